@@ -1,0 +1,25 @@
+// The program's entry into the game: start-up, then the title loop for ever.
+#pragma once
+
+#include "levels/run_state.h"
+#include "play/level_outcome.h"
+
+namespace wendle {
+
+class Platform;
+
+struct GameOptions {
+    int warpLevel = 0;  // menu option "1" starts the run at this level
+};
+
+// What lives for the whole program beside the platform.
+struct GameSession {
+    RunState run;
+    RunLog log;
+};
+
+// Sets the first mode and runs the title loop; the program ends from inside it by
+// throwing ProgramEnd. A FatalError from any reader is shown through fatalError.
+[[noreturn]] void runProgram(Platform& platform, GameSession& session, const GameOptions& options);
+
+}  // namespace wendle

@@ -1,0 +1,1 @@
+// Placeholder: the hosts are being written.

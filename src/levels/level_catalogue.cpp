@@ -1,0 +1,1 @@
+// Placeholder: the level catalogue is being written.

@@ -1,0 +1,27 @@
+// The record of one run, shared by the run controller, the level setup, the tile
+// renderer and the play loop. Every field is single precision, counters included:
+// positions accumulate float steps, so arrival frames depend on that arithmetic.
+#pragma once
+
+namespace wendle {
+
+struct RunState {
+    float character = 0;   // 1 Wendle, 2 Pibbles, 3 Hill Marsh Newt
+    float difficulty = 0;  // 1 normal, 2 ultra hard (one life)
+    float attempts = 0;
+    float level = 0;       // 0-21; 22 once the game is complete
+    float direction = 0;   // 1 right, 2 up, 3 down, 4 left
+    float figureX = 0;
+    float figureY = 0;
+    float chaserX = 0;
+    float chaserY = 0;
+    float racerX = 0;
+    float racerY = 0;
+    float pelletX = 0;
+    float pelletY = 0;
+    float laserTimer = 0;
+    float tileX = 0;       // tile cursor, left by the renderer at the end code's cell
+    float tileY = 0;
+};
+
+}  // namespace wendle

@@ -1,0 +1,69 @@
+// Resolving game file names: drive dropped, backslashes as separators, case-insensitive fallback.
+#include "platform/data_folder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/program_end.h"
+
+namespace wendle {
+
+namespace {
+
+std::vector<std::string> nameParts(std::string_view name) {
+    if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : name) {
+        if (c == '\\' || c == '/') {
+            if (!part.empty()) parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry of `folder` called `part`, as written or else in any case.
+std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder, const std::string& part) {
+    std::error_code error;
+    std::filesystem::path exact = folder / part;
+    if (std::filesystem::exists(exact, error)) return exact;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (sameIgnoringCase(entry.path().filename().string(), part)) return entry.path();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
+    const std::vector<std::string> parts = nameParts(gameName);
+    const std::string where = "opening " + std::string(gameName);
+    if (parts.empty()) throw FatalError("File not found", where);
+    std::filesystem::path current = root_;
+    std::error_code error;
+    if (!std::filesystem::is_directory(current, error)) throw FatalError("Path not found", where);
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        auto next = findEntry(current, parts[i]);
+        if (!next || !std::filesystem::is_directory(*next, error)) throw FatalError("Path not found", where);
+        current = *next;
+    }
+    auto file = findEntry(current, parts.back());
+    if (!file || !std::filesystem::is_regular_file(*file, error)) throw FatalError("File not found", where);
+    return *file;
+}
+
+}  // namespace wendle

@@ -1,0 +1,25 @@
+// Maps the game's DOS file names onto the data folder: "c:\old\LVl1.LVL" is
+// DATA/old/LVl1.LVL, and a name that does not exist as written is looked up
+// without regard to case.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace wendle {
+
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // The host path of a game file name. Throws FatalError "Path not found" when a
+    // folder on the way is missing and "File not found" when the file is.
+    std::filesystem::path resolve(std::string_view gameName) const;
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace wendle

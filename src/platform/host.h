@@ -1,0 +1,52 @@
+// What the platform needs from the machine it runs on: keys, time, presenting, sound.
+// A window host (SDL) and a headless host (demo input, virtual clock) implement it;
+// nothing in the platform or the game knows which one runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace wendle {
+
+class Display;
+class Sequencer;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Called once by the Platform: the display to present and the sequencer to drive
+    // (from the audio device's sample clock, a timer, or the virtual clock).
+    virtual void attach(const Display& display, Sequencer& sequencer) = 0;
+
+    // Pump input into the keystroke queue and present the display at most about
+    // 60 times a second. Never changes the pixels. A window host may wait about a
+    // millisecond for an event when nothing happened since the last call, so that a
+    // busy poll does not burn a core.
+    virtual void service() = 0;
+
+    // The oldest queued keystroke, removed, or nothing: one character, or code 0 and
+    // a scan code. Headless: the demo's next poll result. Throws ProgramEnd when the
+    // input has run out (end of demo, time limit, window closed).
+    virtual std::optional<std::string> takeKeystroke() = 0;
+
+    // Drop every queued keystroke.
+    virtual void clearKeystrokes() = 0;
+
+    // Clear the key-press signal, then wait until a key goes down (modifiers and
+    // repeats count) or `seconds` have passed; a negative value waits without limit.
+    // Consumes no keystroke: the key that ended the wait stays queued.
+    virtual void waitForKeyPress(double seconds) = 0;
+
+    // Let up to `seconds` pass while the game waits on the music player; the
+    // sequencer keeps running meanwhile (headless: it is advanced by that time).
+    virtual void idle(double seconds) = 0;
+
+    // The end of one frame of the play loop: the host paces frames here.
+    virtual void endFrame() = 0;
+
+    // Seconds since the program started, on the host's clock (virtual when headless).
+    virtual double clockSeconds() const = 0;
+};
+
+}  // namespace wendle

@@ -1,0 +1,65 @@
+// The note sequencer: sounds queued tone and silence records as a square wave, one
+// tick at a time, on the clock of the samples it renders. The audio device's callback,
+// a silent timer thread, or the headless host's virtual clock drives it by asking for
+// samples; the music player fills its queue from the game thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace wendle {
+
+struct NoteRecord {
+    bool countsAsNote = false;        // a tone or rest of a note command; false for a gap
+    std::optional<int> frequency;     // hertz; none for silence
+    std::uint16_t ticks = 1;          // 1 to 65535
+};
+
+class Sequencer {
+public:
+    static constexpr int SampleRate = 48000;
+    static constexpr std::size_t QueueCapacity = 38;
+    // One tick is 2048 periods of the 1.193182 MHz PC timer.
+    static constexpr double TickSeconds = 2048.0 / 1193182.0;
+
+    // Renders `count` mono samples in [-1, 1] and advances the tick clock by that
+    // much time. Called from the audio thread (or the virtual clock).
+    void render(float* out, std::size_t count);
+
+    // Game side. Each returns at once; the music player does the waiting.
+    bool tryAppend(const NoteRecord& record);  // false while the queue is full
+    void start();                               // let the sequencer take records
+    void stop();                                // silence at once and drop the queue
+
+    struct Status {
+        std::size_t queued = 0;         // records waiting, not yet started
+        std::size_t pendingNotes = 0;   // queued records that count as notes
+        bool playing = false;           // a record is in progress
+        std::uint32_t ticksLeft = 0;    // of the record in progress
+        std::uint64_t recordsTaken = 0; // since the program started
+    };
+    Status status() const;
+
+    // Wakes the game thread whenever a record is taken or finishes.
+    void waitForChange(double seconds) const;
+
+private:
+    void takeNextRecord();  // caller holds mutex_
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::deque<NoteRecord> queue_;
+    std::size_t pendingNotes_ = 0;
+    bool started_ = false;
+    std::optional<NoteRecord> current_;
+    std::uint32_t ticksLeft_ = 0;
+    double sampleInTick_ = 0;    // samples rendered of the current tick
+    double phase_ = 0;           // square-wave phase in [0, 1)
+    std::uint64_t recordsTaken_ = 0;
+};
+
+}  // namespace wendle

@@ -1,0 +1,26 @@
+// What one attempt at a level reports to the run controller, and the log of them
+// that the state file shows.
+#pragma once
+
+#include <vector>
+
+namespace wendle {
+
+enum class LevelOutcome { Completed, Died, LostRace };
+
+const char* levelOutcomeName(LevelOutcome outcome);
+
+struct OutcomeEvent {
+    int level = 0;
+    int attempt = 0;
+    LevelOutcome outcome = LevelOutcome::Completed;
+    int frame = 0;  // the frame of the attempt in which it fired, counting from 1
+};
+
+// Kept beside the RunState for tools and tests; the game's rules never read it.
+struct RunLog {
+    int frame = 0;  // frames of the attempt in progress; 0 outside play
+    std::vector<OutcomeEvent> events;
+};
+
+}  // namespace wendle

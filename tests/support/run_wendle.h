@@ -1,0 +1,29 @@
+// Runs the real program headless on a demo and hands back what it ended with.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace wendle::testing {
+
+struct WendleRun {
+    int status = -1;
+    nlohmann::json state;               // the --state file
+    int width = 0, height = 0;          // the --screen picture
+    std::vector<std::uint8_t> screen;   // palette indices, row by row
+    std::string errors;                 // standard error
+
+    int pixel(int x, int y) const { return screen.at(static_cast<std::size_t>(y * width + x)); }
+};
+
+// Writes `demo` to a temporary file and runs the wendle binary with --headless --demo
+// --state --screen plus `extraArgs` (for example {"--data", fixtures, "--warp", "11"}).
+WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs = {});
+
+// A fixture folder path under tests/fixtures.
+std::string fixturePath(const std::string& relative);
+
+}  // namespace wendle::testing
