@@ -8,7 +8,7 @@ BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-d
 TEST_PKGS  := xvfb xdotool x11-apps imagemagick
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test bench deps test-deps build clean
+.PHONY: all run test test-plain test-sanitize bench deps test-deps build clean
 
 all: build
 
@@ -35,12 +35,24 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	./$(BUILD)/wendle $(ARGS)
 
-test: test-deps $(BUILD)/CMakeCache.txt
+# The suite runs twice: a normal build, then one under AddressSanitizer and
+# UndefinedBehaviorSanitizer in its own folder, which fails on any report.
+test: test-plain test-sanitize
+
+test-plain: test-deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+$(BUILD)-sanitize/CMakeCache.txt:
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF
+
+test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
+	cd $(BUILD)-sanitize && ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize

@@ -7,16 +7,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/screen_mode.h"
+#include "platform/vga_palette.h"
 
 namespace wendle {
 
-struct Rgb {
-    std::uint8_t r, g, b;  // 8-bit intensities
-};
+struct FontFace;
 
 class Display {
 public:
@@ -54,7 +54,29 @@ public:
     std::uint64_t revision() const { return revision_; }
 
 private:
+    const ModeInfo& requireMode(const char* operation) const;
+    PaletteIndex paintColour(int colour) const { return static_cast<PaletteIndex>(colour & colourMask_); }
+    bool onScreen(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+    }
+    void setPixel(int x, int y, PaletteIndex colour) {
+        if (onScreen(x, y)) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
+    }
+    void fillClipped(int left, int top, int right, int bottom, PaletteIndex colour);
+    void movePen(int x, int y, int colour);
+    void centrePen();
+    void stroke(int dx, int dy, long count, PaletteIndex colour);
+    void printItem(std::string_view item);
+    void printCharacter(unsigned char code);
+    void lineEnd();
+    void scrollTextArea();
+
     std::optional<ScreenMode> mode_;
+    int width_ = 0;
+    int height_ = 0;
+    int colourMask_ = 0;
+    const FontFace* font_ = nullptr;
     std::vector<PaletteIndex> pixels_;
     std::array<Rgb, 256> palette_{};
     int textColour_ = 15;
@@ -68,6 +90,12 @@ private:
 };
 
 // Point conversion shared by every operation: round half to even, wrap to int16.
+// Infinities and NaN, which no coordinate of the game reaches, become -32768, off the screen.
 std::int16_t toScreenCoordinate(float value);
+
+// printNumber's text: sign position, digits, one trailing blank. Whole values below
+// 10000000 print as plain digits (" 12 ", "-3 "); any other value prints its magnitude
+// with up to 7 significant digits as C's %G does (" 1.5 ", " 1E+07 ", "-1.234568E+07 ").
+std::string formatNumber(float value);
 
 }  // namespace wendle
