@@ -9,17 +9,24 @@ namespace wendle {
 
 class WavWriter {
 public:
-    // Throws std::runtime_error with a readable message when the file can't be written.
+    // 16-bit PCM, one channel. Throws std::runtime_error with a readable message when
+    // the file can't be created.
     WavWriter(const std::string& path, int sampleRate);
-    ~WavWriter();
+    ~WavWriter();  // completes the header
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
+    // Samples in [-1, 1]; louder ones are clipped, not wrapped. Throws
+    // std::runtime_error when the disk refuses them (full, removed).
     void write(const float* samples, std::size_t count);
+
+    std::size_t framesWritten() const { return frames_; }
 
 private:
     struct File;
     std::unique_ptr<File> file_;
+    std::string path_;
+    std::size_t frames_ = 0;
 };
 
 }  // namespace wendle

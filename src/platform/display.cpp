@@ -14,16 +14,23 @@ namespace wendle {
 namespace {
 
 constexpr double CoordinateModulus = 65536.0;
+constexpr float NearRange = 32768.0f;  // values whose rounding fits an int32 without wrapping first
 constexpr int InitialTextColour = 15;
 constexpr int InitialDrawingColour = 15;
+
+std::int16_t wrapToInt16(std::int32_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
 
 }  // namespace
 
 std::int16_t toScreenCoordinate(float value) {
+    // lrint rounds half to even in the default rounding mode, which the program never changes.
+    if (std::fabs(value) < NearRange) return wrapToInt16(static_cast<std::int32_t>(std::lrint(value)));
     if (!std::isfinite(value)) return INT16_MIN;
     // Every float is exact as a double, so the remainder is exact too.
     const double wrapped = std::fmod(std::nearbyint(static_cast<double>(value)), CoordinateModulus);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::int32_t>(wrapped)));
+    return wrapToInt16(static_cast<std::int32_t>(wrapped));
 }
 
 Display::Display() = default;

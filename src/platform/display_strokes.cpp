@@ -45,8 +45,10 @@ const MacroDirection* macroDirection(char letter) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads the decimal count after a command letter; 1 when there is none.
+// Reads the decimal count after a command letter, blanks before it skipped; 1 when
+// there is none.
 long readCount(std::string_view macro, std::size_t& at) {
+    while (at < macro.size() && macro[at] == ' ') ++at;
     if (at >= macro.size() || !isDigit(macro[at])) return 1;
     long count = 0;
     for (; at < macro.size() && isDigit(macro[at]); ++at) {

@@ -4,38 +4,32 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/sequencer.h"
+#include "platform/tune_parser.h"
+#include "platform/tune_settings.h"
 
 namespace wendle {
 
 class Host;
 
-enum class Articulation { Normal, Legato, Staccato };
-
-struct MusicSettings {
-    int tempo = 120;
-    int defaultLength = 4;
-    int octave = 4;
-    Articulation articulation = Articulation::Normal;
-    bool background = false;
-};
-
-// Parses one tune from the given settings, which it updates as the tune's commands
-// say, and returns the records in order. Throws FatalError("Illegal function call").
-std::vector<NoteRecord> parseTune(std::string_view tune, MusicSettings& settings);
-
 class MusicPlayer {
 public:
     MusicPlayer(Host& host, Sequencer& sequencer) : host_(host), sequencer_(sequencer) {}
 
-    void playTune(std::string_view tune);  // the game's playTune
-    void stop();                           // endProgram: silence, drop the queue
+    // The game's playTune. Waits, on host.idle(), while the queue is full and, in
+    // foreground mode, until the tune's final note is about to start. Throws
+    // FatalError("Illegal function call") for a bad tune, before queueing any of it.
+    void playTune(std::string_view tune);
+    void stop();  // endProgram: silence, drop the queue
 
     const MusicSettings& settings() const { return settings_; }
 
 private:
+    void queue(const NoteRecord& record);
+    void waitForFinalNote();
+    void idleUntilNextTick();
+
     Host& host_;
     Sequencer& sequencer_;
     MusicSettings settings_;

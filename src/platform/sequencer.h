@@ -4,12 +4,14 @@
 // samples; the music player fills its queue from the game thread.
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <optional>
+
+#include "platform/note_wave.h"
 
 namespace wendle {
 
@@ -17,6 +19,8 @@ struct NoteRecord {
     bool countsAsNote = false;        // a tone or rest of a note command; false for a gap
     std::optional<int> frequency;     // hertz; none for silence
     std::uint16_t ticks = 1;          // 1 to 65535
+
+    friend bool operator==(const NoteRecord&, const NoteRecord&) = default;
 };
 
 class Sequencer {
@@ -24,7 +28,9 @@ public:
     static constexpr int SampleRate = 48000;
     static constexpr std::size_t QueueCapacity = 38;
     // One tick is 2048 periods of the 1.193182 MHz PC timer.
-    static constexpr double TickSeconds = 2048.0 / 1193182.0;
+    static constexpr int PitClockHz = 1193182;
+    static constexpr int PitPeriodsPerTick = 2048;
+    static constexpr double TickSeconds = double(PitPeriodsPerTick) / PitClockHz;
 
     // Renders `count` mono samples in [-1, 1] and advances the tick clock by that
     // much time. Called from the audio thread (or the virtual clock).
@@ -39,8 +45,9 @@ public:
         std::size_t queued = 0;         // records waiting, not yet started
         std::size_t pendingNotes = 0;   // queued records that count as notes
         bool playing = false;           // a record is in progress
-        std::uint32_t ticksLeft = 0;    // of the record in progress
+        std::uint32_t ticksLeft = 0;    // of the record in progress, the current tick included
         std::uint64_t recordsTaken = 0; // since the program started
+        std::uint32_t samplesToNextTick = 1;  // while playing; 1 otherwise
     };
     Status status() const;
 
@@ -48,18 +55,29 @@ public:
     void waitForChange(double seconds) const;
 
 private:
-    void takeNextRecord();  // caller holds mutex_
+    // The tick clock counts in units of 1/(SampleRate * PitClockHz) s so that it
+    // never drifts: a sample is PitClockHz units, a tick SampleRate * 2048 units.
+    static constexpr std::int64_t UnitsPerSample = PitClockHz;
+    static constexpr std::int64_t UnitsPerTick = std::int64_t(SampleRate) * PitPeriodsPerTick;
+
+    // Each takes the caller's lock on mutex_; they return whether a record changed.
+    bool takeNextRecord();
+    bool advanceOneSample();
+    void dropQueue();
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
-    std::deque<NoteRecord> queue_;
+    std::array<NoteRecord, QueueCapacity> queue_{};  // a ring: no allocation under the lock
+    std::size_t head_ = 0;
+    std::size_t queued_ = 0;
     std::size_t pendingNotes_ = 0;
     bool started_ = false;
     std::optional<NoteRecord> current_;
     std::uint32_t ticksLeft_ = 0;
-    double sampleInTick_ = 0;    // samples rendered of the current tick
-    double phase_ = 0;           // square-wave phase in [0, 1)
+    std::int64_t unitsIntoTick_ = 0;
+    SquareWave wave_;
     std::uint64_t recordsTaken_ = 0;
+    std::uint64_t changes_ = 0;  // what waitForChange watches
 };
 
 }  // namespace wendle

@@ -1,7 +1,146 @@
-// Placeholder: the in-process runner is being written.
+// Runs the real wendle binary headless in a child process and reads back its state and screen.
 #include "support/run_wendle.h"
 
+#include <png.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
 namespace wendle::testing {
-WendleRun runWendle(const std::string&, const std::vector<std::string>&) { return {}; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for one run, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "wendle-run-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    fs::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int runChild(std::vector<std::string> args, const fs::path& errorFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) throw std::runtime_error("lost the child process");
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return 128 + WTERMSIG(status);  // as a shell reports a killed program
+}
+
+struct PngReadError {
+    char text[200] = "";
+};
+
+[[noreturn]] void pngFailed(png_structp png, png_const_charp message) {
+    auto* error = static_cast<PngReadError*>(png_get_error_ptr(png));
+    std::snprintf(error->text, sizeof error->text, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// Reads an 8-bit palette PNG's indices; false when it is not one.
+bool readIndices(std::FILE* file, WendleRun& run, PngReadError& error) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngFailed, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    run.width = static_cast<int>(png_get_image_width(png, info));
+    run.height = static_cast<int>(png_get_image_height(png, info));
+    run.screen.resize(static_cast<std::size_t>(run.width) * run.height);
+    for (int y = 0; y < run.height; ++y) png_read_row(png, run.screen.data() + static_cast<std::size_t>(y) * run.width, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+void readScreen(const fs::path& path, WendleRun& run) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return;  // no picture: the program ended before any mode
+    PngReadError error;
+    const bool read = readIndices(file, run, error);
+    std::fclose(file);
+    if (!read) {
+        run.width = run.height = 0;
+        run.screen.clear();
+        run.errors += "(test runner: unreadable screen PNG " + std::string(error.text) + ")\n";
+    }
+}
+
+}  // namespace
+
+WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs) {
+    TempFolder folder;
+    const fs::path demoFile = folder / "run.demo";
+    const fs::path stateFile = folder / "state.json";
+    const fs::path screenFile = folder / "screen.png";
+    const fs::path errorFile = folder / "stderr.txt";
+    std::ofstream(demoFile, std::ios::binary) << demo;
+
+    std::vector<std::string> args{WENDLE_BINARY, "--headless", "--demo", demoFile.string(),
+                                  "--state", stateFile.string(), "--screen", screenFile.string()};
+    bool dataGiven = false;
+    for (const std::string& arg : extraArgs) dataGiven = dataGiven || arg == "--data";
+    if (!dataGiven) args.insert(args.end(), {"--data", WENDLE_SOURCE_DATA});
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+
+    WendleRun run;
+    run.status = runChild(args, errorFile);
+    run.errors = readText(errorFile);
+    const std::string state = readText(stateFile);
+    if (!state.empty()) run.state = nlohmann::json::parse(state, nullptr, false);
+    readScreen(screenFile, run);
+    return run;
+}
+
 std::string fixturePath(const std::string& relative) { return std::string(WENDLE_FIXTURES) + "/" + relative; }
+
 }  // namespace wendle::testing

@@ -1,0 +1,155 @@
+// The program's run: options, host, platform and game, then the state, screen and demo files.
+#include "game/application.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "game/command_line.h"
+#include "game/game.h"
+#include "game/state_file.h"
+#include "host/demo_player.h"
+#include "host/demo_recorder.h"
+#include "host/demo_script.h"
+#include "host/headless_host.h"
+#include "host/png_writer.h"
+#include "host/sdl_audio.h"
+#include "host/sdl_host.h"
+#include "host/wav_writer.h"
+#include "platform/platform.h"
+#include "platform/program_end.h"
+#include "platform/sequencer.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int BadCommandLine = 2;
+constexpr int Failure = 1;
+
+using Clock = std::chrono::steady_clock;
+
+// A file named on the command line that cannot be read or written is a bad command line.
+class BadArgument : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fails before the game starts rather than after a long run that then cannot be saved.
+void checkWritable(const std::optional<std::filesystem::path>& path) {
+    if (!path) return;
+    std::ofstream probe(*path, std::ios::binary | std::ios::app);
+    if (!probe) throw BadArgument("cannot write " + path->string());
+}
+
+DemoPlayer loadDemoPlayer(const CommandLine& line) {
+    if (!line.demo) return DemoPlayer{};
+    try {
+        return DemoPlayer{loadDemo(*line.demo)};
+    } catch (const DemoError& error) {
+        throw BadArgument(error.what());
+    }
+}
+
+std::unique_ptr<Host> makeHost(const CommandLine& line, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav) {
+    if (line.headless) {
+        return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
+                                              std::move(demo), recorder, wav);
+    }
+    WindowOptions window{line.framesPerSecond, line.scale, line.fullscreen, line.squarePixels};
+    std::optional<DemoPlayer> windowDemo;
+    if (line.demo) windowDemo = std::move(demo);
+    return std::make_unique<SdlHost>(window, std::move(windowDemo), recorder);
+}
+
+// Runs the game until it ends; a fatal error is shown and waited on as the game's own.
+ProgramEnd playGame(Platform& platform, GameSession& session, const GameOptions& options) {
+    try {
+        try {
+            runProgram(platform, session, options);
+        } catch (const FatalError& error) {
+            platform.fatalError(error.message(), error.where());
+        }
+    } catch (const ProgramEnd& end) {
+        return end;
+    }
+}
+
+// Writes the files asked for; returns false (after saying why) when one could not be written.
+bool writeOutputs(const CommandLine& line, const StateReport& report, const DemoRecorder* recorder) {
+    bool written = true;
+    auto attempt = [&written](auto&& write) {
+        try {
+            write();
+        } catch (const std::exception& error) {
+            std::cerr << "wendle: " << error.what() << '\n';
+            written = false;
+        }
+    };
+    if (line.screen) {
+        attempt([&] {
+            auto picture = pictureOf(report.display);
+            if (!picture) throw std::runtime_error("no screen mode was set: no picture written to " + line.screen->string());
+            writeIndexedPng(*line.screen, *picture);
+        });
+    }
+    if (line.state) attempt([&] { writeStateFile(*line.state, report); });
+    if (recorder != nullptr && line.record) attempt([&] { recorder->save(*line.record); });
+    return written;
+}
+
+int runGame(const CommandLine& line, Clock::time_point started) {
+    DemoPlayer demo = loadDemoPlayer(line);
+    for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
+    std::optional<WavWriter> wav;
+    if (line.audio) {
+        try {
+            wav.emplace(line.audio->string(), Sequencer::SampleRate);
+        } catch (const std::runtime_error& error) {
+            throw BadArgument(error.what());
+        }
+    }
+    std::optional<DemoRecorder> recorder;
+    if (line.record) recorder.emplace();
+    DemoRecorder* recording = recorder ? &*recorder : nullptr;
+    WavWriter* wavFile = wav ? &*wav : nullptr;
+
+    std::unique_ptr<Host> host = makeHost(line, std::move(demo), recording, wavFile);
+    Platform platform(*host, DataFolder(line.dataFolder));
+    // Declared after the platform so the audio thread stops before its sequencer goes.
+    std::optional<SdlAudio> audio;
+    if (!line.headless) audio.emplace(platform.sequencer(), line.mute, wavFile);
+
+    GameSession session;
+    const ProgramEnd end = playGame(platform, session, GameOptions{line.warpLevel});
+    audio.reset();
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const StateReport report{end, platform.screen(), session, platform.polls(), host->clockSeconds(), wallSeconds};
+    const bool written = writeOutputs(line, report, recording);
+    return written || end.status != 0 ? end.status : Failure;
+}
+
+}  // namespace
+
+int runApplication(const std::vector<std::string>& args) {
+    const Clock::time_point started = Clock::now();
+    auto parsed = parseCommandLine(args);
+    if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
+        std::cout << exit->output;
+        if (!exit->error.empty()) std::cerr << exit->error << '\n';
+        return exit->status;
+    }
+    try {
+        return runGame(std::get<CommandLine>(parsed), started);
+    } catch (const BadArgument& error) {
+        std::cerr << "wendle: " << error.what() << '\n';
+        return BadCommandLine;
+    } catch (const std::exception& error) {
+        std::cerr << "wendle: " << error.what() << '\n';
+        return Failure;
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,75 @@
+// Command-line parsing through CLI11.
+#include "game/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace wendle {
+
+namespace {
+
+constexpr int MaxWarpLevel = 21;
+constexpr int MaxFramesPerSecond = 100000;
+constexpr int MaxScale = 16;
+constexpr int BadCommandLine = 2;
+
+void addOptions(CLI::App& app, CommandLine& line) {
+    app.add_option("--data", line.dataFolder, "Data folder holding wendle.PED and old/")->type_name("DIR");
+    app.add_option("--fps", line.framesPerSecond, "Play frames per second (0 = unpaced)")
+        ->type_name("N")
+        ->check(CLI::Range(0, MaxFramesPerSecond));
+    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at this level")
+        ->type_name("N")
+        ->check(CLI::Range(0, MaxWarpLevel));
+    app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
+    app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
+    app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");
+    app.add_option("--time-limit", line.timeLimitSeconds, "Headless: end when the virtual clock passes S seconds")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--screen", line.screen, "At the end, write the screen as an indexed PNG")->type_name("FILE");
+    app.add_option("--state", line.state, "At the end, write the state as JSON")->type_name("FILE");
+    app.add_option("--audio", line.audio, "Write everything the music player sounded as a WAV file")
+        ->type_name("FILE");
+    app.add_option("--scale", line.scale, "Window: initial size as a multiple of 320 x 240")
+        ->type_name("N")
+        ->check(CLI::Range(1, MaxScale));
+    app.add_flag("--fullscreen", line.fullscreen, "Window: start in full screen (Alt+Enter toggles)");
+    app.add_flag("--square-pixels", line.squarePixels, "Window: show pixels square instead of at 4:3");
+    app.add_flag("--mute", line.mute, "Window: no sound device");
+}
+
+// CLI11's messages can run over lines; the error is one line.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.dataFolder = WENDLE_DEFAULT_DATA_DIR;
+    CLI::App app{"wendle: a keyboard maze game", "wendle"};
+    app.set_version_flag("--version", std::string("wendle ") + WENDLE_VERSION, "Show the version and exit");
+    addOptions(app, line);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();  // the program name
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return CommandLineExit{0, app.help(), {}};
+    } catch (const CLI::CallForAllHelp&) {
+        return CommandLineExit{0, app.help("", CLI::AppFormatMode::All), {}};
+    } catch (const CLI::CallForVersion&) {
+        return CommandLineExit{0, std::string("wendle ") + WENDLE_VERSION + "\n", {}};
+    } catch (const CLI::ParseError& error) {
+        return CommandLineExit{BadCommandLine, {}, "wendle: " + oneLine(error.what()) + " (see --help)"};
+    }
+    return line;
+}
+
+}  // namespace wendle

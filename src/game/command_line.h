@@ -1,0 +1,39 @@
+// The program's options: what the player, the tests and the tools can ask for.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace wendle {
+
+struct CommandLine {
+    std::filesystem::path dataFolder;
+    int framesPerSecond = 200;  // 0: unpaced
+    int warpLevel = 0;
+    std::optional<std::filesystem::path> demo;
+    std::optional<std::filesystem::path> record;
+    bool headless = false;
+    double timeLimitSeconds = 3600;
+    std::optional<std::filesystem::path> screen;
+    std::optional<std::filesystem::path> state;
+    std::optional<std::filesystem::path> audio;
+    int scale = 3;
+    bool fullscreen = false;
+    bool squarePixels = false;
+    bool mute = false;
+};
+
+// The program stops before the game starts: --help, --version or a bad command line.
+struct CommandLineExit {
+    int status = 0;
+    std::string output;  // for standard output (help, version)
+    std::string error;   // one line for standard error
+};
+
+// args holds the program name first, as argv does.
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace wendle

@@ -1,0 +1,89 @@
+// Builds and writes the state file.
+#include "game/state_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/screen_mode.h"
+
+namespace wendle {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole floats up to this size are written as integers (every one of them is exact).
+constexpr float LargestWholeAsInteger = 1e15f;
+
+Json runJson(const RunState& run) {
+    return Json{
+        {"character", floatJson(run.character)}, {"difficulty", floatJson(run.difficulty)},
+        {"attempts", floatJson(run.attempts)},   {"level", floatJson(run.level)},
+        {"direction", floatJson(run.direction)}, {"figureX", floatJson(run.figureX)},
+        {"figureY", floatJson(run.figureY)},     {"chaserX", floatJson(run.chaserX)},
+        {"chaserY", floatJson(run.chaserY)},     {"racerX", floatJson(run.racerX)},
+        {"racerY", floatJson(run.racerY)},       {"pelletX", floatJson(run.pelletX)},
+        {"pelletY", floatJson(run.pelletY)},     {"laserTimer", floatJson(run.laserTimer)},
+        {"tileX", floatJson(run.tileX)},         {"tileY", floatJson(run.tileY)},
+    };
+}
+
+Json eventsJson(const RunLog& log) {
+    Json events = Json::array();
+    for (const OutcomeEvent& event : log.events) {
+        events.push_back(Json{{"level", event.level},
+                              {"attempt", event.attempt},
+                              {"outcome", levelOutcomeName(event.outcome)},
+                              {"frame", event.frame}});
+    }
+    return events;
+}
+
+Json modeJson(const Display& display) {
+    if (!display.mode()) return nullptr;
+    return modeInfo(*display.mode()).name;
+}
+
+}  // namespace
+
+Json floatJson(float value) {
+    if (!std::isfinite(value)) return nullptr;  // JSON has no infinities
+    if (value == std::trunc(value) && std::fabs(value) <= LargestWholeAsInteger) {
+        return static_cast<std::int64_t>(value);
+    }
+    // The shortest decimal of the float, held as the double nearest to it, which the
+    // JSON writer prints back as that same shortest decimal.
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+Json stateJson(const StateReport& report) {
+    Json state;
+    state["ended"] = endReasonName(report.end.reason);
+    if (report.end.reason == EndReason::FatalError) state["fatalError"] = report.end.message;
+    state["mode"] = modeJson(report.display);
+    state["run"] = runJson(report.session.run);
+    state["text"] = Json{{"colour", report.display.textColour()},
+                         {"row", report.display.cursorRow()},
+                         {"column", report.display.cursorColumn()}};
+    state["frame"] = report.session.log.frame;
+    state["events"] = eventsJson(report.session.log);
+    state["polls"] = report.polls;
+    state["virtualSeconds"] = report.virtualSeconds;
+    state["wallSeconds"] = report.wallSeconds;
+    return state;
+}
+
+void writeStateFile(const std::filesystem::path& path, const StateReport& report) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << stateJson(report).dump(2) << '\n';
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace wendle

@@ -1,0 +1,34 @@
+// The state file: how the program ended, the screen mode, the run state, the text
+// cursor, the outcome log and the clocks, as one JSON object.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game.h"
+#include "platform/display.h"
+#include "platform/program_end.h"
+
+namespace wendle {
+
+struct StateReport {
+    const ProgramEnd& end;
+    const Display& display;
+    const GameSession& session;
+    std::uint64_t polls = 0;
+    double virtualSeconds = 0;
+    double wallSeconds = 0;
+};
+
+// A single-precision value as the shortest number that reads back to the same float;
+// whole values are written without a fraction.
+nlohmann::ordered_json floatJson(float value);
+
+nlohmann::ordered_json stateJson(const StateReport& report);
+
+// Throws std::runtime_error naming the file when it cannot be written.
+void writeStateFile(const std::filesystem::path& path, const StateReport& report);
+
+}  // namespace wendle

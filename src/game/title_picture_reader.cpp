@@ -1,0 +1,90 @@
+// Field splitting and number reading for title picture files.
+#include "game/title_picture_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/program_end.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int EndOfInput = std::char_traits<char>::eof();
+constexpr int DosEndOfFile = 0x1a;  // Ctrl-Z
+
+bool isBlank(int c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+bool endsField(int c) { return c == EndOfInput || isBlank(c) || isLineEnd(c) || c == ','; }
+
+bool exponentIsNegative(std::string_view field) {
+    const auto e = field.find_first_of("eE");
+    return e != std::string_view::npos && e + 1 < field.size() && field[e + 1] == '-';
+}
+
+// A number outside the float range: infinity for a large one, the nearest float
+// (possibly 0) for a small one; either way of the field's sign.
+float outOfRange(std::string_view field) {
+    const bool negative = !field.empty() && field.front() == '-';
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    const bool large = error == std::errc{} ? std::fabs(value) > std::numeric_limits<float>::max()
+                                            : !exponentIsNegative(field);
+    if (large) return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    if (error == std::errc{}) return static_cast<float>(value);
+    return negative ? -0.0f : 0.0f;
+}
+
+}  // namespace
+
+float parsePictureField(std::string_view field) {
+    std::string_view digits = field;
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+') digits.remove_prefix(1);
+    if (digits.empty()) return 0;
+    float value = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::general);
+    if (end != last) return 0;
+    if (error == std::errc::result_out_of_range) return outOfRange(digits);
+    if (error != std::errc{}) return 0;
+    return value;
+}
+
+TitlePictureReader::TitlePictureReader(std::istream& input, std::string where)
+    : input_(*input.rdbuf()), where_(std::move(where)) {}
+
+int TitlePictureReader::peek() {
+    const int c = input_.sgetc();
+    return c == DosEndOfFile ? EndOfInput : c;
+}
+
+void TitlePictureReader::skipBlanks() {
+    while (isBlank(peek())) input_.sbumpc();
+}
+
+void TitlePictureReader::skipSeparatorAfterField() {
+    skipBlanks();
+    const int c = peek();
+    if (c == ',' || c == '\n') {
+        input_.sbumpc();
+    } else if (c == '\r') {
+        input_.sbumpc();
+        if (peek() == '\n') input_.sbumpc();
+    }
+}
+
+float TitlePictureReader::next() {
+    while (isBlank(peek()) || isLineEnd(peek())) input_.sbumpc();
+    if (peek() == EndOfInput) throw FatalError("Input past end of file", where_);
+    if (peek() == ',') {
+        input_.sbumpc();
+        return 0;
+    }
+    std::string field;
+    while (!endsField(peek())) field += static_cast<char>(input_.sbumpc());
+    skipSeparatorAfterField();
+    return parsePictureField(field);
+}
+
+}  // namespace wendle

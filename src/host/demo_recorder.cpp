@@ -1,0 +1,68 @@
+// The demo recorder: run-length steps, written a few per line.
+#include "host/demo_recorder.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "host/demo_tokens.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::size_t StepsPerLine = 16;
+
+std::string countSuffix(const char* separator, std::uint64_t count) {
+    return count == 1 ? std::string{} : separator + std::to_string(count);
+}
+
+}  // namespace
+
+std::string demoStepText(const DemoStep& step) {
+    switch (step.kind) {
+        case DemoStep::Kind::Empty: return "." + countSuffix("", step.count);
+        case DemoStep::Kind::Shift: return std::string(ShiftToken) + countSuffix("*", step.count);
+        case DemoStep::Kind::Key: break;
+    }
+    // Every key a host hands out has a token; anything else could not be replayed, and is
+    // written as the empty poll the game treats it as (it matches none of its keys).
+    auto token = demoTokenForKeystroke(step.key);
+    if (!token) return "." + countSuffix("", step.count);
+    return *token + countSuffix("*", step.count);
+}
+
+void DemoRecorder::add(DemoStep step) {
+    if (!steps_.empty() && steps_.back().kind == step.kind && steps_.back().key == step.key) {
+        ++steps_.back().count;
+        return;
+    }
+    steps_.push_back(std::move(step));
+}
+
+void DemoRecorder::poll(const std::string& result) {
+    if (result.empty() || !demoTokenForKeystroke(result)) {
+        add({DemoStep::Kind::Empty, {}, 1});
+    } else {
+        add({DemoStep::Kind::Key, result, 1});
+    }
+}
+
+void DemoRecorder::shiftPress() { add({DemoStep::Kind::Shift, {}, 1}); }
+
+std::string DemoRecorder::text() const {
+    std::string text = "# wendle demo: the results of the game's keyboard polls\n";
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        text += demoStepText(steps_[i]);
+        text += (i + 1) % StepsPerLine == 0 || i + 1 == steps_.size() ? "\n" : " ";
+    }
+    return text;
+}
+
+void DemoRecorder::save(const std::filesystem::path& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text();
+    out.close();
+    if (!out) throw std::runtime_error("cannot write the demo file " + path.string());
+}
+
+}  // namespace wendle

@@ -1,0 +1,32 @@
+// Writes the keys the game reads as a demo file, runs compressed ("p*3", ".850").
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host/demo_script.h"
+
+namespace wendle {
+
+class DemoRecorder {
+public:
+    void poll(const std::string& result);  // one pollKey result, "" for none
+    void shiftPress();                      // a wait ended by a press that queued nothing
+
+    const std::vector<DemoStep>& steps() const { return steps_; }
+    std::string text() const;  // the demo file's text
+    // Throws std::runtime_error when the file cannot be written.
+    void save(const std::filesystem::path& path) const;
+
+private:
+    void add(DemoStep step);
+
+    std::vector<DemoStep> steps_;
+};
+
+// The text of one step as a demo writes it ("p", "p*3", ".", ".850", "<shift>").
+std::string demoStepText(const DemoStep& step);
+
+}  // namespace wendle

@@ -1,0 +1,123 @@
+// The demo reader: white-space separated tokens, "#" comments, KEY*N and .N counts.
+#include "host/demo_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "host/demo_tokens.h"
+
+namespace wendle {
+
+namespace {
+
+// Far beyond any real session, and small enough that counts never overflow a sum.
+constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;
+
+std::optional<std::uint64_t> parseCount(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (value == 0 || value > MaxCount) return std::nullopt;
+    return value;
+}
+
+std::optional<DemoStep> parseKeyPart(std::string_view part) {
+    if (part == ShiftToken) return DemoStep{DemoStep::Kind::Shift, {}, 1};
+    if (part.size() == 1 && isPlainDemoCharacter(part[0])) {
+        return DemoStep{DemoStep::Kind::Key, std::string(part), 1};
+    }
+    if (auto keystroke = keystrokeForName(part)) return DemoStep{DemoStep::Kind::Key, *keystroke, 1};
+    return std::nullopt;
+}
+
+std::optional<DemoStep> parseToken(std::string_view token) {
+    if (token.front() == '.') {
+        if (token.size() == 1) return DemoStep{DemoStep::Kind::Empty, {}, 1};
+        auto count = parseCount(token.substr(1));
+        if (!count) return std::nullopt;
+        return DemoStep{DemoStep::Kind::Empty, {}, *count};
+    }
+    // A key part never holds "*" (that key is written <star>), so the first "*" starts the count.
+    const auto star = token.find('*');
+    auto step = parseKeyPart(token.substr(0, star));
+    if (!step || star == std::string_view::npos) return step;
+    auto count = parseCount(token.substr(star + 1));
+    if (!count) return std::nullopt;
+    step->count = *count;
+    return step;
+}
+
+// Joins a step onto the last one when they are the same poll result.
+void append(std::vector<DemoStep>& steps, DemoStep step) {
+    if (!steps.empty() && steps.back().kind == step.kind && steps.back().key == step.key) {
+        steps.back().count += step.count;
+        return;
+    }
+    steps.push_back(std::move(step));
+}
+
+// Quotes a token for an error line, with bytes that would garble a terminal escaped.
+std::string quoted(std::string_view token) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text = "\"";
+    for (char c : token) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            text += c;
+        } else {
+            text += "\\x";
+            text += Hex[byte >> 4];
+            text += Hex[byte & 0xf];
+        }
+    }
+    return text + "\"";
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+}  // namespace
+
+std::vector<DemoStep> parseDemo(std::string_view text, const std::string& sourceName) {
+    std::vector<DemoStep> steps;
+    int lineNumber = 0;
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        ++lineNumber;
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        line = line.substr(0, line.find('#'));
+        std::size_t at = 0;
+        while (at < line.size()) {
+            if (isSpace(line[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < line.size() && !isSpace(line[end])) ++end;
+            const std::string_view token = line.substr(at, end - at);
+            auto step = parseToken(token);
+            if (!step) {
+                throw DemoError(sourceName + ":" + std::to_string(lineNumber) + ": bad demo token " + quoted(token));
+            }
+            append(steps, std::move(*step));
+            at = end;
+        }
+        lineStart = lineEnd + 1;
+    }
+    return steps;
+}
+
+std::vector<DemoStep> loadDemo(const std::filesystem::path& path) {
+    std::error_code ignored;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path, ignored)) throw DemoError(path.string() + ": cannot read the demo file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseDemo(text.str(), path.string());
+}
+
+}  // namespace wendle

@@ -1,0 +1,34 @@
+// A demo file read into runs of poll results: keys, empty polls and Shift presses.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendle {
+
+struct DemoStep {
+    enum class Kind { Key, Empty, Shift };
+    Kind kind = Kind::Empty;
+    std::string key;          // the keystroke, for Kind::Key
+    std::uint64_t count = 1;  // consecutive polls (or presses) of this step
+
+    bool operator==(const DemoStep&) const = default;
+};
+
+// A demo that cannot be read; the message names the file, the line and the token.
+class DemoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses demo text; `sourceName` is the file name the errors quote.
+std::vector<DemoStep> parseDemo(std::string_view text, const std::string& sourceName);
+
+// Reads and parses a demo file.
+std::vector<DemoStep> loadDemo(const std::filesystem::path& path);
+
+}  // namespace wendle

@@ -1,0 +1,62 @@
+// The host without a window: input from a demo, a virtual clock, sound rendered from it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/demo_player.h"
+#include "platform/host.h"
+
+namespace wendle {
+
+class DemoRecorder;
+class WavWriter;
+
+struct HeadlessOptions {
+    int framesPerSecond = 200;      // 0: frames are unpaced, see frameSeconds()
+    double timeLimitSeconds = 3600;
+};
+
+class HeadlessHost : public Host {
+public:
+    // A busy poll outside the play loop (a menu waiting for a key) costs this much
+    // virtual time, so the music and the time limit move on while the game spins.
+    static constexpr double PollSeconds = 0.001;
+    // Unpaced frames still need a length on a virtual clock (for the music and the
+    // time limit); they take that of the default pace.
+    static constexpr int UnpacedFramesPerSecond = 200;
+
+    // recorder and wav are optional and must outlive the host.
+    HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder = nullptr,
+                 WavWriter* wav = nullptr);
+
+    void attach(const Display& display, Sequencer& sequencer) override;
+    void service() override {}
+    std::optional<std::string> takeKeystroke() override;
+    void clearKeystrokes() override { demo_.dropPressedKey(); }
+    void waitForKeyPress(double seconds) override;
+    void idle(double seconds) override { advance(seconds); }
+    void endFrame() override;
+    double clockSeconds() const override { return clock_; }
+
+    double frameSeconds() const { return frameSeconds_; }
+
+private:
+    // Lets virtual time pass: renders the sequencer up to the new time, then ends the
+    // program once the clock is past the time limit.
+    void advance(double seconds);
+    void renderSound();
+
+    double frameSeconds_;
+    double timeLimit_;
+    DemoPlayer demo_;
+    DemoRecorder* recorder_;
+    WavWriter* wav_;
+    Sequencer* sequencer_ = nullptr;
+    double clock_ = 0;
+    std::uint64_t samplesRendered_ = 0;
+    bool framePaced_ = false;  // a frame ended since the last poll: that poll is part of it
+    std::vector<float> buffer_;
+};
+
+}  // namespace wendle

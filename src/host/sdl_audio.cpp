@@ -1,0 +1,159 @@
+// The SDL audio device, or a silent real-time timer when there is none.
+#include "host/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "host/wav_writer.h"
+#include "platform/sequencer.h"
+
+namespace wendle {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int DeviceBufferSamples = 512;  // about 11 ms: short enough for playTune's waits
+constexpr auto TimerPeriod = std::chrono::milliseconds(2);
+constexpr std::size_t TimerChunkSamples = 1024;
+// Behind the wall clock by this many device buffers, the device must have run dry.
+constexpr double UnderrunBuffers = 2.0;
+
+}  // namespace
+
+struct SdlAudio::Impl {
+    Sequencer& sequencer;
+    WavWriter* wav;
+    SDL_AudioDeviceID device = 0;
+    bool audioSubsystem = false;
+    std::atomic<bool> running{true};
+    std::thread timer;
+    std::atomic<std::uint64_t> underruns{0};
+    std::atomic<std::uint64_t> rendered{0};
+    // The audio thread's own: where the wall clock says the output should be.
+    bool metering = false;
+    Clock::time_point base{};
+    std::uint64_t renderedAtBase = 0;
+    std::uint64_t lagAllowance = 0;
+
+    Impl(Sequencer& s, WavWriter* w) : sequencer(s), wav(w) {}
+
+    void renderInto(float* out, std::size_t count) {
+        sequencer.render(out, count);
+        rendered += count;
+        writeTap(out, count);
+    }
+
+    void writeTap(const float* samples, std::size_t count) {
+        if (wav == nullptr) return;
+        try {
+            wav->write(samples, count);
+        } catch (const std::exception& error) {
+            // An exception must not cross SDL's C callback; the game plays on untapped.
+            std::fprintf(stderr, "wendle: %s; no more sound is recorded\n", error.what());
+            wav = nullptr;
+        }
+    }
+
+    // Samples the wall clock has asked for since the base, minus those delivered.
+    void meterLag(Clock::time_point now) {
+        if (!metering) {
+            metering = true;
+            base = now;
+            renderedAtBase = rendered;
+            return;
+        }
+        const double elapsed = std::chrono::duration<double>(now - base).count();
+        const auto due = static_cast<std::uint64_t>(elapsed * Sequencer::SampleRate);
+        const std::uint64_t delivered = rendered - renderedAtBase;
+        if (due > delivered + lagAllowance) {
+            ++underruns;
+            base = now;  // the device has slipped; measure from here on
+            renderedAtBase = rendered;
+        }
+    }
+
+    static void callback(void* user, Uint8* stream, int bytes) {
+        auto* self = static_cast<Impl*>(user);
+        self->meterLag(Clock::now());
+        self->renderInto(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    }
+
+    bool openDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "wendle: no sound (%s); the music plays silently\n", SDL_GetError());
+            return false;
+        }
+        audioSubsystem = true;
+        SDL_AudioSpec want{};
+        want.freq = Sequencer::SampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = DeviceBufferSamples;
+        want.callback = &Impl::callback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        // No changes allowed: SDL converts to whatever the device takes.
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device == 0) {
+            std::fprintf(stderr, "wendle: no sound device (%s); the music plays silently\n", SDL_GetError());
+            return false;
+        }
+        lagAllowance = static_cast<std::uint64_t>(UnderrunBuffers * have.samples);
+        SDL_PauseAudioDevice(device, 0);
+        return true;
+    }
+
+    void startTimer() {
+        lagAllowance = static_cast<std::uint64_t>(UnderrunBuffers * TimerChunkSamples);
+        timer = std::thread([this] { runTimer(); });
+    }
+
+    // Renders, silently, as many samples as the wall clock has advanced since the start.
+    void runTimer() {
+        std::array<float, TimerChunkSamples> buffer{};
+        const Clock::time_point start = Clock::now();
+        std::uint64_t done = 0;
+        while (running) {
+            std::this_thread::sleep_for(TimerPeriod);
+            const Clock::time_point now = Clock::now();
+            meterLag(now);
+            const double elapsed = std::chrono::duration<double>(now - start).count();
+            const auto due = static_cast<std::uint64_t>(elapsed * Sequencer::SampleRate);
+            while (done < due && running) {
+                const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(due - done, buffer.size()));
+                renderInto(buffer.data(), count);
+                done += count;
+            }
+        }
+    }
+
+    void shutDown() {
+        running = false;
+        if (timer.joinable()) timer.join();
+        if (device != 0) SDL_CloseAudioDevice(device);  // waits for a callback in flight
+        device = 0;
+        if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioSubsystem = false;
+    }
+};
+
+SdlAudio::SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav) : impl_(std::make_unique<Impl>(sequencer, wav)) {
+    if (mute || !impl_->openDevice()) impl_->startTimer();
+}
+
+SdlAudio::~SdlAudio() { impl_->shutDown(); }
+
+bool SdlAudio::hasDevice() const { return impl_->device != 0; }
+
+std::uint64_t SdlAudio::underruns() const { return impl_->underruns; }
+
+std::uint64_t SdlAudio::samplesRendered() const { return impl_->rendered; }
+
+}  // namespace wendle

@@ -1,0 +1,167 @@
+// The window host's event pump, waits and frame pacing.
+#include "host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "host/demo_recorder.h"
+#include "host/sdl_presenter.h"
+#include "platform/display.h"
+#include "platform/program_end.h"
+#include "platform/sequencer.h"
+
+namespace wendle {
+
+SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
+    : presenter_(std::make_unique<SdlPresenter>(
+          PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
+      pacer_(options.framesPerSecond),
+      demo_(std::move(demo)),
+      recorder_(recorder),
+      started_(Clock::now()) {
+    SDL_StartTextInput();
+}
+
+SdlHost::~SdlHost() { SDL_StopTextInput(); }
+
+void SdlHost::attach(const Display& display, Sequencer& sequencer) {
+    display_ = &display;
+    sequencer_ = &sequencer;
+}
+
+double SdlHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+
+void SdlHost::windowClosed() {
+    if (sequencer_ != nullptr) sequencer_->stop();
+    throw ProgramEnd{0, EndReason::EndProgram, {}};
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: windowClosed();
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.releaseAll();
+            needsPresent_ = true;
+            return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: needsPresent_ = true; return;
+        case SDL_KEYDOWN:
+            // Alt+Enter belongs to the window, not to the game.
+            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
+                if (event.key.repeat == 0) presenter_->toggleFullscreen();
+                return;
+            }
+            break;
+        default: break;
+    }
+    keyboard_.handle(event, Clock::now());
+    // While a demo plays, it alone gives the keys.
+    if (demoPlaying()) keyboard_.clear();
+}
+
+bool SdlHost::pump(int waitMilliseconds) {
+    SDL_Event event;
+    bool any = false;
+    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds) != 0) {
+        handle(event);
+        any = true;
+    }
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+        any = true;
+    }
+    keyboard_.tick(Clock::now());
+    if (demoPlaying()) keyboard_.clear();
+    presentIfDue(Clock::now());
+    return any;
+}
+
+void SdlHost::presentIfDue(Clock::time_point now) {
+    if (display_ == nullptr || now - lastPresent_ < PresentInterval) return;
+    if (!needsPresent_ && display_->revision() == presentedRevision_) return;
+    presenter_->present(*display_);
+    presentedRevision_ = display_->revision();
+    needsPresent_ = false;
+    lastPresent_ = now;
+}
+
+void SdlHost::service() {
+    const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
+    if (display_ != nullptr) servicedRevision_ = display_->revision();
+    const bool any = pump(0);
+    // A busy poll with nothing happening rests a moment on the event queue.
+    const bool drawingPending = display_ != nullptr && display_->revision() != presentedRevision_;
+    if (!any && !changed && keyboard_.empty() && !drawingPending) pump(IdleWaitMilliseconds);
+}
+
+std::optional<std::string> SdlHost::takeKeystroke() {
+    if (demoPlaying()) {
+        std::optional<std::string> result = demo_->nextPoll();
+        if (recorder_ != nullptr) recorder_->poll(result.value_or(""));
+        if (result && result->empty()) return std::nullopt;
+        return result;
+    }
+    std::optional<std::string> key = keyboard_.take();
+    if (recorder_ != nullptr) recorder_->poll(key.value_or(""));
+    return key;
+}
+
+void SdlHost::clearKeystrokes() {
+    keyboard_.clear();
+    if (demo_) demo_->dropPressedKey();
+}
+
+void SdlHost::waitForKeyPress(double seconds) {
+    const bool timed = seconds >= 0;
+    if (demoPlaying()) {
+        switch (demo_->atWait(timed)) {
+            case DemoPlayer::WaitEnd::KeyPressed: return;
+            case DemoPlayer::WaitEnd::ShiftPressed:
+                if (recorder_ != nullptr) recorder_->shiftPress();
+                return;
+            case DemoPlayer::WaitEnd::TimeRunsOut: idle(seconds); return;
+            case DemoPlayer::WaitEnd::RanOut: break;  // the keyboard takes over
+        }
+    }
+    waitOnKeyboard(seconds);
+}
+
+void SdlHost::waitOnKeyboard(double seconds) {
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                        std::max(seconds, 0.0)));
+    const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
+    keyboard_.clearPressSignal();
+    for (;;) {
+        pump(0);
+        if (keyboard_.pressSignalled()) break;
+        const auto now = Clock::now();
+        if (seconds >= 0 && now >= end) return;
+        int slice = WaitSliceMilliseconds;
+        if (seconds >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            slice = static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMilliseconds));
+        }
+        pump(slice);
+        if (keyboard_.pressSignalled()) break;
+    }
+    if (recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
+}
+
+void SdlHost::idle(double seconds) {
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                        std::max(seconds, 0.0)));
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        pump(static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMilliseconds)));
+    }
+}
+
+void SdlHost::endFrame() {
+    if (auto next = pacer_.frameEnded(Clock::now())) std::this_thread::sleep_until(*next);
+}
+
+}  // namespace wendle

@@ -1,0 +1,72 @@
+// The window host: an SDL window that shows the display, the keyboard with the game's
+// own typematic, and frames paced on the wall clock. Sound is driven apart (SdlAudio).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "host/demo_player.h"
+#include "host/frame_pacer.h"
+#include "host/sdl_keyboard.h"
+#include "platform/host.h"
+
+namespace wendle {
+
+class DemoRecorder;
+class SdlPresenter;
+
+struct WindowOptions {
+    int framesPerSecond = 200;  // 0: unpaced
+    int scale = 3;
+    bool fullscreen = false;
+    bool squarePixels = false;
+};
+
+class SdlHost : public Host {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
+    static constexpr int IdleWaitMilliseconds = 1;
+    static constexpr int WaitSliceMilliseconds = 5;
+
+    // demo: keys come from it until it runs out, then from the keyboard. recorder is
+    // optional and must outlive the host. Throws std::runtime_error without a display.
+    SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder);
+    ~SdlHost() override;
+
+    void attach(const Display& display, Sequencer& sequencer) override;
+    void service() override;
+    std::optional<std::string> takeKeystroke() override;
+    void clearKeystrokes() override;
+    void waitForKeyPress(double seconds) override;
+    void idle(double seconds) override;
+    void endFrame() override;
+    double clockSeconds() const override;
+
+private:
+    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
+    // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
+    // when there was one.
+    bool pump(int waitMilliseconds);
+    void handle(const union SDL_Event& event);
+    void presentIfDue(Clock::time_point now);
+    void waitOnKeyboard(double seconds);
+    [[noreturn]] void windowClosed();
+
+    std::unique_ptr<SdlPresenter> presenter_;
+    SdlKeyboard keyboard_;
+    FramePacer pacer_;
+    std::optional<DemoPlayer> demo_;
+    DemoRecorder* recorder_;
+    const Display* display_ = nullptr;
+    Sequencer* sequencer_ = nullptr;
+    Clock::time_point started_;
+    Clock::time_point lastPresent_{};
+    std::uint64_t presentedRevision_ = 0;
+    std::uint64_t servicedRevision_ = 0;
+    bool needsPresent_ = true;
+};
+
+}  // namespace wendle

@@ -1,0 +1,69 @@
+// Key events of the window host.
+#include "host/sdl_keyboard.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "host/sdl_key_map.h"
+
+namespace wendle {
+
+void SdlKeyboard::give(const std::string& keystroke) {
+    ++given_;
+    if (queue_.size() < Capacity) queue_.push_back(keystroke);
+}
+
+void SdlKeyboard::keyDown(const SDL_Event& event, Clock::time_point now) {
+    // The desktop's repeats are ignored: the typematic makes the game's own.
+    if (event.key.repeat != 0) return;
+    pressed_ = true;
+    const int keyId = event.key.keysym.scancode;
+    std::optional<std::string> keystroke = namedKeystroke(event.key.keysym.sym);
+    if (keystroke) {
+        give(*keystroke);
+        awaitingText_.reset();
+    } else {
+        // Characters come from text input, which knows the layout, Shift and Caps Lock.
+        awaitingText_ = keyId;
+    }
+    typematic_.press(keyId, keystroke, now);
+}
+
+void SdlKeyboard::textInput(const SDL_Event& event) {
+    // Only the text of a fresh key-down: the desktop's repeats also send text.
+    if (!awaitingText_) return;
+    const char* text = event.text.text;
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (std::strlen(text) == 1 && first >= ' ' && first < 0x7f) {
+        give(text);
+        typematic_.setKeystroke(*awaitingText_, text);
+    }
+    awaitingText_.reset();
+}
+
+void SdlKeyboard::handle(const SDL_Event& event, Clock::time_point now) {
+    switch (event.type) {
+        case SDL_KEYDOWN: keyDown(event, now); break;
+        case SDL_TEXTINPUT: textInput(event); break;
+        case SDL_KEYUP: typematic_.release(event.key.keysym.scancode); break;
+        default: break;
+    }
+}
+
+void SdlKeyboard::tick(Clock::time_point now) {
+    const Typematic::Repeats repeats = typematic_.due(now);
+    for (int i = 0; i < repeats.count; ++i) {
+        pressed_ = true;
+        if (repeats.keystroke) give(*repeats.keystroke);
+    }
+}
+
+std::optional<std::string> SdlKeyboard::take() {
+    if (queue_.empty()) return std::nullopt;
+    std::string keystroke = std::move(queue_.front());
+    queue_.pop_front();
+    return keystroke;
+}
+
+}  // namespace wendle

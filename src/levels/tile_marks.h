@@ -1,0 +1,49 @@
+// The five tiles a level file can name: colours and the seven marks drawn over each.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace wendle {
+
+enum class MarkShape { Dot, UpRun, RightRun };
+
+struct MarkOffset {
+    int dx = 0;
+    int dy = 0;
+};
+
+using MarkSet = std::array<MarkOffset, 7>;
+
+// Grass has a mark set of its own; the other four share one.
+inline constexpr MarkSet GrassMarks{{{10, 2}, {2, 2}, {4, 7}, {7, 1}, {3, 1}, {8, 8}, {3, 10}}};
+inline constexpr MarkSet CommonMarks{{{1, 2}, {2, 2}, {4, 7}, {7, 1}, {3, 1}, {8, 8}, {0, 10}}};
+
+struct TileKind {
+    char code = '0';
+    int baseColour = 0;
+    int markColour = 0;
+    MarkShape shape = MarkShape::Dot;
+    const MarkSet* marks = nullptr;
+};
+
+inline constexpr std::array<TileKind, 5> TileKinds{{
+    {'1', 2, 192, MarkShape::UpRun, &GrassMarks},     // grass
+    {'2', 4, 12, MarkShape::RightRun, &CommonMarks},  // red lava
+    {'3', 14, 6, MarkShape::Dot, &CommonMarks},       // yellow brick road
+    {'4', 8, 7, MarkShape::Dot, &CommonMarks},        // border
+    {'5', 1, 9, MarkShape::RightRun, &CommonMarks},   // blue water
+}};
+
+inline constexpr std::string_view EndCode = "6";
+
+// The tile an item names, or nullptr for an item that is no tile code.
+constexpr const TileKind* tileKindOf(std::string_view item) {
+    if (item.size() != 1) return nullptr;
+    for (const TileKind& kind : TileKinds) {
+        if (kind.code == item[0]) return &kind;
+    }
+    return nullptr;
+}
+
+}  // namespace wendle

@@ -1,0 +1,77 @@
+// The level's only working form is what this paints: the play loop reads its pixels
+// back. The file is read again from its start on every repaint; no copy is kept.
+#include "levels/tile_renderer.h"
+
+#include <fstream>
+#include <string>
+
+#include "levels/level_catalogue.h"
+#include "levels/level_file_reader.h"
+#include "levels/run_state.h"
+#include "levels/tile_marks.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/program_end.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr float GridLeft = 100;
+constexpr float GridTop = 50;
+constexpr float GridLastColumn = 210;
+constexpr float CellSize = 10;
+constexpr float TileExtent = 10;  // a tile covers its corner to corner + 10, both included
+
+constexpr std::string_view macroOf(MarkShape shape) {
+    switch (shape) {
+        case MarkShape::UpRun: return "u2";
+        case MarkShape::RightRun: return "r2";
+        case MarkShape::Dot: break;
+    }
+    return "";
+}
+
+void paintTile(Display& display, const TileKind& kind, float x, float y) {
+    display.fillBox(x, y, x + TileExtent, y + TileExtent, kind.baseColour);
+    const std::string_view macro = macroOf(kind.shape);
+    for (const MarkOffset& mark : *kind.marks) {
+        // The macro draws from the plotted pixel in the colour it was plotted in.
+        display.plot(x + static_cast<float>(mark.dx), y + static_cast<float>(mark.dy), kind.markColour);
+        if (!macro.empty()) display.drawMacro(macro);
+    }
+}
+
+void advanceCursor(RunState& run) {
+    run.tileX = run.tileX + CellSize;
+    if (run.tileX > GridLastColumn) {
+        run.tileY = run.tileY + CellSize;
+        run.tileX = GridLeft;
+    }
+}
+
+}  // namespace
+
+void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName) {
+    run.tileX = GridLeft;
+    run.tileY = GridTop;
+    while (true) {
+        const std::optional<std::string> item = reader.nextItem();
+        if (!item) throw FatalError("Input past end of file", "reading " + std::string(fileName));
+        if (*item == EndCode) return;
+        if (const TileKind* kind = tileKindOf(*item)) paintTile(display, *kind, run.tileX, run.tileY);
+        advanceCursor(run);
+    }
+}
+
+void paintLevel(Platform& platform, RunState& run) {
+    const std::string_view fileName = levelFileName(run.level);
+    std::ifstream file(platform.data().resolve(fileName), std::ios::binary);
+    if (!file) throw FatalError("Permission denied", "opening " + std::string(fileName));
+    LevelFileReader reader(*file.rdbuf());
+    paintTiles(platform.screen(), reader, run, fileName);
+    // The file closes here, as the play loop's close would after this step: nothing
+    // reads it past the end code, so closing early changes nothing on the screen.
+}
+
+}  // namespace wendle

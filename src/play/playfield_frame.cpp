@@ -1,0 +1,43 @@
+// Fifteen outlines from the grid outwards; the white middle band kills a figure
+// that faces it, the grey bands stop water.
+#include "play/playfield_frame.h"
+
+#include <array>
+
+#include "platform/display.h"
+
+namespace wendle {
+
+namespace {
+
+struct FrameBand {
+    int firstOutline;
+    int lastOutline;
+    int colour;
+};
+
+constexpr std::array<FrameBand, 5> FrameBands{{
+    {0, 2, 8},    // dark grey
+    {3, 5, 7},    // light grey
+    {6, 8, 15},   // white
+    {9, 11, 7},   // light grey
+    {12, 14, 8},  // dark grey
+}};
+
+constexpr float InnerLeft = 99;
+constexpr float InnerTop = 49;
+constexpr float InnerRight = 221;
+constexpr float InnerBottom = 151;
+
+}  // namespace
+
+void drawPlayfieldFrame(Display& display) {
+    for (const FrameBand& band : FrameBands) {
+        for (int i = band.firstOutline; i <= band.lastOutline; ++i) {
+            const auto grow = static_cast<float>(i);
+            display.drawBox(InnerLeft - grow, InnerTop - grow, InnerRight + grow, InnerBottom + grow, band.colour);
+        }
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,121 @@
+// The whole program, run headless in a child process: how it ends, its files and its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/run_wendle.h"
+
+namespace wendle::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One line on standard error, the program's own.
+void expectOneErrorLine(const WendleRun& run, const std::string& part) {
+    EXPECT_EQ(run.errors.rfind("wendle: ", 0), 0u) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+    EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors;
+}
+
+TEST(WholeProgram, MenuOptionFourEndsTheProgram) {
+    const WendleRun run = runWendle("4\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.state["ended"], "endProgram");
+    EXPECT_EQ(run.state["mode"], "320x200x256");
+    EXPECT_EQ(run.state["polls"], 1);
+    EXPECT_EQ(run.width, 320);
+    EXPECT_EQ(run.height, 200);
+    EXPECT_FALSE(run.state.contains("fatalError"));
+    for (const char* key : {"run", "text", "frame", "events", "virtualSeconds", "wallSeconds"}) {
+        EXPECT_TRUE(run.state.contains(key)) << key;
+    }
+}
+
+TEST(WholeProgram, DemoOfEmptyPollsEndsWithTheDemo) {
+    const WendleRun run = runWendle(". .5 # nothing pressed\n");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.state["ended"], "demo");
+    EXPECT_EQ(run.state["polls"], 7);  // the seventh poll finds the demo over
+    EXPECT_EQ(run.width, 320);
+}
+
+TEST(WholeProgram, TimeLimitEndsABusyMenuAndStillWritesItsFiles) {
+    const WendleRun run = runWendle(".100000000", {"--time-limit", "3"});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.state["ended"], "limit");
+    EXPECT_GT(run.state["virtualSeconds"].get<double>(), 3.0);
+    EXPECT_LT(run.state["virtualSeconds"].get<double>(), 3.01);
+    EXPECT_EQ(run.width, 320);
+}
+
+TEST(WholeProgram, MissingDataIsAFatalErrorWithItsFiles) {
+    const WendleRun run = runWendle("", {"--data", "/nonexistent/wendle-data"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.state["ended"], "fatalError");
+    EXPECT_TRUE(run.state["fatalError"].is_string());
+    EXPECT_NE(run.errors.find(run.state["fatalError"].get<std::string>()), std::string::npos) << run.errors;
+}
+
+TEST(WholeProgram, BadDemoIsRefusedBeforeTheGameStarts) {
+    const WendleRun run = runWendle("4\n. <nokey>\n");
+    EXPECT_EQ(run.status, 2);
+    expectOneErrorLine(run, ".demo:2: bad demo token \"<nokey>\"");
+    EXPECT_TRUE(run.state.is_null());  // nothing ran, nothing written
+}
+
+TEST(WholeProgram, BadOptionsAreRefusedWithStatusTwo) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--warp", "22"},
+                                                 std::vector<std::string>{"--fps", "fast"},
+                                                 std::vector<std::string>{"--no-such-option"}}) {
+        const WendleRun run = runWendle("4", args);
+        EXPECT_EQ(run.status, 2) << args[0];
+        expectOneErrorLine(run, args[0]);
+    }
+}
+
+TEST(WholeProgram, UnwritableOutputIsRefusedBeforeTheGameStarts) {
+    const WendleRun run = runWendle("4", {"--record", "/nonexistent/folder/out.demo"});
+    EXPECT_EQ(run.status, 2);
+    expectOneErrorLine(run, "/nonexistent/folder/out.demo");
+}
+
+class Recording : public ::testing::Test {
+protected:
+    void TearDown() override { fs::remove(recorded); }
+    fs::path recorded = fs::temp_directory_path() / ("wendle_recording_" + std::to_string(::getpid()) + ".demo");
+};
+
+// A recorded session replays to the same end: same state, same screen.
+TEST_F(Recording, ReplaysToTheSameState) {
+    const WendleRun first = runWendle(".20 x*3 2 .40 <shift> k .10 3 .5 <esc> 4", {"--record", recorded.string()});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    const std::string demo = readFile(recorded);
+    EXPECT_NE(demo.find(".20 x*3 2"), std::string::npos) << demo;
+    const WendleRun replay = runWendle(demo);
+    ASSERT_EQ(replay.status, 0) << replay.errors;
+    nlohmann::json a = first.state, b = replay.state;
+    a.erase("wallSeconds");
+    b.erase("wallSeconds");
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(first.screen, replay.screen);
+}
+
+TEST_F(Recording, DemoThatRanOutRecordsThePollsItGave) {
+    const WendleRun first = runWendle(".7 q .2", {"--record", recorded.string()});
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_EQ(first.state["ended"], "demo");
+    const std::string demo = readFile(recorded);
+    EXPECT_NE(demo.find("\n.7 q .2\n"), std::string::npos) << demo;
+}
+
+}  // namespace
+}  // namespace wendle::testing

@@ -1,0 +1,97 @@
+// The command line: every option read, bad ones refused with one line and status 2.
+#include "game/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace wendle {
+namespace {
+
+std::variant<CommandLine, CommandLineExit> parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "wendle");
+    return parseCommandLine(args);
+}
+
+CommandLine good(std::vector<std::string> args) {
+    auto parsed = parse(args);
+    if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
+        ADD_FAILURE() << exit->error;
+        return {};
+    }
+    return std::get<CommandLine>(parsed);
+}
+
+TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
+    const CommandLine line = good({});
+    EXPECT_EQ(line.dataFolder, WENDLE_DEFAULT_DATA_DIR);
+    EXPECT_EQ(line.framesPerSecond, 200);
+    EXPECT_EQ(line.warpLevel, 0);
+    EXPECT_FALSE(line.headless);
+    EXPECT_EQ(line.timeLimitSeconds, 3600);
+    EXPECT_FALSE(line.demo || line.record || line.screen || line.state || line.audio);
+    EXPECT_FALSE(line.fullscreen || line.squarePixels || line.mute);
+}
+
+TEST(CommandLine, EveryOptionIsRead) {
+    const CommandLine line =
+        good({"--data", "/d", "--fps", "0", "--warp", "21", "--demo", "in.demo", "--record", "out.demo", "--headless",
+              "--time-limit", "2.5", "--screen", "s.png", "--state", "s.json", "--audio", "a.wav", "--scale", "5",
+              "--fullscreen", "--square-pixels", "--mute"});
+    EXPECT_EQ(line.dataFolder, "/d");
+    EXPECT_EQ(line.framesPerSecond, 0);
+    EXPECT_EQ(line.warpLevel, 21);
+    EXPECT_EQ(line.demo, "in.demo");
+    EXPECT_EQ(line.record, "out.demo");
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.timeLimitSeconds, 2.5);
+    EXPECT_EQ(line.screen, "s.png");
+    EXPECT_EQ(line.state, "s.json");
+    EXPECT_EQ(line.audio, "a.wav");
+    EXPECT_EQ(line.scale, 5);
+    EXPECT_TRUE(line.fullscreen && line.squarePixels && line.mute);
+    EXPECT_EQ(good({"--warp=11"}).warpLevel, 11);
+}
+
+class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadCommandLine, IsOneLineAndStatusTwo) {
+    auto parsed = parse(GetParam());
+    auto* exit = std::get_if<CommandLineExit>(&parsed);
+    ASSERT_NE(exit, nullptr) << "accepted";
+    EXPECT_EQ(exit->status, 2);
+    EXPECT_TRUE(exit->output.empty());
+    EXPECT_EQ(exit->error.rfind("wendle: ", 0), 0u) << exit->error;
+    EXPECT_EQ(exit->error.find('\n'), std::string::npos) << exit->error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BadCommandLine,
+    ::testing::Values(std::vector<std::string>{"--warp", "22"}, std::vector<std::string>{"--warp", "-1"},
+                      std::vector<std::string>{"--warp", "x"}, std::vector<std::string>{"--warp"},
+                      std::vector<std::string>{"--fps", "-5"}, std::vector<std::string>{"--fps", "1.5"},
+                      std::vector<std::string>{"--time-limit", "0"}, std::vector<std::string>{"--time-limit", "-3"},
+                      std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
+                      std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"},
+                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--headless=yes"}));
+
+TEST(CommandLine, HelpListsEveryOption) {
+    auto parsed = parse({"--help"});
+    auto* exit = std::get_if<CommandLineExit>(&parsed);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->status, 0);
+    for (const char* option : {"--data", "--fps", "--warp", "--demo", "--record", "--headless", "--time-limit",
+                               "--screen", "--state", "--audio", "--scale", "--fullscreen", "--square-pixels",
+                               "--mute", "--help", "--version"}) {
+        EXPECT_NE(exit->output.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(CommandLine, VersionNamesTheProgram) {
+    auto parsed = parse({"--version"});
+    auto* exit = std::get_if<CommandLineExit>(&parsed);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->status, 0);
+    EXPECT_EQ(exit->output, std::string("wendle ") + WENDLE_VERSION + "\n");
+}
+
+}  // namespace
+}  // namespace wendle

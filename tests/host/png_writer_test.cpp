@@ -1,0 +1,99 @@
+// Indexed PNG output, read back through libpng: indices and palette as written.
+#include "host/png_writer.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace wendle {
+namespace {
+
+struct ReadBack {
+    int width = 0, height = 0, bitDepth = 0, colourType = 0;
+    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> palette;
+};
+
+ReadBack readPng(const std::filesystem::path& path) {
+    ReadBack result;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return result;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        result.width = static_cast<int>(png_get_image_width(png, info));
+        result.height = static_cast<int>(png_get_image_height(png, info));
+        result.bitDepth = png_get_bit_depth(png, info);
+        result.colourType = png_get_color_type(png, info);
+        png_colorp colours = nullptr;
+        int count = 0;
+        png_get_PLTE(png, info, &colours, &count);
+        for (int i = 0; i < count; ++i) result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+        result.pixels.resize(static_cast<std::size_t>(result.width) * result.height);
+        for (int y = 0; y < result.height; ++y) png_read_row(png, result.pixels.data() + y * result.width, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return result;
+}
+
+class PngWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove(path); }
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "wendle_png_writer_test.png";
+};
+
+TEST_F(PngWriterTest, EveryModeKeepsIndicesAndItsPalette) {
+    for (ScreenMode mode : {ScreenMode::Mode320x200x256, ScreenMode::Mode640x350x16, ScreenMode::Mode640x480x16}) {
+        Display display;
+        display.setScreenMode(mode);
+        const ModeInfo& info = modeInfo(mode);
+        for (int i = 0; i < info.colours; ++i) display.plot(static_cast<float>(i), 0, i);
+        display.plot(3, 7, 2);
+        auto picture = pictureOf(display);
+        ASSERT_TRUE(picture);
+        writeIndexedPng(path, *picture);
+        const ReadBack back = readPng(path);
+        EXPECT_EQ(back.width, info.width);
+        EXPECT_EQ(back.height, info.height);
+        EXPECT_EQ(back.colourType, PNG_COLOR_TYPE_PALETTE);
+        EXPECT_EQ(back.bitDepth, 8);
+        ASSERT_EQ(back.palette.size(), static_cast<std::size_t>(info.colours));
+        for (int i = 0; i < info.colours; ++i) {
+            EXPECT_EQ(back.palette[i].r, display.palette()[i].r) << i;
+            EXPECT_EQ(back.palette[i].g, display.palette()[i].g) << i;
+            EXPECT_EQ(back.palette[i].b, display.palette()[i].b) << i;
+        }
+        EXPECT_EQ(back.pixels, display.pixels()) << info.name;
+    }
+}
+
+TEST_F(PngWriterTest, GreenOfTheMenuBoxIsItsStandardColour) {
+    Display display;
+    display.setScreenMode(ScreenMode::Mode320x200x256);
+    writeIndexedPng(path, *pictureOf(display));
+    const ReadBack back = readPng(path);
+    ASSERT_EQ(back.palette.size(), 256u);
+    EXPECT_EQ(back.palette[2].r, 0);
+    EXPECT_EQ(back.palette[2].g, 170);
+    EXPECT_EQ(back.palette[2].b, 0);
+}
+
+TEST_F(PngWriterTest, NoModeGivesNoPicture) {
+    Display display;
+    EXPECT_FALSE(pictureOf(display));
+}
+
+TEST_F(PngWriterTest, UnwritablePathAndBadPictureThrow) {
+    IndexedPicture picture{2, 1, {0, 1}, {{0, 0, 0}, {255, 255, 255}}};
+    EXPECT_THROW(writeIndexedPng("/nonexistent/folder/x.png", picture), std::runtime_error);
+    picture.pixels.pop_back();
+    EXPECT_THROW(writeIndexedPng(path, picture), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,132 @@
+// SdlAudio keeps the music player's waits ending in real time: muted on its timer, on
+// SDL's dummy driver, and when no driver can be opened; the WAV tap records it all.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/sdl_audio.h"
+#include "host/wav_writer.h"
+#include "platform/host.h"
+#include "platform/music_player.h"
+#include "platform/sequencer.h"
+
+namespace wendle {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+// Just enough of a host for playTune: idle waits on the sequencer in real time.
+class RealTimeHost : public Host {
+public:
+    explicit RealTimeHost(Sequencer& sequencer) : sequencer_(&sequencer) {}
+    void attach(const Display&, Sequencer& sequencer) override { sequencer_ = &sequencer; }
+    void service() override {}
+    std::optional<std::string> takeKeystroke() override { return std::nullopt; }
+    void clearKeystrokes() override {}
+    void waitForKeyPress(double) override {}
+    void idle(double seconds) override { sequencer_->waitForChange(seconds); }
+    void endFrame() override {}
+    double clockSeconds() const override { return 0; }
+
+private:
+    Sequencer* sequencer_;
+};
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) ::setenv(name_, old_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Five notes of 61 + 7 ticks and a final one: the wait is 4 * 68 + 60 ticks, 0.57 s.
+constexpr std::string_view ShortTune = "T255L8CDEFGA";
+constexpr double ShortTuneWaitSeconds = (4 * 68 + 60) * Sequencer::TickSeconds;
+
+double secondsToPlay(Sequencer& sequencer, RealTimeHost& host) {
+    MusicPlayer player(host, sequencer);
+    const auto start = WallClock::now();
+    player.playTune(ShortTune);
+    return std::chrono::duration<double>(WallClock::now() - start).count();
+}
+
+class SdlAudioWait : public ::testing::Test {
+protected:
+    Sequencer sequencer;
+    RealTimeHost host{sequencer};
+};
+
+// Generous bounds: the wait must take about its real time, and must end.
+void expectRealTime(double seconds) {
+    EXPECT_GT(seconds, ShortTuneWaitSeconds - 0.05);
+    EXPECT_LT(seconds, ShortTuneWaitSeconds + 1.0);
+}
+
+TEST_F(SdlAudioWait, MutedTimerEndsAForegroundWait) {
+    SdlAudio audio(sequencer, true, nullptr);
+    EXPECT_FALSE(audio.hasDevice());
+    expectRealTime(secondsToPlay(sequencer, host));
+}
+
+TEST_F(SdlAudioWait, DummyDriverEndsAForegroundWait) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudio audio(sequencer, false, nullptr);
+    EXPECT_TRUE(audio.hasDevice());
+    expectRealTime(secondsToPlay(sequencer, host));
+}
+
+TEST_F(SdlAudioWait, MissingDriverFallsBackToTheTimer) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
+    SdlAudio audio(sequencer, false, nullptr);
+    EXPECT_FALSE(audio.hasDevice());
+    expectRealTime(secondsToPlay(sequencer, host));
+}
+
+TEST_F(SdlAudioWait, MutedRunStillTapsEverySampleIntoTheWav) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("wendle_tap_" + std::to_string(::getpid()) + ".wav")).string();
+    std::uint64_t rendered = 0;
+    {
+        WavWriter wav(path, Sequencer::SampleRate);
+        SdlAudio audio(sequencer, true, &wav);
+        secondsToPlay(sequencer, host);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the final note
+        sequencer.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        rendered = audio.samplesRendered();
+    }
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> sound(static_cast<std::size_t>(info.frames));
+    sf_read_float(file, sound.data(), info.frames);
+    sf_close(file);
+    std::filesystem::remove(path);
+    EXPECT_GE(static_cast<std::uint64_t>(info.frames), rendered);
+    // All six tones are in the file, however the timer's chunks fell.
+    const auto loud = std::count_if(sound.begin(), sound.end(), [](float x) { return std::abs(x) > 0.2f; });
+    EXPECT_GT(loud, static_cast<long>(6 * 61 * Sequencer::TickSeconds * Sequencer::SampleRate * 0.9));
+}
+
+}  // namespace
+}  // namespace wendle

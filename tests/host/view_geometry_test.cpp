@@ -1,0 +1,46 @@
+// Letter-boxing at 4:3 and the whole-number enlargement before smooth scaling.
+#include "host/view_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace wendle {
+namespace {
+
+struct BoxCase {
+    int windowWidth, windowHeight;
+    int width, height;
+    bool square;
+    ViewRect expected;
+};
+
+class Letterbox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(Letterbox, CentresTheLargestRectangleOfTheAspect) {
+    const BoxCase& c = GetParam();
+    EXPECT_EQ(letterbox(c.windowWidth, c.windowHeight, pictureAspect(c.width, c.height, c.square)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Letterbox,
+    ::testing::Values(BoxCase{960, 720, 320, 200, false, {0, 0, 960, 720}},
+                      BoxCase{1920, 1080, 320, 200, false, {240, 0, 1440, 1080}},   // pillar-boxed
+                      BoxCase{800, 1000, 320, 200, false, {0, 200, 800, 600}},      // letter-boxed
+                      BoxCase{1920, 1080, 640, 350, false, {240, 0, 1440, 1080}},   // every mode is 4:3
+                      BoxCase{960, 600, 320, 200, true, {0, 0, 960, 600}},          // square pixels: 16:10
+                      BoxCase{960, 720, 320, 200, true, {0, 60, 960, 600}},
+                      BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}));
+
+TEST(Enlargement, SmallestWholeFactorsThatCoverTheTarget) {
+    EXPECT_EQ(enlargement(320, 200, {0, 0, 960, 720}, 8192), (Enlargement{3, 4}));
+    EXPECT_EQ(enlargement(320, 200, {0, 0, 1440, 1080}, 8192), (Enlargement{5, 6}));
+    EXPECT_EQ(enlargement(640, 480, {0, 0, 640, 480}, 8192), (Enlargement{1, 1}));
+    EXPECT_EQ(enlargement(640, 350, {0, 0, 320, 240}, 8192), (Enlargement{1, 1}));  // never below 1
+}
+
+TEST(Enlargement, KeptWithinTheLargestTexture) {
+    EXPECT_EQ(enlargement(320, 200, {0, 0, 7680, 5760}, 4096), (Enlargement{12, 20}));
+    EXPECT_EQ(enlargement(320, 200, {0, 0, 100000, 100000}, 4096), (Enlargement{12, 20}));
+}
+
+}  // namespace
+}  // namespace wendle
