@@ -15,6 +15,14 @@ constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;
 
+// CLI11's PositiveNumber lets "nan" through (no comparison with NaN fails), and a NaN
+// limit would never end a headless run.
+std::string positiveSeconds(std::string& text) {
+    double value = 0;
+    if (CLI::detail::lexical_cast(text, value) && value > 0) return {};
+    return "Value " + text + " is not a positive number";
+}
+
 void addOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--data", line.dataFolder, "Data folder holding wendle.PED and old/")->type_name("DIR");
     app.add_option("--fps", line.framesPerSecond, "Play frames per second (0 = unpaced)")
@@ -28,7 +36,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");
     app.add_option("--time-limit", line.timeLimitSeconds, "Headless: end when the virtual clock passes S seconds")
         ->type_name("S")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Validator(positiveSeconds, "POSITIVE"));
     app.add_option("--screen", line.screen, "At the end, write the screen as an indexed PNG")->type_name("FILE");
     app.add_option("--state", line.state, "At the end, write the state as JSON")->type_name("FILE");
     app.add_option("--audio", line.audio, "Write everything the music player sounded as a WAV file")

@@ -3,11 +3,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "host/wav_writer.h"
@@ -24,6 +26,15 @@ constexpr auto TimerPeriod = std::chrono::milliseconds(2);
 constexpr std::size_t TimerChunkSamples = 1024;
 // Behind the wall clock by this many device buffers, the device must have run dry.
 constexpr double UnderrunBuffers = 2.0;
+
+// Drivers that make no sound: SDL paces them by whole milliseconds (about 6 percent
+// fast at our buffer size) and "disk" writes a file into the working folder, so the
+// exact timer serves better. --audio is the way to keep the sound.
+constexpr std::array<std::string_view, 2> SilentDrivers = {"dummy", "disk"};
+
+bool isSilentDriver(const char* name) {
+    return name != nullptr && std::find(SilentDrivers.begin(), SilentDrivers.end(), name) != SilentDrivers.end();
+}
 
 }  // namespace
 
@@ -91,6 +102,7 @@ struct SdlAudio::Impl {
             return false;
         }
         audioSubsystem = true;
+        if (isSilentDriver(SDL_GetCurrentAudioDriver())) return false;
         SDL_AudioSpec want{};
         want.freq = Sequencer::SampleRate;
         want.format = AUDIO_F32SYS;

@@ -1,6 +1,9 @@
 // The whole program, run headless in a child process: how it ends, its files and its exit status.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +89,17 @@ TEST(WholeProgram, UnwritableOutputIsRefusedBeforeTheGameStarts) {
     const WendleRun run = runWendle("4", {"--record", "/nonexistent/folder/out.demo"});
     EXPECT_EQ(run.status, 2);
     expectOneErrorLine(run, "/nonexistent/folder/out.demo");
+}
+
+TEST(WholeProgram, HeadlessAudioIsRenderedInVirtualTime) {
+    const fs::path wav = fs::temp_directory_path() / ("wendle_audio_" + std::to_string(::getpid()) + ".wav");
+    const WendleRun run = runWendle(".300 4", {"--audio", wav.string()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    // 16-bit mono samples after a 44-byte header, one per sample period of the virtual clock.
+    const double seconds = run.state["virtualSeconds"].get<double>();
+    const auto samples = static_cast<double>(fs::file_size(wav) - 44) / 2;
+    EXPECT_NEAR(samples, seconds * 48000, 1.0);
+    fs::remove(wav);
 }
 
 class Recording : public ::testing::Test {

@@ -108,7 +108,7 @@ TEST(RunController, UltraHardRunGoesBackToTheTitleAfterItsFirstDeath) {
     // The title lands on the level without clearing it, and its menu keeps the status
     // lines' green.
     EXPECT_TRUE(showsText(shot, ScreenMode::Mode320x200x256, 14, 14, "1) Play", 2));
-    EXPECT_EQ(shot.pixel(160, 125), 4);  // lava from the level, outside the menu box
+    EXPECT_EQ(shot.pixel(155, 85), 4);  // lava from the level, above the menu box
 }
 
 TEST(RunController, NormalRunRetriesTheLevelWithAttemptsGrowing) {

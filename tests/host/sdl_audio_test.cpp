@@ -1,5 +1,5 @@
 // SdlAudio keeps the music player's waits ending in real time: muted on its timer, on
-// SDL's dummy driver, and when no driver can be opened; the WAV tap records it all.
+// SDL's silent dummy driver, and when no driver can be opened; the WAV tap records it all.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -88,10 +88,11 @@ TEST_F(SdlAudioWait, MutedTimerEndsAForegroundWait) {
     expectRealTime(secondsToPlay(sequencer, host));
 }
 
-TEST_F(SdlAudioWait, DummyDriverEndsAForegroundWait) {
+// SDL's silent drivers keep poor time; the timer stands in for them.
+TEST_F(SdlAudioWait, SilentDriverFallsBackToTheTimer) {
     ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio(sequencer, false, nullptr);
-    EXPECT_TRUE(audio.hasDevice());
+    EXPECT_FALSE(audio.hasDevice());
     expectRealTime(secondsToPlay(sequencer, host));
 }
 

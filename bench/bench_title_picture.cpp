@@ -1,0 +1,51 @@
+// Time to read and paint the title picture the game ships, and to read its fields alone.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/title_picture.h"
+#include "game/title_picture_reader.h"
+#include "platform/host.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A host with nothing behind it: no keys, no clock, no presenting.
+class NullHost : public wendle::Host {
+public:
+    void attach(const wendle::Display&, wendle::Sequencer&) override {}
+    void service() override {}
+    std::optional<std::string> takeKeystroke() override { return std::nullopt; }
+    void clearKeystrokes() override {}
+    void waitForKeyPress(double) override {}
+    void idle(double) override {}
+    void endFrame() override {}
+    double clockSeconds() const override { return 0; }
+};
+
+constexpr float EndMarker = 999;
+
+void BM_ReadAndPaintTitlePicture(benchmark::State& state) {
+    NullHost host;
+    wendle::Platform platform(host, wendle::DataFolder(WENDLE_SOURCE_DATA));
+    for (auto _ : state) wendle::drawTitlePicture(platform);
+    benchmark::DoNotOptimize(platform.screen().pixels().data());
+}
+BENCHMARK(BM_ReadAndPaintTitlePicture)->Unit(benchmark::kMillisecond);
+
+void BM_ReadTitlePictureFields(benchmark::State& state) {
+    std::ifstream file(std::string(WENDLE_SOURCE_DATA) + "/wendle.PED", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::int64_t fields = 0;
+    for (auto _ : state) {
+        std::istringstream input(text);
+        wendle::TitlePictureReader reader(input, "bench");
+        while (reader.next() != EndMarker) ++fields;
+    }
+    state.SetItemsProcessed(fields);
+}
+BENCHMARK(BM_ReadTitlePictureFields)->Unit(benchmark::kMillisecond);
+
+}  // namespace

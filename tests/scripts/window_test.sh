@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The real window under a private X server: the title menu shows its green box, "4" ends the program.
+# Called as: bash window_test.sh <wendle-binary> <source-dir>
+set -u
+wendle=$1
+workdir=$(mktemp -d)
+xvfb_pid=""
+wendle_pid=""
+cleanup() {
+    [ -n "$wendle_pid" ] && kill "$wendle_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "window_test: $tool is not installed" >&2
+        exit 1
+    fi
+done
+
+# A display number nobody uses.
+display=""
+for number in $(seq 97 140); do
+    if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
+        display=":$number"
+        break
+    fi
+done
+[ -n "$display" ] || { echo "window_test: no free X display" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 1 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 >"$workdir/out.log" 2>"$workdir/err.log" &
+wendle_pid=$!
+
+if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
+    echo "window_test: no window appeared" >&2
+    cat "$workdir/err.log" >&2
+    exit 1
+fi
+window=$(xdotool search --name '^wendle$' | head -1)
+
+# Where the 320 x 200 picture lies on the screen: the window's 4:3 rectangle, letter-boxed.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+view=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    vw = w; vh = int(w * 3 / 4 + 0.5);
+    if (vh > h) { vh = h; vw = int(h * 4 / 3 + 0.5) }
+    printf "%d %d %d %d", int((w - vw) / 2), int((h - vh) / 2), vw, vh }')
+read -r view_x view_y view_w view_h <<<"$view"
+
+# Green pixels in the band along one edge of the menu box, from picture coordinates.
+green_in_band() {  # x1 x2 y (picture pixels)
+    local left top width height
+    left=$(( X + view_x + $1 * view_w / 320 ))
+    width=$(( ($2 - $1) * view_w / 320 ))
+    top=$(( Y + view_y + $3 * view_h / 200 - 1 ))
+    height=$(( view_h / 200 + 3 ))
+    convert "$workdir/screen.png" -crop "${width}x${height}+${left}+${top}" +repage \
+        -fill black +opaque 'rgb(0,170,0)' -fill white -opaque 'rgb(0,170,0)' \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+
+# The title picture, tune and menu take a moment; look until the box is up. Along each
+# of its top and bottom edges, most of a row of the band must be green.
+needed=$(( 70 * view_w / 320 ))
+top_green=0
+bottom_green=0
+for _ in $(seq 1 40); do
+    sleep 0.25
+    kill -0 "$wendle_pid" 2>/dev/null || break
+    import -window root "$workdir/screen.png" 2>/dev/null || continue
+    top_green=$(green_in_band 110 190 100)
+    bottom_green=$(green_in_band 110 190 150)
+    [ "$top_green" -ge "$needed" ] && [ "$bottom_green" -ge "$needed" ] && break
+done
+echo "window_test: window ${WIDTH}x${HEIGHT} at $X,$Y; green along the box's edges: $top_green and $bottom_green (need $needed)"
+# CPU use of the idle menu over a few seconds.
+if kill -0 "$wendle_pid" 2>/dev/null; then
+    ticks_before=$(awk '{print $14 + $15}' "/proc/$wendle_pid/stat")
+    sleep 3
+    ticks_after=$(awk '{print $14 + $15}' "/proc/$wendle_pid/stat")
+    hz=$(getconf CLK_TCK)
+    echo "window_test: idle menu CPU $(( (ticks_after - ticks_before) * 100 / (3 * hz) ))% of a core"
+fi
+
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
+xdotool type --window "$window" --delay 50 4 2>/dev/null || xdotool type --delay 50 4
+status=""
+for _ in $(seq 1 50); do
+    if ! kill -0 "$wendle_pid" 2>/dev/null; then
+        wait "$wendle_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+wendle_pid_left=$wendle_pid
+if [ -z "$status" ]; then
+    echo "window_test: the program did not end after \"4\"" >&2
+    exit 1
+fi
+wendle_pid=""
+if [ "$status" -ne 0 ]; then
+    echo "window_test: exit status $status" >&2
+    cat "$workdir/err.log" >&2
+    exit 1
+fi
+if [ "$top_green" -lt "$needed" ] || [ "$bottom_green" -lt "$needed" ]; then
+    echo "window_test: the green menu box was not on the screen" >&2
+    exit 1
+fi
+echo "window_test: passed (pid $wendle_pid_left)"

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Writes data/demos/levelNN.demo and whole_game.demo from the routes in tools/routes/.
+
+Each route is played on the pixel model and cut at its completion, so the level demos can
+be chained: the whole-game demo is the start keys followed by every level's frame polls.
+Replay the results with the game itself (the level demo tests do) before trusting them.
+"""
+
+import os
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+import make_demo  # noqa: E402
+import play_model  # noqa: E402
+
+SOURCE = os.path.dirname(TOOLS)
+LEVEL_FILES = ["LVl1", "LVl11", "LVl3", "LVl4", "LVl5", "LVl6", "LVl7", "LVl8", "LVl11", "LVl5", "LVl3",
+               "LVl12", "LVl5", "LVl8", "LVl8", "LVl11", "LVl16", "LVl17", "LVl18", "LVl19", "LVl20", "LVl20"]
+
+
+def level_demo(level):
+    with open(os.path.join(TOOLS, "routes", f"level{level:02d}.route")) as stream:
+        lines = make_demo.parse_route(stream.read())
+    polls = [poll for line, _ in lines for poll in line]
+    codes = play_model.read_codes(os.path.join(SOURCE, "data", "old", LEVEL_FILES[level] + ".LVL"))
+    outcome, frame, _ = play_model.play(codes, level, polls)
+    if outcome != "Completed":
+        sys.exit(f"level {level}: the route ends in {outcome or 'no outcome'} at frame {frame}")
+    heading = f"Level number {level} ({LEVEL_FILES[level]}.LVL): completes in frame {frame}; run with --warp {level}"
+    return make_demo.write_demo(lines, frame - 1, heading), frame
+
+
+def main():
+    demos = os.path.join(SOURCE, "data", "demos")
+    whole = ["# The whole game from the title menu to the completion ending, every level at its first attempt",
+             f"{make_demo.START}    # play, first character, normal mode"]
+    for level in range(len(LEVEL_FILES)):
+        text, frame = level_demo(level)
+        with open(os.path.join(demos, f"level{level:02d}.demo"), "w") as stream:
+            stream.write(text)
+        body = text.splitlines()[2:]  # without the heading and the start keys
+        whole.append(f"# level number {level}, completed in frame {frame}")
+        whole.extend(body)
+        print(f"level {level:2d}: completed in frame {frame}")
+    with open(os.path.join(demos, "whole_game.demo"), "w") as stream:
+        stream.write("\n".join(whole) + "\n")
+
+
+if __name__ == "__main__":
+    main()

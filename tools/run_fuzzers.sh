@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build-fuzz and runs
+# each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
+# undefined behaviour; prints the executions of each target.
+#
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line)
+#
+# Findings are left in build-fuzz/findings/<target>/ (crash-*, timeout-*, leak-*), the
+# full log of each run in build-fuzz/logs/<target>.log.
+set -euo pipefail
+
+readonly SECONDS_EACH="${1:?usage: tools/run_fuzzers.sh SECONDS [TARGET...]}"
+shift
+readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
+readonly ALL_TARGETS=(level_file title_picture tune demo command_line)
+readonly HANG_SECONDS=5
+readonly RSS_LIMIT_MB=2048
+readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
+
+if [[ ! "$SECONDS_EACH" =~ ^[0-9]+$ ]]; then
+  echo "run_fuzzers: SECONDS must be a whole number, not '$SECONDS_EACH'" >&2
+  exit 2
+fi
+targets=("$@")
+[[ ${#targets[@]} -gt 0 ]] || targets=("${ALL_TARGETS[@]}")
+
+cmake -S "$ROOT/fuzz" -B "$BUILD" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" >/dev/null
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+
+failed=()
+for target in "${targets[@]}"; do
+  binary="$BUILD/fuzz_$target"
+  seeds="$ROOT/fuzz/corpus/$target"
+  [[ -x "$binary" && -d "$seeds" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
+  work="$BUILD/work/$target"
+  findings="$BUILD/findings/$target"
+  log="$BUILD/logs/$target.log"
+  rm -rf "$work"
+  mkdir -p "$work" "$findings" "$(dirname "$log")"
+  cp -r "$seeds/." "$work/"
+  status=0
+  "$binary" "$work" -max_total_time="$SECONDS_EACH" -timeout="$HANG_SECONDS" -rss_limit_mb="$RSS_LIMIT_MB" \
+    -max_len="$MAX_INPUT_BYTES" -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  if [[ $status -ne 0 ]] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |.*runtime error:)' "$log"; then
+    echo "fuzz_$target: FAILED after ${runs:-?} executions (status $status); see $log and $findings"
+    grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$log" | head -5 | sed 's/^/  /'
+    failed+=("$target")
+  else
+    echo "fuzz_$target: ${runs:-?} executions in ${SECONDS_EACH} s, no findings"
+  fi
+done
+
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "run_fuzzers: findings in ${failed[*]}" >&2
+  exit 1
+fi
