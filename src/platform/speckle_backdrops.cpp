@@ -19,8 +19,10 @@ void drawSpecks(RandomSequence& random, float size, PaintOne paint) {
     for (int speck = 0; speck < SpeckCount; ++speck) {
         const float x = floorOf(random.next() * ScreenWidth);
         const float y = floorOf(random.next() * ScreenHeight);
-        for (float i = 0; i <= size; i += 1) {
-            for (float j = 0; j <= size; j += 1) paint(x + i, y + j);
+        for (int i = 0; static_cast<float>(i) <= size; ++i) {
+            for (int j = 0; static_cast<float>(j) <= size; ++j) {
+                paint(x + static_cast<float>(i), y + static_cast<float>(j));
+            }
         }
     }
 }
