@@ -2,6 +2,7 @@
 #include "host/demo_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,7 +92,8 @@ TEST(DemoFile, MissingOrFolderIsAnError) {
 }
 
 TEST(DemoFile, ErrorsQuoteThePathGiven) {
-    const auto path = std::filesystem::temp_directory_path() / "wendle_demo_script_test.demo";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("wendle_demo_script_" + std::to_string(::getpid()) + ".demo");
     std::ofstream(path) << "1\n.5 <nope>\n";
     try {
         loadDemo(path);

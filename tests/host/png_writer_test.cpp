@@ -2,6 +2,7 @@
 #include "host/png_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <png.h>
 
 #include <cstdio>
@@ -44,7 +45,10 @@ ReadBack readPng(const std::filesystem::path& path) {
 class PngWriterTest : public ::testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove(path); }
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "wendle_png_writer_test.png";
+    // Each test runs in a process of its own, in parallel with the others: one file each.
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("wendle_png_" + std::to_string(::getpid()) + "_" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
 };
 
 TEST_F(PngWriterTest, EveryModeKeepsIndicesAndItsPalette) {

@@ -1,0 +1,141 @@
+// Replays the shipped demos: each level's demo completes it on the first attempt, the whole-game demo plays to the ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_wendle.h"
+
+namespace wendle {
+namespace {
+
+using testing::runWendle;
+using testing::WendleRun;
+
+constexpr int LevelCount = 22;
+constexpr int StartKeys = 3;          // "1" play, "1" first character, "n" normal mode
+constexpr int KeyGapFrames = 7;       // a held key repeats about every 7 frames at 200 frames a second
+constexpr int RacerWinsInFrame = 851;
+constexpr int RaceMarginFrames = 100;
+constexpr int RaceLevels[] = {11, 12, 15};
+
+std::string demoPath(const std::string& name) { return std::string(WENDLE_SOURCE_DATA) + "/demos/" + name; }
+
+std::string levelDemoName(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.demo", level);
+    return name;
+}
+
+std::string readDemo(const std::string& name) {
+    std::ifstream in(demoPath(name));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The demo as one entry per poll: true for a key, false for a poll that finds none.
+std::vector<bool> pollsOf(const std::string& demo) {
+    std::vector<bool> polls;
+    std::istringstream lines(demo);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string token;
+        while (words >> token) {
+            if (token[0] == '.') {
+                const int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
+                polls.insert(polls.end(), static_cast<std::size_t>(count), false);
+                continue;
+            }
+            const std::size_t star = token.find('*', 1);
+            const int count = star == std::string::npos ? 1 : std::stoi(token.substr(star + 1));
+            polls.insert(polls.end(), static_cast<std::size_t>(count), true);
+        }
+    }
+    return polls;
+}
+
+// The smallest distance between two keys among polls [begin, end). During play the game
+// polls once per frame, so this is the distance in frames.
+int smallestKeyGap(const std::vector<bool>& polls, std::size_t begin, std::size_t end) {
+    int smallest = 1 << 30;
+    int last = -1;
+    for (std::size_t i = begin; i < end && i < polls.size(); ++i) {
+        if (!polls[i]) continue;
+        if (last >= 0) smallest = std::min(smallest, static_cast<int>(i) - last);
+        last = static_cast<int>(i);
+    }
+    return smallest;
+}
+
+int smallestKeyGap(const std::string& demo) {
+    const std::vector<bool> polls = pollsOf(demo);
+    return smallestKeyGap(polls, StartKeys, polls.size());
+}
+
+bool isRace(int level) {
+    for (int race : RaceLevels) {
+        if (race == level) return true;
+    }
+    return false;
+}
+
+class LevelDemo : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelDemo, CompletesItsLevelOnTheFirstAttempt) {
+    const int level = GetParam();
+    const std::string demo = readDemo(levelDemoName(level));
+    ASSERT_FALSE(demo.empty()) << levelDemoName(level);
+    const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA, "--warp", std::to_string(level)});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto& events = run.state["events"];
+    ASSERT_FALSE(events.empty()) << "no outcome";
+    EXPECT_EQ(events[0]["level"], level);
+    EXPECT_EQ(events[0]["attempt"], 1);
+    EXPECT_EQ(events[0]["outcome"], "Completed") << "in frame " << events[0]["frame"];
+    if (isRace(level)) {
+        EXPECT_LE(events[0]["frame"].get<int>(), RacerWinsInFrame - RaceMarginFrames);
+    }
+}
+
+TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) {
+    const std::string demo = readDemo(levelDemoName(GetParam()));
+    EXPECT_GE(smallestKeyGap(demo), KeyGapFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(0, LevelCount),
+                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
+
+TEST(WholeGameDemo, PlaysEveryLevelOnceAndEndsWithTheCompletionEnding) {
+    const std::string demo = readDemo("whole_game.demo");
+    ASSERT_FALSE(demo.empty());
+    const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.state["ended"], "endProgram");
+    EXPECT_EQ(run.state["run"]["attempts"], 1);
+    EXPECT_EQ(run.state["run"]["level"], LevelCount);
+    const auto& events = run.state["events"];
+    ASSERT_EQ(events.size(), static_cast<std::size_t>(LevelCount));
+    for (int level = 0; level < LevelCount; ++level) {
+        EXPECT_EQ(events[level]["level"], level);
+        EXPECT_EQ(events[level]["outcome"], "Completed") << "level " << level;
+    }
+    // A level's frames take one poll each but its completing frame polls nothing; between
+    // levels the completion tune plays, so the key spacing is checked level by level.
+    const std::vector<bool> polls = pollsOf(demo);
+    std::size_t begin = StartKeys;
+    for (const auto& event : events) {
+        const std::size_t end = begin + event["frame"].get<std::size_t>() - 1;
+        EXPECT_GE(smallestKeyGap(polls, begin, end), KeyGapFrames) << "level " << event["level"];
+        begin = end;
+    }
+    EXPECT_EQ(begin, polls.size()) << "the demo should end with the last level";
+}
+
+}  // namespace
+}  // namespace wendle

@@ -1,0 +1,31 @@
+#!/bin/bash
+# Checks the form of every shipped level file with tools/level_tool.py, and that the tool refuses broken ones.
+# Called as: bash level_files_check.sh <wendle-binary> <source-dir>
+set -euo pipefail
+source_dir="$2"
+tool="$source_dir/tools/level_tool.py"
+shopt -s nullglob
+levels=("$source_dir"/data/old/*.LVL)
+if [ "${#levels[@]}" -ne 14 ]; then
+    echo "expected 14 level files, found ${#levels[@]}" >&2
+    exit 1
+fi
+python3 "$tool" check "${levels[@]}"
+
+# Broken copies of a good file must each be refused.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+good="${levels[0]}"
+tr -d '\r' < "$good" > "$scratch/line_feeds_only.LVL"
+head -c -3 "$good" > "$scratch/no_end_code.LVL"
+sed 's/^5\r$/7\r/' "$good" | sed '1s/^.*\r$/7\r/' > "$scratch/foreign_code.LVL"
+head -n 119 "$good" > "$scratch/short.LVL"
+printf '6\r\n' >> "$scratch/short.LVL"
+{ cat "$good"; printf '1\r\n'; } > "$scratch/after_end.LVL"
+for broken in "$scratch"/*.LVL; do
+    if python3 "$tool" check "$broken" 2>/dev/null; then
+        echo "level_tool.py accepted a broken file: $(basename "$broken")" >&2
+        exit 1
+    fi
+done
+echo "all level files well formed; broken copies refused"
