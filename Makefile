@@ -7,9 +7,11 @@ BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-d
               nlohmann-json3-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PKGS  := xvfb xdotool x11-apps imagemagick
 LINT_PKGS  := clang-tidy cppcheck
+FUZZ_PKGS  := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test test-plain test-sanitize bench lint deps test-deps build clean
+.PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps build clean
 
 all: build
 
@@ -64,5 +66,11 @@ lint: deps $(BUILD)/CMakeCache.txt
 	cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
 	  --inline-suppr --suppress=missingIncludeSystem -I src src
 
+# libFuzzer over every reader of outside input, FUZZ_SECONDS each; fails on any report.
+fuzz: deps
+	@for p in $(FUZZ_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || \
+	  { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $(FUZZ_PKGS); break; }; done
+	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz
