@@ -17,6 +17,7 @@
 #include "host/png_writer.h"
 #include "host/sdl_audio.h"
 #include "host/sdl_host.h"
+#include "host/stop_signals.h"
 #include "host/wav_writer.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
@@ -53,10 +54,13 @@ DemoPlayer loadDemoPlayer(const CommandLine& line) {
     }
 }
 
-std::unique_ptr<Host> makeHost(const CommandLine& line, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav) {
+// A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
+// event; a headless one is handed the stop watch.
+std::unique_ptr<Host> makeHost(const CommandLine& line, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav,
+                               const StopSignalWatch* stopSignals) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
-                                              std::move(demo), recorder, wav);
+                                              std::move(demo), recorder, wav, stopSignals);
     }
     WindowOptions window{line.framesPerSecond, line.scale, line.fullscreen, line.squarePixels};
     std::optional<DemoPlayer> windowDemo;
@@ -116,7 +120,11 @@ int runGame(const CommandLine& line, Clock::time_point started) {
     DemoRecorder* recording = recorder ? &*recorder : nullptr;
     WavWriter* wavFile = wav ? &*wav : nullptr;
 
-    std::unique_ptr<Host> host = makeHost(line, std::move(demo), recording, wavFile);
+    // Installed only headless: SDL puts its own handlers in only where it finds none.
+    std::optional<StopSignalWatch> stopSignals;
+    if (line.headless) stopSignals.emplace();
+    const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
+    std::unique_ptr<Host> host = makeHost(line, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::optional<SdlAudio> audio;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/demo_recorder.h"
+#include "host/stop_signals.h"
 #include "host/wav_writer.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"
@@ -17,17 +18,20 @@ constexpr std::size_t RenderChunk = 4800;  // a tenth of a second
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav)
+HeadlessHost::HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav,
+                           const StopSignalWatch* stopSignals)
     : frameSeconds_(1.0 / (options.framesPerSecond > 0 ? options.framesPerSecond : UnpacedFramesPerSecond)),
       timeLimit_(options.timeLimitSeconds),
       demo_(std::move(demo)),
       recorder_(recorder),
       wav_(wav),
+      stopSignals_(stopSignals),
       buffer_(RenderChunk) {}
 
 void HeadlessHost::attach(const Display&, Sequencer& sequencer) { sequencer_ = &sequencer; }
 
 std::optional<std::string> HeadlessHost::takeKeystroke() {
+    endIfStopRequested();
     if (!framePaced_) advance(PollSeconds);
     framePaced_ = false;
     std::optional<std::string> result = demo_.nextPoll();
@@ -38,6 +42,7 @@ std::optional<std::string> HeadlessHost::takeKeystroke() {
 }
 
 void HeadlessHost::waitForKeyPress(double seconds) {
+    endIfStopRequested();
     switch (demo_.atWait(seconds >= 0)) {
         case DemoPlayer::WaitEnd::KeyPressed:
             return;
@@ -60,7 +65,14 @@ void HeadlessHost::endFrame() {
 void HeadlessHost::advance(double seconds) {
     if (seconds > 0) clock_ += seconds;
     renderSound();
+    endIfStopRequested();
     if (clock_ > timeLimit_) throw ProgramEnd{0, EndReason::Limit, {}};
+}
+
+// The virtual clock never waits, so the request is looked at wherever the game hands
+// the host control: a long demo ends within a frame of the signal.
+void HeadlessHost::endIfStopRequested() const {
+    if (stopSignals_ != nullptr && stopSignals_->requested()) throw ProgramEnd{0, EndReason::EndProgram, {}};
 }
 
 void HeadlessHost::renderSound() {

@@ -10,6 +10,7 @@
 namespace wendle {
 
 class DemoRecorder;
+class StopSignalWatch;
 class WavWriter;
 
 struct HeadlessOptions {
@@ -26,12 +27,14 @@ public:
     // time limit); they take that of the default pace.
     static constexpr int UnpacedFramesPerSecond = 200;
 
-    // recorder and wav are optional and must outlive the host.
+    // recorder, wav and stopSignals are optional and must outlive the host. With
+    // stopSignals, a SIGTERM or SIGINT ends the program as endProgram does, at the next
+    // poll, wait, frame or service.
     HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder = nullptr,
-                 WavWriter* wav = nullptr);
+                 WavWriter* wav = nullptr, const StopSignalWatch* stopSignals = nullptr);
 
     void attach(const Display& display, Sequencer& sequencer) override;
-    void service() override {}
+    void service() override { endIfStopRequested(); }
     std::optional<std::string> takeKeystroke() override;
     void clearKeystrokes() override { demo_.dropPressedKey(); }
     void waitForKeyPress(double seconds) override;
@@ -46,12 +49,14 @@ private:
     // program once the clock is past the time limit.
     void advance(double seconds);
     void renderSound();
+    void endIfStopRequested() const;
 
     double frameSeconds_;
     double timeLimit_;
     DemoPlayer demo_;
     DemoRecorder* recorder_;
     WavWriter* wav_;
+    const StopSignalWatch* stopSignals_;
     Sequencer* sequencer_ = nullptr;
     double clock_ = 0;
     std::uint64_t samplesRendered_ = 0;

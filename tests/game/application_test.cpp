@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,39 @@ TEST(WholeProgram, HeadlessAudioIsRenderedInVirtualTime) {
     const auto samples = static_cast<double>(fs::file_size(wav) - 44) / 2;
     EXPECT_NEAR(samples, seconds * 48000, 1.0);
     fs::remove(wav);
+}
+
+// A signal in the middle of a run that would go on for minutes ends it at once as
+// endProgram does, with every file written.
+TEST(WholeProgram, TerminationSignalsEndALongRunAsEndProgram) {
+    struct Case {
+        const char* where;
+        int signal;
+        const char* demo;
+        bool inPlay;
+    };
+    // Play starts about two virtual seconds in; the signal comes after five.
+    constexpr double SignalAfterSeconds = 5;
+    const Case cases[] = {
+        {"play", SIGTERM, "1 1 n .100000000", true},
+        {"play", SIGINT, "1 1 n .100000000", true},
+        {"title menu", SIGTERM, ".100000000", false},
+    };
+    for (const Case& c : cases) {
+        // The time limit only ends the run should the signal go unheard.
+        const WendleRun run = runWendleAndSignal(c.demo, c.signal, SignalAfterSeconds, {"--time-limit", "600"});
+        EXPECT_EQ(run.status, 0) << c.where << ' ' << c.signal << '\n' << run.errors;
+        if (!run.state.is_object()) {
+            ADD_FAILURE() << c.where << ": no state file";
+            continue;
+        }
+        EXPECT_EQ(run.state["ended"], "endProgram") << c.where << ' ' << c.signal;
+        EXPECT_GT(run.state["virtualSeconds"].get<double>(), SignalAfterSeconds) << c.where;
+        EXPECT_EQ(run.state["frame"].get<int>() > 0, c.inPlay) << c.where;
+        EXPECT_TRUE(run.state["events"].empty()) << c.where;
+        EXPECT_EQ(run.width, 320) << c.where;
+        EXPECT_TRUE(run.errors.empty()) << run.errors;
+    }
 }
 
 class Recording : public ::testing::Test {

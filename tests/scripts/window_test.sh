@@ -3,6 +3,7 @@
 # Called as: bash window_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
+source_dir=$2
 workdir=$(mktemp -d)
 xvfb_pid=""
 wendle_pid=""
@@ -37,6 +38,14 @@ for _ in $(seq 1 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done
+
+# Under the sanitizers, SDL's software renderer keeps GL out of the process: Mesa's driver
+# is unloaded at exit with its memory still in use, which LeakSanitizer then reports with
+# no module to name. The lasting allocations of libdbus are excused by name.
+if grep -qa __asan_init "$wendle"; then
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp"
 
 SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!

@@ -7,12 +7,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csetjmp>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/sequencer.h"
 
 extern char** environ;
 
@@ -49,7 +55,10 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
-int runChild(std::vector<std::string> args, const fs::path& errorFile) {
+// Called with the child's id once it runs; returns when the child may be waited for.
+using WhileRunning = std::function<void(pid_t)>;
+
+int runChild(std::vector<std::string> args, const fs::path& errorFile, const WhileRunning& whileRunning) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -61,6 +70,7 @@ int runChild(std::vector<std::string> args, const fs::path& errorFile) {
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
+    if (whileRunning) whileRunning(child);
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) throw std::runtime_error("lost the child process");
@@ -115,10 +125,29 @@ void readScreen(const fs::path& path, WendleRun& run) {
     }
 }
 
-}  // namespace
+// The header, then 16-bit mono samples at the sequencer's rate.
+constexpr std::uintmax_t WavHeaderBytes = 44;
+constexpr double WavBytesPerSecond = Sequencer::SampleRate * 2.0;
+// Only a guard against a run that never writes sound: the signal is then sent anyway.
+constexpr auto LongestWaitForSound = std::chrono::seconds(120);
+constexpr auto SoundPollInterval = std::chrono::milliseconds(10);
 
-WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs) {
-    TempFolder folder;
+// Waits until the file holds `bytes` or the child has ended; the child is not reaped.
+void waitForFileSize(pid_t child, const fs::path& file, std::uintmax_t bytes) {
+    const auto giveUp = std::chrono::steady_clock::now() + LongestWaitForSound;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        siginfo_t info{};
+        const bool ended = waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
+        if (ended && info.si_pid == child) return;
+        std::error_code ignored;
+        const std::uintmax_t size = fs::file_size(file, ignored);
+        if (!ignored && size > bytes) return;
+        std::this_thread::sleep_for(SoundPollInterval);
+    }
+}
+
+WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::vector<std::string>& extraArgs,
+                const WhileRunning& whileRunning) {
     const fs::path demoFile = folder / "run.demo";
     const fs::path stateFile = folder / "state.json";
     const fs::path screenFile = folder / "screen.png";
@@ -133,12 +162,32 @@ WendleRun runWendle(const std::string& demo, const std::vector<std::string>& ext
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
 
     WendleRun run;
-    run.status = runChild(args, errorFile);
+    run.status = runChild(args, errorFile, whileRunning);
     run.errors = readText(errorFile);
     const std::string state = readText(stateFile);
     if (!state.empty()) run.state = nlohmann::json::parse(state, nullptr, false);
     readScreen(screenFile, run);
     return run;
+}
+
+}  // namespace
+
+WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs) {
+    TempFolder folder;
+    return runIn(folder, demo, extraArgs, {});
+}
+
+WendleRun runWendleAndSignal(const std::string& demo, int signal, double audioSeconds,
+                             const std::vector<std::string>& extraArgs) {
+    TempFolder folder;
+    const fs::path audio = folder / "audio.wav";
+    std::vector<std::string> args = extraArgs;
+    args.insert(args.end(), {"--audio", audio.string()});
+    const auto bytes = WavHeaderBytes + static_cast<std::uintmax_t>(audioSeconds * WavBytesPerSecond);
+    return runIn(folder, demo, args, [&](pid_t child) {
+        waitForFileSize(child, audio, bytes);
+        ::kill(child, signal);
+    });
 }
 
 std::string fixturePath(const std::string& relative) { return std::string(WENDLE_FIXTURES) + "/" + relative; }

@@ -23,6 +23,12 @@ struct WendleRun {
 // --state --screen plus `extraArgs` (for example {"--data", fixtures, "--warp", "11"}).
 WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs = {});
 
+// As runWendle, also writing --audio to a file of its own: once that file holds more
+// than `audioSeconds` of sound (the run is that far on its virtual clock, so certainly
+// under way), sends the program `signal`, then waits for it to end.
+WendleRun runWendleAndSignal(const std::string& demo, int signal, double audioSeconds,
+                             const std::vector<std::string>& extraArgs = {});
+
 // A fixture folder path under tests/fixtures.
 std::string fixturePath(const std::string& relative);
 

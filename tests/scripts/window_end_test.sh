@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Closing the window, or a SIGTERM, ends a window run at once with status 0 wherever it waits:
+# drawing the title picture, in the title tune's wait, on a text page waiting for a key, in play.
+# Called as: bash window_end_test.sh <wendle-binary> <source-dir>
+set -u
+wendle=$1
+source_dir=$2
+workdir=$(mktemp -d)
+xvfb_pid=""
+wendle_pid=""
+cleanup() {
+    [ -n "$wendle_pid" ] && kill -KILL "$wendle_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window_end_test: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool python3 compare; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+# Generous bounds that only catch a hang; an end "at once" takes a fraction of a second.
+readonly window_timeout=10  # seconds for the window to appear
+readonly end_timeout=10     # seconds from the close to the end of the process
+readonly picture_close=0.5  # the slow picture below takes some seconds to draw
+readonly tune_close=0.5     # the title tune waits about 1.1 s once the picture is up
+readonly page_close=4       # the text page is up about 1.2 s after the window
+readonly play_close=5       # play starts about 2.3 s after the window
+
+# The server picks a free display itself and names it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$workdir/display" ] && break
+    sleep 0.1
+done
+[ -s "$workdir/display" ] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+export DISPLAY=":$(head -1 "$workdir/display")"
+
+# Under the sanitizers, SDL's software renderer keeps GL out of the process: Mesa's driver
+# is unloaded at exit with its memory still in use, which LeakSanitizer then reports with
+# no module to name. The lasting allocations of libdbus are excused by name.
+if grep -qa __asan_init "$wendle"; then
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+fi
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp"
+export SDL_AUDIODRIVER=dummy
+
+# What a window manager sends when the close button is clicked: WM_DELETE_WINDOW.
+# (xdotool windowclose destroys the window under the program instead, which no desktop does.)
+close_window() {  # window-id
+    python3 - "$1" <<'EOF'
+import ctypes, sys
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+EOF
+}
+
+# A data folder whose title picture is slow to draw, so the close surely comes while it
+# is drawn: a first row, then millions of empty fields (colour 0) painted off the right
+# edge, where the window has nothing new to show and rests a moment at each service;
+# then the real picture, half a row down.
+slow_data="$workdir/slow"
+mkdir "$slow_data"
+{
+    printf '777\r\n'
+    head -c 12000000 /dev/zero | tr '\0' ','
+    printf '\r\n'
+    cat "$source_dir/data/wendle.PED"
+} >"$slow_data/wendle.PED"
+
+# A title picture once drawn, before the menu: a headless run ends in the tune's wait.
+: >"$workdir/none.demo"
+title_screen() {  # data-folder picture-file
+    "$wendle" --headless --data "$1" --demo "$workdir/none.demo" --time-limit 0.5 --screen "$2" \
+        2>"$workdir/title.err" || fail "the headless title run failed: $(cat "$workdir/title.err")"
+}
+title="$workdir/title.png"
+slow_title="$workdir/slow-title.png"
+title_screen "$source_dir/data" "$title"
+title_screen "$slow_data" "$slow_title"
+
+sanitizer_report() {  # stderr-file
+    grep -E "ERROR: AddressSanitizer|LeakSanitizer|runtime error:" "$1"
+}
+
+state_field() {  # state-file expression
+    python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); print(eval(sys.argv[2], {"s": s}))' "$1" "$2"
+}
+
+# One run: start the program, wait, close it one way, check how and how soon it ended.
+# Leaves its state and screen in $workdir/<name>.json and .png.
+run_case() {  # name how(close|term) delay data-folder demo-tokens
+    local name=$1 how=$2 delay=$3 data=$4 demo=$5
+    local base="$workdir/$name"
+    printf '%s\n' "$demo" >"$base.demo"
+    "$wendle" --mute --scale 2 --data "$data" --demo "$base.demo" --state "$base.json" --screen "$base.png" \
+        >"$base.out" 2>"$base.err" &
+    wendle_pid=$!
+    local window="" tries=$((window_timeout * 50))
+    for _ in $(seq 1 "$tries"); do
+        window=$(xdotool search --name '^wendle$' 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        kill -0 "$wendle_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    [ -n "$window" ] || fail "$name: no window appeared: $(cat "$base.err")"
+    sleep "$delay"
+    kill -0 "$wendle_pid" 2>/dev/null || fail "$name: the program ended before the close: $(cat "$base.err")"
+    local sent
+    sent=$(date +%s%N)
+    if [ "$how" = close ]; then
+        close_window "$window" || fail "$name: could not send the close"
+    else
+        kill -TERM "$wendle_pid"
+    fi
+    local ended=""
+    for _ in $(seq 1 $((end_timeout * 20))); do
+        if ! kill -0 "$wendle_pid" 2>/dev/null; then
+            ended=yes
+            break
+        fi
+        sleep 0.05
+    done
+    [ -n "$ended" ] || fail "$name: still running ${end_timeout} s after the $how"
+    wait "$wendle_pid"
+    local status=$?
+    wendle_pid=""
+    local took=$(( ($(date +%s%N) - sent) / 1000000 ))
+    echo "window_end_test: $name: ended ${took} ms after the $how, status $status"
+    [ "$status" -eq 0 ] || fail "$name: exit status $status: $(cat "$base.err")"
+    if sanitizer_report "$base.err" >/dev/null; then
+        cat "$base.err" >&2
+        fail "$name: a sanitizer reported"
+    fi
+    [ -s "$base.json" ] || fail "$name: no state file written"
+    [ "$(state_field "$base.json" 's["ended"]')" = endProgram ] || fail "$name: ended as $(state_field "$base.json" 's["ended"]')"
+}
+
+expect_state() {  # name expression expected what
+    local got
+    got=$(state_field "$workdir/$1.json" "$2")
+    [ "$got" = "$3" ] || fail "$1: $4 ($2 is $got, not $3)"
+}
+
+differing_pixels() {  # picture picture
+    compare -metric AE "$1" "$2" null: 2>&1 >/dev/null
+}
+
+for how in close term; do
+    # (a) The slow picture is still being drawn when the close comes: the screen is not yet all of it.
+    run_case "picture-$how" "$how" "$picture_close" "$slow_data" ""
+    expect_state "picture-$how" 's["polls"]' 0 "the close came after the menu"
+    expect_state "picture-$how" 's["mode"]' 320x200x256 "the close came before the picture"
+    [ "$(differing_pixels "$workdir/picture-$how.png" "$slow_title")" != 0 ] ||
+        fail "picture-$how: the picture was already whole"
+
+    # (b) The picture is whole, the menu not yet drawn: the title tune's wait.
+    run_case "tune-$how" "$how" "$tune_close" "$source_dir/data" ""
+    expect_state "tune-$how" 's["polls"]' 0 "the close came after the menu"
+    [ "$(differing_pixels "$workdir/tune-$how.png" "$title")" = 0 ] ||
+        fail "tune-$how: the close did not come in the tune's wait (the screen is not the whole picture alone)"
+
+    # (c) "2" shows the instructions, which wait for a key.
+    run_case "page-$how" "$how" "$page_close" "$source_dir/data" "2"
+    expect_state "page-$how" 's["mode"]' 640x350x16 "the close did not come on the instructions page"
+    expect_state "page-$how" 's["polls"]' 1 "the menu polled again"
+
+    # (d) Character 1, difficulty n, then the keyboard takes over and nobody presses: play goes on.
+    run_case "play-$how" "$how" "$play_close" "$source_dir/data" "1 1 n"
+    expect_state "play-$how" 's["frame"] > 0' True "the close did not come in play"
+    expect_state "play-$how" 'len(s["events"])' 0 "the level ended before the close"
+done
+echo "window_end_test: passed"
