@@ -132,9 +132,12 @@ int runGame(const CommandLine& line, Clock::time_point started) {
 
     GameSession session;
     const ProgramEnd end = playGame(platform, session, GameOptions{line.warpLevel});
+    std::optional<std::uint64_t> underruns;
+    if (audio) underruns = audio->underruns();
     audio.reset();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const StateReport report{end, platform.screen(), session, platform.polls(), host->clockSeconds(), wallSeconds};
+    const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
+                             wallSeconds, underruns};
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;
 }

@@ -76,6 +76,7 @@ Json stateJson(const StateReport& report) {
     state["polls"] = report.polls;
     state["virtualSeconds"] = report.virtualSeconds;
     state["wallSeconds"] = report.wallSeconds;
+    if (report.audioUnderruns) state["audioUnderruns"] = *report.audioUnderruns;
     return state;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,8 @@ struct StateReport {
     std::uint64_t polls = 0;
     double virtualSeconds = 0;
     double wallSeconds = 0;
+    // Window runs: how often the sound output fell behind; none in headless runs.
+    std::optional<std::uint64_t> audioUnderruns;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

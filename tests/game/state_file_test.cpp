@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <cstdlib>
 
 namespace wendle {
@@ -38,7 +40,7 @@ TEST(StateJson, HoldsEveryFieldInOrder) {
     session.log.frame = 17;
     session.log.events.push_back({0, 1, LevelOutcome::Completed, 312});
     const ProgramEnd end{0, EndReason::Demo, {}};
-    const nlohmann::ordered_json state = stateJson({end, display, session, 1234, 12.5, 0.05});
+    const nlohmann::ordered_json state = stateJson({end, display, session, 1234, 12.5, 0.05, std::nullopt});
 
     std::vector<std::string> keys;
     for (const auto& item : state.items()) keys.push_back(item.key());
@@ -56,17 +58,27 @@ TEST(StateJson, HoldsEveryFieldInOrder) {
     EXPECT_EQ(state["virtualSeconds"], 12.5);
 }
 
+TEST(StateJson, WindowRunsAddTheSoundUnderrunsLast) {
+    Display display;
+    GameSession session;
+    const ProgramEnd end{0, EndReason::EndProgram, {}};
+    const nlohmann::ordered_json state = stateJson({end, display, session, 1, 0.5, 0.5, 3});
+    EXPECT_EQ(state.items().begin().key(), "ended");
+    EXPECT_EQ(std::prev(state.end()).key(), "audioUnderruns");
+    EXPECT_EQ(state["audioUnderruns"], 3);
+}
+
 TEST(StateJson, FatalErrorIsNamedOnlyWhenItEndedTheProgram) {
     Display display;
     GameSession session;
     const ProgramEnd fatal{1, EndReason::FatalError, "File not found"};
-    const auto state = stateJson({fatal, display, session, 0, 0, 0});
+    const auto state = stateJson({fatal, display, session, 0, 0, 0, std::nullopt});
     EXPECT_EQ(state["ended"], "fatalError");
     EXPECT_EQ(state["fatalError"], "File not found");
     EXPECT_TRUE(state["mode"].is_null());
     for (EndReason reason : {EndReason::EndProgram, EndReason::Demo, EndReason::Limit}) {
         const ProgramEnd end{0, reason, {}};
-        EXPECT_FALSE(stateJson({end, display, session, 0, 0, 0}).contains("fatalError"));
+        EXPECT_FALSE(stateJson({end, display, session, 0, 0, 0, std::nullopt}).contains("fatalError"));
     }
 }
 
