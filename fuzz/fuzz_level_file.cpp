@@ -16,6 +16,7 @@
 #include "levels/run_state.h"
 #include "levels/tile_renderer.h"
 #include "null_host.h"
+#include "temp_data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -28,27 +29,9 @@ constexpr float GridLeft = 100;
 constexpr float GridTop = 50;
 constexpr float GridLastColumn = 210;
 
-// A data folder of this process's own, with the old/ folder the catalogue names;
-// removed when the fuzzer exits.
-class TempDataFolder {
-public:
-    TempDataFolder() : path_(fs::temp_directory_path() / ("wendle-fuzz-level-" + std::to_string(getpid()))) {
-        fs::create_directories(path_ / "old");
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 const fs::path& dataFolder() {
-    static const TempDataFolder folder;
+    static const wendle::fuzzing::TempDataFolder folder("level");
     return folder.path();
 }
 

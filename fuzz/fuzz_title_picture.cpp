@@ -15,6 +15,7 @@
 #include "game/title_picture.h"
 #include "game/title_picture_reader.h"
 #include "null_host.h"
+#include "temp_data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -26,26 +27,9 @@ using namespace wendle;
 // Far more fields than a picture of the screen holds; the loop only guards the target.
 constexpr int MaxFieldsRead = 1 << 20;
 
-// A data folder of this process's own for wendle.PED; removed when the fuzzer exits.
-class TempDataFolder {
-public:
-    TempDataFolder() : path_(fs::temp_directory_path() / ("wendle-fuzz-title-" + std::to_string(getpid()))) {
-        fs::create_directories(path_);
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 const fs::path& dataFolder() {
-    static const TempDataFolder folder;
+    static const wendle::fuzzing::TempDataFolder folder("title");
     return folder.path();
 }
 

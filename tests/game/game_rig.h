@@ -2,16 +2,13 @@
 // a temporary data folder, and a reference rendering of text for screen comparisons.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "game/game.h"
 #include "platform/display.h"
@@ -19,6 +16,7 @@
 #include "platform/program_end.h"
 #include "support/run_wendle.h"
 #include "support/scripted_host.h"
+#include "support/temp_data_folder.h"
 
 namespace wendle::testing {
 
@@ -65,31 +63,6 @@ public:
 
 private:
     const Display* display_ = nullptr;
-};
-
-// A data folder in the temporary directory, removed again at the end of the test.
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("wendle-game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    void write(const std::string& name, const std::string& content) const {
-        std::ofstream(path_ / name, std::ios::binary) << content;
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The real game code over a recording host; keys are typed into the host first.

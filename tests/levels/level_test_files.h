@@ -1,42 +1,13 @@
-// Level files for tests: a throw-away data folder and level texts built from codes.
+// Level files for tests: level texts built from codes, for a throw-away data folder.
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
+#include "support/temp_data_folder.h"
 
 namespace wendle::testing {
-
-// A data folder of its own under the system's temporary folder, removed afterwards.
-class TempDataFolder {
-public:
-    TempDataFolder() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("wendle-levels-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(root_ / "old");
-    }
-    ~TempDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    // Writes DATA/old/<name>, e.g. "LVl1.LVL".
-    void writeLevel(const std::string& name, std::string_view bytes) const {
-        std::ofstream(root_ / "old" / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
 
 // One code per line with carriage-return line-feed ends, as level files usually are.
 inline std::string levelText(const std::vector<std::string>& codes) {

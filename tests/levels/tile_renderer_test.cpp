@@ -187,7 +187,7 @@ class PaintLevelTest : public ::testing::Test {
 protected:
     std::string failureOf(float level) {
         testing::ScriptedHost host;
-        Platform platform(host, DataFolder(folder.root()));
+        Platform platform(host, DataFolder(folder.path()));
         platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
         RunState run;
         run.level = level;
@@ -205,7 +205,7 @@ protected:
 TEST_F(PaintLevelTest, ReadsTheCataloguesFile) {
     folder.writeLevel("LVl12.LVL", levelText({"5", "5", "6"}));
     testing::ScriptedHost host;
-    Platform platform(host, DataFolder(folder.root()));
+    Platform platform(host, DataFolder(folder.path()));
     platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     RunState run;
     run.level = 11;
@@ -220,7 +220,7 @@ TEST_F(PaintLevelTest, FailuresOfTheFileEndTheProgramWithTheirMessage) {
     EXPECT_EQ(failureOf(0), "Input past end of file");
     EXPECT_EQ(failureOf(1), "Input past end of file");
     EXPECT_EQ(failureOf(2), "File not found");
-    std::filesystem::remove_all(folder.root() / "old");
+    std::filesystem::remove_all(folder.path() / "old");
     EXPECT_EQ(failureOf(0), "Path not found");
 }
 

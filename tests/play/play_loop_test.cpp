@@ -25,7 +25,7 @@ const std::vector<std::string> OpenGrass = repeated("1", 120);
 
 class PlayLoopTest : public ::testing::Test {
 protected:
-    PlayLoopTest() : platform(host, DataFolder(folder.root())) {
+    PlayLoopTest() : platform(host, DataFolder(folder.path())) {
         platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     }
 

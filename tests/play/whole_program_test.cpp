@@ -116,9 +116,9 @@ TEST(WholeProgramPlay, BadLevelFilesEndThroughFatalError) {
 
 TEST(WholeProgramPlay, HugeLevelFileIsPaintedToItsEnd) {
     testing::TempDataFolder folder;
-    std::filesystem::copy_file(fixturePath("levels/play/wendle.PED"), folder.root() / "wendle.PED");
+    std::filesystem::copy_file(fixturePath("levels/play/wendle.PED"), folder.path() / "wendle.PED");
     folder.writeLevel("LVl1.LVL", testing::levelText(testing::repeated("1", 12 * 100000)) + "6\r\n");
-    const WendleRun run = runWendle(std::string(StartRun) + ".2", {"--data", folder.root().string(), "--warp", "0"});
+    const WendleRun run = runWendle(std::string(StartRun) + ".2", {"--data", folder.path().string(), "--warp", "0"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.state["ended"], "demo");
     EXPECT_EQ(field(run, "tileY"), 50 + 10 * 100000);
