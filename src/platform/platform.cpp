@@ -54,7 +54,7 @@ void Platform::fatalError(const std::string& message, const std::string& where) 
     std::cerr << "wendle: " << message << " (" << where << ")\n";
     if (display_.mode()) {
         display_.printText("", true);
-        display_.printText(message + " in " + where, true);
+        display_.printText(message + " (" + where + ")", true);
         display_.printText("Hit any key to return to system", true);
     }
     try {
