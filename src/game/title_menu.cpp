@@ -8,7 +8,7 @@
 #include "game/title_picture.h"
 #include "game/tunes.h"
 #include "platform/platform.h"
-#include "platform/speckle_backdrops.h"
+#include "platform/backdrops.h"
 
 namespace wendle {
 

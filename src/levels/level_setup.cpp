@@ -5,7 +5,7 @@
 #include "levels/level_catalogue.h"
 #include "levels/run_state.h"
 #include "platform/platform.h"
-#include "platform/speckle_backdrops.h"
+#include "platform/backdrops.h"
 
 namespace wendle {
 

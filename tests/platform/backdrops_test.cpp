@@ -6,7 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/random_numbers.h"
-#include "platform/speckle_backdrops.h"
+#include "platform/backdrops.h"
 
 namespace wendle {
 namespace {

@@ -1,6 +1,6 @@
 // Each speck takes its x from one random value and its y from the next; circle specks
 // take one more value per circle for its radius.
-#include "platform/speckle_backdrops.h"
+#include "platform/backdrops.h"
 
 #include "platform/display.h"
 #include "platform/random_numbers.h"
