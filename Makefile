@@ -55,7 +55,7 @@ test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
 
 # Static checks: clang-tidy with the committed .clang-tidy, and cppcheck, over src/.
 lint: deps $(BUILD)/CMakeCache.txt
