@@ -53,8 +53,9 @@ inline constexpr std::array<std::string_view, 22> OtherLines{
     "never eat what you find on the garden path!",
 };
 
-// Each clears the title, shows its page in the 640 x 350 mode, waits for a key
-// (which stays queued for the title menu) and leaves a blank 320 x 200 screen.
+// Each shows its page in the 640 x 350 mode (the instructions clear the title first;
+// for the other page the mode change alone blanks it), waits for a key (which stays
+// queued for the title menu) and leaves a blank 320 x 200 screen.
 void showInstructions(Platform& platform);
 void showOtherScreen(Platform& platform);
 

@@ -34,7 +34,6 @@ constexpr int LevelPauseSeconds = 1;
 // setup places them.
 constexpr float StartFigureX = 100;
 constexpr float StartFigureY = 52;
-constexpr float StartDirection = 1;  // right
 constexpr float ParkedChaser = 100000000;
 constexpr float ParkedRacer = -100000000;
 
@@ -82,7 +81,7 @@ float chooseDifficulty(Platform& platform) {
 void resetForLevel(RunState& run) {
     run.figureX = StartFigureX;
     run.figureY = StartFigureY;
-    run.direction = StartDirection;
+    run.direction = FacingRight;
     run.chaserX = ParkedChaser;
     run.chaserY = ParkedChaser;
     run.racerX = ParkedRacer;

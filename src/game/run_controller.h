@@ -33,7 +33,6 @@ inline constexpr std::array<std::string_view, 18> CharacterLines{
 inline constexpr std::string_view DifficultyPrompt = "Play Ultra Hard? (One Life?) Y/N?";
 inline constexpr int PromptColour = 4;
 
-inline constexpr float FirstLevel = 0;
 inline constexpr float CompletedGame = 22;  // `level` after level 21 is completed
 
 // Returns only when an ultra-hard run has lost its one life; otherwise the program

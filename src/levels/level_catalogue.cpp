@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "levels/run_state.h"
 #include "platform/program_end.h"
 
 namespace wendle {
@@ -14,7 +15,6 @@ using enum BackdropKind;
 
 constexpr StartPoint ChaserStart{150, 105};
 constexpr StartPoint RacerStart{130, 55};
-constexpr float FacingDown = 3;
 constexpr float LaserCountdownStart = 1000;
 constexpr std::nullopt_t Common = std::nullopt;  // the value every level starts with
 

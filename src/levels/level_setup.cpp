@@ -14,7 +14,6 @@ namespace {
 constexpr float BackdropSpeckSize = 0;
 constexpr float PelletX = 210;
 constexpr float PelletY = 140;
-constexpr float FacingRight = 1;
 constexpr float LaserIdle = 0;
 
 void drawBackdrop(Platform& platform, const LevelEntry& entry) {

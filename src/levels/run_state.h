@@ -5,6 +5,12 @@
 
 namespace wendle {
 
+// The values of RunState::direction.
+inline constexpr float FacingRight = 1;
+inline constexpr float FacingUp = 2;
+inline constexpr float FacingDown = 3;
+inline constexpr float FacingLeft = 4;
+
 struct RunState {
     float character = 0;   // 1 Wendle, 2 Pibbles, 3 Hill Marsh Newt
     float difficulty = 0;  // 1 normal, 2 ultra hard (one life)

@@ -38,13 +38,6 @@ bool insidePellet(const RunState& run) {
            run.figureY < run.pelletY + PelletSpan;
 }
 
-void stepForward(RunState& run) {
-    if (run.direction == FacingRight) run.figureX = run.figureX + WaterStep;
-    else if (run.direction == FacingLeft) run.figureX = run.figureX - WaterStep;
-    else if (run.direction == FacingDown) run.figureY = run.figureY + WaterStep;
-    else if (run.direction == FacingUp) run.figureY = run.figureY - WaterStep;
-}
-
 int colourAt(const Display& display, ProbePoint point) { return display.readPixel(point.x, point.y); }
 
 }  // namespace
@@ -72,8 +65,8 @@ std::optional<LevelOutcome> checkOutcome(const Display& display, const RunState&
 }
 
 void slideOnWater(const Display& display, RunState& run) {
-    if (colourAt(display, waterProbe(run)) == Water) stepForward(run);
-    if (colourAt(display, waterProbe(run)) == WaterMark) stepForward(run);
+    if (colourAt(display, waterProbe(run)) == Water) stepFigure(run, WaterStep);
+    if (colourAt(display, waterProbe(run)) == WaterMark) stepFigure(run, WaterStep);
 }
 
 }  // namespace wendle

@@ -24,9 +24,23 @@ constexpr std::array<CharacterColour, 3> CharacterColours{{
     {3, 10},  // Hill Marsh Newt: light green
 }};
 
-// A character outside the three (only a state never set by the character choice)
-// draws in black, as an unset colour would.
+// Only a state the character choice never sets has another character.
 constexpr int UnknownCharacterColour = 0;
+
+// Which way each direction moves the figure: -1, 0 or 1 times the distance on each
+// axis, which single precision adds exactly as a plain sum or difference.
+struct DirectionStep {
+    float direction;
+    float dx;
+    float dy;
+};
+
+constexpr std::array<DirectionStep, 4> DirectionSteps{{
+    {FacingRight, 1, 0},
+    {FacingUp, 0, -1},
+    {FacingDown, 0, 1},
+    {FacingLeft, -1, 0},
+}};
 
 }  // namespace
 
@@ -39,6 +53,14 @@ int figureColour(float character) {
         if (entry.character == character) return entry.colour;
     }
     return UnknownCharacterColour;
+}
+
+void stepFigure(RunState& run, float distance) {
+    for (const DirectionStep& step : DirectionSteps) {
+        if (step.direction != run.direction) continue;
+        run.figureX = run.figureX + step.dx * distance;
+        run.figureY = run.figureY + step.dy * distance;
+    }
 }
 
 void drawFigure(Display& display, const RunState& run) {

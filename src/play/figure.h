@@ -1,16 +1,11 @@
 // The figure the player steers: its box by direction and its colour by character.
 #pragma once
 
+#include "levels/run_state.h"
+
 namespace wendle {
 
 class Display;
-struct RunState;
-
-// The values of RunState::direction.
-inline constexpr float FacingRight = 1;
-inline constexpr float FacingUp = 2;
-inline constexpr float FacingDown = 3;
-inline constexpr float FacingLeft = 4;
 
 struct FigureBox {
     float width;   // added to figureX for the far corner
@@ -21,5 +16,8 @@ FigureBox figureBox(float direction);
 int figureColour(float character);
 
 void drawFigure(Display& display, const RunState& run);
+
+// Moves the figure `distance` pixels the way it faces: keys, jumps and water all move it so.
+void stepFigure(RunState& run, float distance);
 
 }  // namespace wendle

@@ -29,24 +29,17 @@ constexpr std::array<MovementKey, 4> MovementKeys{{
     {"o", FacingLeft},
 }};
 
-void moveFigure(RunState& run, float direction, float distance) {
-    if (direction == FacingRight) run.figureX = run.figureX + distance;
-    else if (direction == FacingUp) run.figureY = run.figureY - distance;
-    else if (direction == FacingDown) run.figureY = run.figureY + distance;
-    else if (direction == FacingLeft) run.figureX = run.figureX - distance;
-}
-
 }  // namespace
 
 KeyEffect applyKey(std::string_view key, RunState& run) {
     if (key == JumpKey) {
         if (run.level < FirstJumpLevel) return KeyEffect::None;
-        moveFigure(run, run.direction, JumpLength);
+        stepFigure(run, JumpLength);
         return KeyEffect::Repaint;
     }
     for (const MovementKey& movement : MovementKeys) {
         if (key != movement.key) continue;
-        if (run.direction == movement.direction) moveFigure(run, run.direction, KeyStep);
+        if (run.direction == movement.direction) stepFigure(run, KeyStep);
         run.direction = movement.direction;
         return KeyEffect::Repaint;
     }

@@ -25,7 +25,8 @@ namespace {
 // Steps 1 to 11 of a frame; an outcome ends the attempt where it fires.
 std::optional<LevelOutcome> drawAndTest(Platform& platform, RunState& run, bool repaint) {
     Display& screen = platform.screen();
-    // paintLevel closes the level file when it is done (step 4 of the frame).
+    // paintLevel closes the level file before it returns, so the frame's own close
+    // step has nothing left to do.
     if (repaint) paintLevel(platform, run);
     updateLasers(screen, run);
     drawPlayfieldFrame(screen);
@@ -55,7 +56,7 @@ LevelOutcome playLevel(Platform& platform, RunState& run, RunLog& log) {
         lastKey = platform.pollKey();
         switch (applyKey(lastKey, run)) {
             case KeyEffect::Repaint: repaintNext = true; break;
-            case KeyEffect::EndProgram: platform.endProgram();
+            case KeyEffect::EndProgram: platform.endProgram();  // never returns
             case KeyEffect::None: break;
         }
     }
