@@ -48,6 +48,8 @@ float parsePictureField(std::string_view field) {
     if (end != last) return 0;
     if (error == std::errc::result_out_of_range) return outOfRange(digits);
     if (error != std::errc{}) return 0;
+    // from_chars also takes "inf" and "nan", which are words, not decimal numbers.
+    if (!std::isfinite(value)) return 0;
     return value;
 }
 

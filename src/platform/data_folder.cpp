@@ -41,8 +41,9 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
     std::error_code error;
     std::filesystem::path exact = folder / part;
     if (std::filesystem::exists(exact, error)) return exact;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (sameIgnoringCase(entry.path().filename().string(), part)) return entry.path();
+    // The non-throwing increment: a folder that cannot be listed just holds no match.
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (sameIgnoringCase(it->path().filename().string(), part)) return it->path();
     }
     return std::nullopt;
 }

@@ -18,11 +18,11 @@ constexpr float NearRange = 32768.0f;  // values whose rounding fits an int32 wi
 constexpr int InitialTextColour = 15;
 constexpr int InitialDrawingColour = 15;
 
-std::int16_t wrapToInt16(std::int32_t value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-}
-
 }  // namespace
+
+std::int16_t wrapToInt16(std::int64_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
 
 std::int16_t toScreenCoordinate(float value) {
     // lrint rounds half to even in the default rounding mode, which the program never changes.

@@ -92,6 +92,8 @@ private:
 // Point conversion shared by every operation: round half to even, wrap to int16.
 // Infinities and NaN, which no coordinate of the game reaches, become -32768, off the screen.
 std::int16_t toScreenCoordinate(float value);
+// The same wrap for whole-number positions, such as the end of a macro stroke.
+std::int16_t wrapToInt16(std::int64_t value);
 
 // printNumber's text: sign position, digits, one trailing blank. Whole values below
 // 10000000 print as plain digits (" 12 ", "-3 "); any other value prints its magnitude

@@ -57,10 +57,6 @@ long readCount(std::string_view macro, std::size_t& at) {
     return count;
 }
 
-std::int16_t wrapToInt16(long value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-}
-
 }  // namespace
 
 void Display::drawCircle(float x, float y, float radius, int colour) {

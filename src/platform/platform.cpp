@@ -25,7 +25,7 @@ Platform::Platform(Host& host, DataFolder data)
 }
 
 std::string Platform::pollKey() {
-    ++polls_;
+    ++polls_;  // every call counts, also the one that finds a demo over
     host_.service();
     return host_.takeKeystroke().value_or("");
 }
@@ -55,7 +55,7 @@ void Platform::fatalError(const std::string& message, const std::string& where) 
     if (display_.mode()) {
         display_.printText("", true);
         display_.printText(message + " (" + where + ")", true);
-        display_.printText("Hit any key to return to system", true);
+        display_.printText("Hit any key to return to system", false);
     }
     try {
         host_.idle(FatalErrorDelaySeconds);

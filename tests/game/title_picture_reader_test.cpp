@@ -65,6 +65,7 @@ TEST(TitlePictureReader, ReadsFieldsAsSinglePrecisionNumbers) {
         {"369.4", 369.4f}, {"-0.4", -0.4f}, {"255.5", 255.5f}, {"0.1", 0.1f},  {"+7", 7},
         {"1e2", 100},      {"1E2", 100},    {".5", 0.5f},      {"5.", 5},      {"888", 888},
         {"abc", 0},        {"12abc", 0},    {"--1", 0},        {"+", 0},       {"1e-50", 0},
+        {"inf", 0},        {"-Infinity", 0}, {"nan", 0},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(parsePictureField(c.text), c.value) << c.text;
 }

@@ -70,8 +70,10 @@ TEST(PlatformFatalError, ShowsTheMessageWaitsForAKeyAndEndsWithStatusOne) {
     expected.setScreenMode(ScreenMode::Mode320x200x256);
     expected.locate(6, 1);
     expected.printText("File not found (c:\\old\\LVl1.LVL)", true);
-    expected.printText("Hit any key to return to system", true);
+    expected.printText("Hit any key to return to system", false);
     EXPECT_EQ(screen.pixels(), expected.pixels());
+    EXPECT_EQ(screen.cursorRow(), 7);
+    EXPECT_EQ(screen.cursorColumn(), 32);
     EXPECT_EQ(rig.platform.pollKey(), "x");
     EXPECT_EQ(rig.platform.pollKey(), "");
 }
