@@ -2,6 +2,7 @@
 #include "game/application.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -39,10 +40,15 @@ public:
 };
 
 // Fails before the game starts rather than after a long run that then cannot be saved.
+// Leaves no trace: a file the probe had to create goes again, so a run refused later
+// (a bad --audio path, no display) writes nothing, and one that exists is not changed.
 void checkWritable(const std::optional<std::filesystem::path>& path) {
     if (!path) return;
-    std::ofstream probe(*path, std::ios::binary | std::ios::app);
-    if (!probe) throw BadArgument("cannot write " + path->string());
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(*path, ignored));
+    const bool writable = std::ofstream(*path, std::ios::binary | std::ios::app).is_open();
+    if (!existed) std::filesystem::remove(*path, ignored);
+    if (!writable) throw BadArgument("cannot write " + path->string());
 }
 
 DemoPlayer loadDemoPlayer(const CommandLine& line) {

@@ -1,6 +1,8 @@
 // Demo playback: one token per poll, presses at waits.
 #include "host/demo_player.h"
 
+#include "host/demo_recorder.h"
+
 namespace wendle {
 
 void DemoPlayer::useOne() {
@@ -42,6 +44,19 @@ DemoPlayer::WaitEnd DemoPlayer::atWait(bool timed) {
 
 void DemoPlayer::dropPressedKey() {
     if (keyPressed_) useOne();
+}
+
+bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
+                const std::function<void(double)>& letTimePass) {
+    switch (demo.atWait(seconds >= 0)) {
+        case DemoPlayer::WaitEnd::KeyPressed: return true;
+        case DemoPlayer::WaitEnd::ShiftPressed:
+            if (recorder != nullptr) recorder->shiftPress();
+            return true;
+        case DemoPlayer::WaitEnd::TimeRunsOut: letTimePass(seconds); return true;
+        case DemoPlayer::WaitEnd::RanOut: break;
+    }
+    return false;
 }
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // Hands out a demo one poll at a time and answers the game's waits from it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "host/demo_script.h"
 
 namespace wendle {
+
+class DemoRecorder;
 
 class DemoPlayer {
 public:
@@ -43,5 +46,12 @@ private:
     std::uint64_t usedOfCurrent_ = 0;
     bool keyPressed_ = false;  // the current key has ended a wait and not been polled yet
 };
+
+// A host's wait while a demo plays: a key or a <shift> ends it at once (the <shift> is
+// recorded, when there is a recorder), a timed wait with no press next lets its time
+// pass through `letTimePass`. False when the demo ran out before an untimed wait's
+// press: the host must end the wait some other way.
+bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
+                const std::function<void(double)>& letTimePass);
 
 }  // namespace wendle

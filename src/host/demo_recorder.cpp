@@ -31,23 +31,15 @@ std::string demoStepText(const DemoStep& step) {
     return *token + countSuffix("*", step.count);
 }
 
-void DemoRecorder::add(DemoStep step) {
-    if (!steps_.empty() && steps_.back().kind == step.kind && steps_.back().key == step.key) {
-        ++steps_.back().count;
-        return;
-    }
-    steps_.push_back(std::move(step));
-}
-
 void DemoRecorder::poll(const std::string& result) {
     if (result.empty() || !demoTokenForKeystroke(result)) {
-        add({DemoStep::Kind::Empty, {}, 1});
+        appendStep(steps_, {DemoStep::Kind::Empty, {}, 1});
     } else {
-        add({DemoStep::Kind::Key, result, 1});
+        appendStep(steps_, {DemoStep::Kind::Key, result, 1});
     }
 }
 
-void DemoRecorder::shiftPress() { add({DemoStep::Kind::Shift, {}, 1}); }
+void DemoRecorder::shiftPress() { appendStep(steps_, {DemoStep::Kind::Shift, {}, 1}); }
 
 std::string DemoRecorder::text() const {
     std::string text = "# wendle demo: the results of the game's keyboard polls\n";

@@ -21,8 +21,6 @@ public:
     void save(const std::filesystem::path& path) const;
 
 private:
-    void add(DemoStep step);
-
     std::vector<DemoStep> steps_;
 };
 

@@ -50,15 +50,6 @@ std::optional<DemoStep> parseToken(std::string_view token) {
     return step;
 }
 
-// Joins a step onto the last one when they are the same poll result.
-void append(std::vector<DemoStep>& steps, DemoStep step) {
-    if (!steps.empty() && steps.back().kind == step.kind && steps.back().key == step.key) {
-        steps.back().count += step.count;
-        return;
-    }
-    steps.push_back(std::move(step));
-}
-
 // Quotes a token for an error line, with bytes that would garble a terminal escaped.
 std::string quoted(std::string_view token) {
     static constexpr char Hex[] = "0123456789abcdef";
@@ -79,6 +70,14 @@ std::string quoted(std::string_view token) {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 }  // namespace
+
+void appendStep(std::vector<DemoStep>& steps, DemoStep step) {
+    if (!steps.empty() && steps.back().kind == step.kind && steps.back().key == step.key) {
+        steps.back().count += step.count;
+        return;
+    }
+    steps.push_back(std::move(step));
+}
 
 std::vector<DemoStep> parseDemo(std::string_view text, const std::string& sourceName) {
     std::vector<DemoStep> steps;
@@ -103,7 +102,7 @@ std::vector<DemoStep> parseDemo(std::string_view text, const std::string& source
             if (!step) {
                 throw DemoError(sourceName + ":" + std::to_string(lineNumber) + ": bad demo token " + quoted(token));
             }
-            append(steps, std::move(*step));
+            appendStep(steps, std::move(*step));
             at = end;
         }
         lineStart = lineEnd + 1;

@@ -19,6 +19,10 @@ struct DemoStep {
     bool operator==(const DemoStep&) const = default;
 };
 
+// Adds a step to a run of steps, joining it onto the last one when they are the same
+// poll result, so that a demo reads and writes runs compressed.
+void appendStep(std::vector<DemoStep>& steps, DemoStep step);
+
 // A demo that cannot be read; the message names the file, the line and the token.
 class DemoError : public std::runtime_error {
 public:

@@ -43,17 +43,8 @@ std::optional<std::string> HeadlessHost::takeKeystroke() {
 
 void HeadlessHost::waitForKeyPress(double seconds) {
     endIfStopRequested();
-    switch (demo_.atWait(seconds >= 0)) {
-        case DemoPlayer::WaitEnd::KeyPressed:
-            return;
-        case DemoPlayer::WaitEnd::ShiftPressed:
-            if (recorder_ != nullptr) recorder_->shiftPress();
-            return;
-        case DemoPlayer::WaitEnd::TimeRunsOut:
-            advance(seconds);
-            return;
-        case DemoPlayer::WaitEnd::RanOut:
-            throw ProgramEnd{0, EndReason::Demo, {}};
+    if (!waitOnDemo(demo_, seconds, recorder_, [this](double time) { advance(time); })) {
+        throw ProgramEnd{0, EndReason::Demo, {}};
     }
 }
 

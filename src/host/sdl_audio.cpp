@@ -8,11 +8,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
+#include <optional>
 #include <string_view>
 #include <thread>
 
-#include "host/wav_writer.h"
+#include "host/wav_tap.h"
 #include "platform/sequencer.h"
 
 namespace wendle {
@@ -40,7 +40,7 @@ bool isSilentDriver(const char* name) {
 
 struct SdlAudio::Impl {
     Sequencer& sequencer;
-    WavWriter* wav;
+    std::optional<WavTap> tap;  // the disk is written on its thread, never on the audio one
     SDL_AudioDeviceID device = 0;
     bool audioSubsystem = false;
     std::atomic<bool> running{true};
@@ -53,23 +53,15 @@ struct SdlAudio::Impl {
     std::uint64_t renderedAtBase = 0;
     std::uint64_t lagAllowance = 0;
 
-    Impl(Sequencer& s, WavWriter* w) : sequencer(s), wav(w) {}
+    Impl(Sequencer& s, WavWriter* wav) : sequencer(s) {
+        if (wav != nullptr) tap.emplace(*wav);
+    }
 
+    // On the audio thread: nothing here may lock, allocate, touch the disk or throw.
     void renderInto(float* out, std::size_t count) {
         sequencer.render(out, count);
         rendered += count;
-        writeTap(out, count);
-    }
-
-    void writeTap(const float* samples, std::size_t count) {
-        if (wav == nullptr) return;
-        try {
-            wav->write(samples, count);
-        } catch (const std::exception& error) {
-            // An exception must not cross SDL's C callback; the game plays on untapped.
-            std::fprintf(stderr, "wendle: %s; no more sound is recorded\n", error.what());
-            wav = nullptr;
-        }
+        if (tap) tap->offer(out, count);
     }
 
     // Samples the wall clock has asked for since the base, minus those delivered.
@@ -146,11 +138,13 @@ struct SdlAudio::Impl {
         }
     }
 
+    // The producers stop first, so that the tap's last drain holds every sample.
     void shutDown() {
         running = false;
         if (timer.joinable()) timer.join();
         if (device != 0) SDL_CloseAudioDevice(device);  // waits for a callback in flight
         device = 0;
+        if (tap) tap->finish();
         if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioSubsystem = false;
     }
@@ -160,12 +154,16 @@ SdlAudio::SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav) : impl_(std:
     if (mute || !impl_->openDevice()) impl_->startTimer();
 }
 
-SdlAudio::~SdlAudio() { impl_->shutDown(); }
+SdlAudio::~SdlAudio() { finish(); }
+
+void SdlAudio::finish() { impl_->shutDown(); }
 
 bool SdlAudio::hasDevice() const { return impl_->device != 0; }
 
 std::uint64_t SdlAudio::underruns() const { return impl_->underruns; }
 
 std::uint64_t SdlAudio::samplesRendered() const { return impl_->rendered; }
+
+std::uint64_t SdlAudio::samplesDropped() const { return impl_->tap ? impl_->tap->dropped() : 0; }
 
 }  // namespace wendle

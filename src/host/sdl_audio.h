@@ -13,7 +13,7 @@ class WavWriter;
 class SdlAudio {
 public:
     // mute: never open a device, run on the timer. wav: optional tap of every sample,
-    // written from the audio thread. Initialises SDL's audio subsystem itself; the
+    // handed to a writer thread of its own. Initialises SDL's audio subsystem itself; the
     // driver is SDL's choice or SDL_AUDIODRIVER's. The sequencer and the writer must
     // outlive this object: it renders into them until its destructor has run.
     SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav);
@@ -23,11 +23,17 @@ public:
 
     bool hasDevice() const;
 
+    // Stops the device (or the timer), then writes out the samples the tap still holds.
+    // The destructor does it too; afterwards nothing is rendered any more.
+    void finish();
+
     // Times the output fell behind the wall clock by more than a device buffer, so the
     // device (or, muted, the timer) must have gone without samples. A rough gauge of
     // audible underruns: it sees a late callback, not the driver's own buffers.
     std::uint64_t underruns() const;
     std::uint64_t samplesRendered() const;
+    // Samples the tap lost because its writer fell more than its ring behind.
+    std::uint64_t samplesDropped() const;
 
 private:
     struct Impl;

@@ -116,47 +116,41 @@ void SdlHost::clearKeystrokes() {
 }
 
 void SdlHost::waitForKeyPress(double seconds) {
-    const bool timed = seconds >= 0;
-    if (demoPlaying()) {
-        switch (demo_->atWait(timed)) {
-            case DemoPlayer::WaitEnd::KeyPressed: return;
-            case DemoPlayer::WaitEnd::ShiftPressed:
-                if (recorder_ != nullptr) recorder_->shiftPress();
-                return;
-            case DemoPlayer::WaitEnd::TimeRunsOut: idle(seconds); return;
-            case DemoPlayer::WaitEnd::RanOut: break;  // the keyboard takes over
-        }
-    }
-    waitOnKeyboard(seconds);
+    if (demoPlaying() && waitOnDemo(*demo_, seconds, recorder_, [this](double time) { idle(time); })) return;
+    waitOnKeyboard(seconds);  // no demo, or it ran out: the keyboard takes over
 }
 
 void SdlHost::waitOnKeyboard(double seconds) {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                        std::max(seconds, 0.0)));
+    std::optional<Clock::time_point> end;
+    if (seconds >= 0) end = deadlineAfter(seconds);
+    // Keys pressed before the wait may still sit in SDL's queue: they join the keystroke
+    // queue first, so that, like any key already waiting, they do not end the wait.
+    pump(0);
     const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
     keyboard_.clearPressSignal();
+    const bool pressed = pumpUntil(end, true);
+    if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
+}
+
+void SdlHost::idle(double seconds) { pumpUntil(deadlineAfter(seconds), false); }
+
+SdlHost::Clock::time_point SdlHost::deadlineAfter(double seconds) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                              std::max(seconds, 0.0)));
+}
+
+bool SdlHost::pumpUntil(std::optional<Clock::time_point> end, bool untilPress) {
     for (;;) {
-        pump(0);
-        if (keyboard_.pressSignalled()) break;
+        if (untilPress && keyboard_.pressSignalled()) return true;
         const auto now = Clock::now();
-        if (seconds >= 0 && now >= end) return;
+        if (end && now >= *end) return false;
         int slice = WaitSliceMilliseconds;
-        if (seconds >= 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        if (end) {
+            // Short slices keep the window live; the last one ends on the deadline.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*end - now).count();
             slice = static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMilliseconds));
         }
         pump(slice);
-        if (keyboard_.pressSignalled()) break;
-    }
-    if (recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
-}
-
-void SdlHost::idle(double seconds) {
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                        std::max(seconds, 0.0)));
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
-        pump(static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMilliseconds)));
     }
 }
 

@@ -53,6 +53,10 @@ private:
     void handle(const union SDL_Event& event);
     void presentIfDue(Clock::time_point now);
     void waitOnKeyboard(double seconds);
+    static Clock::time_point deadlineAfter(double seconds);
+    // Pumps events in short slices until `end` (none: no end) or, with untilPress, until
+    // the key-press signal; true when the signal ended it.
+    bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
     [[noreturn]] void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;

@@ -57,8 +57,6 @@ SdlPresenter::~SdlPresenter() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::uint32_t SdlPresenter::windowId() const { return SDL_GetWindowID(window_); }
-
 void SdlPresenter::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

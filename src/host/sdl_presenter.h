@@ -29,7 +29,6 @@ public:
 
     void present(const Display& display);
     void toggleFullscreen();
-    std::uint32_t windowId() const;
 
 private:
     void convert(const Display& display);

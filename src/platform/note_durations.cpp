@@ -45,7 +45,8 @@ int noteUnits(int tempo, int length, int dots) {
 
 std::uint16_t unitsToTicks(int units) {
     constexpr int LongestRecord = std::numeric_limits<std::uint16_t>::max();
-    return static_cast<std::uint16_t>(std::clamp(units + units / 2, 1, LongestRecord));
+    // Only the cap: the sequencer itself lengthens a record of no ticks to one.
+    return static_cast<std::uint16_t>(std::min(units + units / 2, LongestRecord));
 }
 
 void appendTone(std::vector<NoteRecord>& records, int frequency, int units, Articulation articulation) {

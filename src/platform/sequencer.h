@@ -37,7 +37,8 @@ public:
     void render(float* out, std::size_t count);
 
     // Game side. Each returns at once; the music player does the waiting.
-    bool tryAppend(const NoteRecord& record);  // false while the queue is full
+    // False while the queue is full. A record of 0 ticks is taken as 1: none is shorter.
+    bool tryAppend(const NoteRecord& record);
     void start();                               // let the sequencer take records
     void stop();                                // silence at once and drop the queue
 
@@ -51,7 +52,9 @@ public:
     };
     Status status() const;
 
-    // Wakes the game thread whenever a record is taken or finishes.
+    // Waits up to `seconds` for a record to be taken or to finish, or for a stop. The
+    // game waits through its host instead; this is for tests and tools that wait on the
+    // sequencer without a host.
     void waitForChange(double seconds) const;
 
 private:

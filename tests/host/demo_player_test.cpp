@@ -1,7 +1,12 @@
-// Demo playback: one step per poll, and what the next token does to a wait.
+// Demo playback: one step per poll, what the next token does to a wait, and how a
+// host's wait is answered from it.
 #include "host/demo_player.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/demo_recorder.h"
 
 namespace wendle {
 namespace {
@@ -63,6 +68,42 @@ TEST(DemoPlayer, ClearingDropsOnlyAKeyThatEndedAWait) {
     demo.dropPressedKey();  // only once
     EXPECT_EQ(demo.nextPoll(), "k");
     EXPECT_EQ(demo.nextPoll(), "m");
+}
+
+// What a host's wait does with the demo: end at once, let its time pass, or find the
+// demo over; a <shift> that ends it is recorded.
+TEST(DemoWait, AnsweredFromTheDemo) {
+    struct Case {
+        const char* demo;
+        double seconds;  // negative: untimed
+        bool answered;
+        std::vector<double> timePassed;
+        std::vector<DemoStep> recorded;
+    };
+    const DemoStep shift{DemoStep::Kind::Shift, {}, 1};
+    const Case cases[] = {
+        {"k .", 2, true, {}, {}},
+        {"k .", -1, true, {}, {}},
+        {"<shift> k", 2, true, {}, {shift}},
+        {"<shift> k", -1, true, {}, {shift}},
+        {".3 k", 2, true, {2}, {}},
+        {".3 k", -1, true, {}, {}},
+        {"", 1.5, true, {1.5}, {}},
+        {".3", -1, false, {}, {}},
+        {"", -1, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool recording : {true, false}) {
+            DemoPlayer demo = player(c.demo);
+            DemoRecorder recorder;
+            std::vector<double> passed;
+            const bool answered = waitOnDemo(demo, c.seconds, recording ? &recorder : nullptr,
+                                             [&](double seconds) { passed.push_back(seconds); });
+            EXPECT_EQ(answered, c.answered) << c.demo << " for " << c.seconds;
+            EXPECT_EQ(passed, c.timePassed) << c.demo << " for " << c.seconds;
+            EXPECT_EQ(recorder.steps(), recording ? c.recorded : std::vector<DemoStep>{}) << c.demo << " for " << c.seconds;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SdlAudio keeps the music player's waits ending in real time: muted on its timer, on
-// SDL's silent dummy driver, and when no driver can be opened; the WAV tap records it all.
+// SDL's silent dummy driver, and when no driver can be opened; the WAV tap records it all,
+// in order, from its own writer thread.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/music_player.h"
 #include "platform/sequencer.h"
+#include "platform/tune_parser.h"
 
 namespace wendle {
 namespace {
@@ -127,6 +129,76 @@ TEST_F(SdlAudioWait, MutedRunStillTapsEverySampleIntoTheWav) {
     // All six tones are in the file, however the timer's chunks fell.
     const auto loud = std::count_if(sound.begin(), sound.end(), [](float x) { return std::abs(x) > 0.2f; });
     EXPECT_GT(loud, static_cast<long>(6 * 61 * Sequencer::TickSeconds * Sequencer::SampleRate * 0.9));
+}
+
+// The tune as a sequencer sounds it from its start, rendered at once.
+std::vector<float> referenceSound(std::string_view tune, std::size_t samples) {
+    Sequencer sequencer;
+    MusicSettings settings;
+    for (const NoteRecord& record : parseTune(tune, settings)) sequencer.tryAppend(record);
+    sequencer.start();
+    std::vector<float> sound(samples);
+    sequencer.render(sound.data(), sound.size());
+    return sound;
+}
+
+// The samples from the first to the last that sounds: what comes before the tune
+// starts and after it ends depends on the timing, what lies between does not.
+std::vector<float> audible(const std::vector<float>& sound) {
+    constexpr float Audible = 0.01f;
+    const auto loud = [](float x) { return std::abs(x) > Audible; };
+    const auto first = std::find_if(sound.begin(), sound.end(), loud);
+    const auto last = std::find_if(sound.rbegin(), sound.rend(), loud).base();
+    return first < last ? std::vector<float>(first, last) : std::vector<float>{};
+}
+
+std::vector<float> readWav(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) return {};
+    std::vector<float> sound(static_cast<std::size_t>(info.frames));
+    sf_read_float(file, sound.data(), info.frames);
+    sf_close(file);
+    return sound;
+}
+
+// Only a guard against a hang: the tune ends long before.
+constexpr auto LongestTuneWait = std::chrono::seconds(30);
+
+void waitUntilSilent(Sequencer& sequencer) {
+    const auto giveUp = WallClock::now() + LongestTuneWait;
+    while (WallClock::now() < giveUp) {
+        const Sequencer::Status status = sequencer.status();
+        if (!status.playing && status.queued == 0) return;
+        sequencer.waitForChange(0.05);
+    }
+}
+
+TEST_F(SdlAudioWait, WavHoldsEveryRenderedSampleInOrder) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("wendle_order_" + std::to_string(::getpid()) + ".wav")).string();
+    std::uint64_t rendered = 0;
+    {
+        WavWriter wav(path, Sequencer::SampleRate);
+        SdlAudio audio(sequencer, true, &wav);
+        secondsToPlay(sequencer, host);
+        waitUntilSilent(sequencer);
+        audio.finish();
+        rendered = audio.samplesRendered();
+        EXPECT_EQ(audio.samplesDropped(), 0u);
+        EXPECT_EQ(wav.framesWritten(), rendered);
+    }
+    const std::vector<float> recorded = readWav(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(recorded.size(), rendered);
+    const std::vector<float> expected = audible(referenceSound(ShortTune, Sequencer::SampleRate));
+    const std::vector<float> tapped = audible(recorded);
+    ASSERT_EQ(tapped.size(), expected.size());
+    // The file holds 16-bit samples: equal to a step or two of that.
+    constexpr float Step = 2.0f / 32768;
+    std::size_t misplaced = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) misplaced += std::abs(tapped[i] - expected[i]) > Step;
+    EXPECT_EQ(misplaced, 0u);
 }
 
 }  // namespace

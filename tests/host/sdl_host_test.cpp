@@ -1,0 +1,91 @@
+// The window host's pause, on SDL's windowless dummy video driver: a key pressed before
+// the pause is one already waiting and does not end it; a key pressed during it does.
+#include "host/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/demo_recorder.h"
+
+namespace wendle {
+namespace {
+
+// A wait that a press must end; only a guard should the press go unheard.
+constexpr double LongPauseSeconds = 30;
+constexpr double ShortPauseSeconds = 0.05;
+
+class SdlHostPause : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        host_.emplace(WindowOptions{0, 1, false, false}, std::nullopt, &recorder_);
+    }
+    void TearDown() override {
+        host_.reset();
+        if (oldDriver_) ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
+        else ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+    DemoRecorder recorder_;
+    std::optional<SdlHost> host_;
+
+private:
+    std::optional<std::string> oldDriver_;
+};
+
+// A press and release of a key: Shift gives no keystroke, so a pause it ends is recorded
+// as <shift>; Escape gives one.
+void pushKeyTap(SDL_Keycode key, SDL_Scancode scancode) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = scancode;
+        SDL_PushEvent(&event);
+    }
+}
+
+constexpr auto TapInterval = std::chrono::milliseconds(20);
+
+TEST_F(SdlHostPause, KeyPressedBeforeThePauseDoesNotEndIt) {
+    pushKeyTap(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+    host_->waitForKeyPress(ShortPauseSeconds);
+    EXPECT_EQ(recorder_.steps(), std::vector<DemoStep>{});  // the pause ran out: no press ended it
+}
+
+TEST_F(SdlHostPause, KeystrokeWaitingBeforeThePauseStaysForThePoll) {
+    pushKeyTap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    host_->waitForKeyPress(ShortPauseSeconds);
+    EXPECT_EQ(host_->takeKeystroke(), std::optional<std::string>("\x1b"));
+}
+
+// The presser keeps tapping until the pause is over, so that one tap surely falls
+// inside it however late the pause begins; every pause ends on its first.
+TEST_F(SdlHostPause, KeyPressedDuringThePauseEndsIt) {
+    for (double seconds : {LongPauseSeconds, -1.0}) {
+        std::atomic<bool> over{false};
+        std::thread presser([&over] {
+            while (!over) {
+                std::this_thread::sleep_for(TapInterval);
+                pushKeyTap(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT);
+            }
+        });
+        host_->waitForKeyPress(seconds);
+        over = true;
+        presser.join();
+    }
+    EXPECT_EQ(recorder_.steps(), std::vector<DemoStep>({{DemoStep::Kind::Shift, {}, 2}}));
+}
+
+}  // namespace
+}  // namespace wendle
