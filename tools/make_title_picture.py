@@ -13,24 +13,16 @@ to the lowest index); lines end in CR LF.
 """
 
 import argparse
-import csv
 import pathlib
 
 from PIL import Image
+
+from vga_palette import load_palette
 
 HERE = pathlib.Path(__file__).resolve().parent
 WIDTH, HEIGHT = 320, 200
 ROW_MARKER, END_MARKER = 777, 999
 VALUES_PER_LINE = 40
-
-
-def load_palette(path):
-    entries = {}
-    with open(path, newline="") as f:
-        for row in csv.reader(line for line in f if not line.startswith("#")):
-            index, r, g, b = (int(v) for v in row)
-            entries[index] = tuple(v * 255 // 63 for v in (r, g, b))
-    return [entries[i] for i in range(256)]
 
 
 def screen_row(file_row):

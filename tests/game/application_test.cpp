@@ -1,9 +1,6 @@
 // The whole program, run headless in a child process: how it ends, its files and its exit status.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,8 +12,6 @@
 #include <vector>
 
 #include "support/run_wendle.h"
-
-extern char** environ;
 
 namespace wendle::testing {
 namespace {
@@ -99,27 +94,6 @@ TEST(WholeProgram, UnwritableOutputIsRefusedBeforeTheGameStarts) {
     expectOneErrorLine(run, "/nonexistent/folder/out.demo");
 }
 
-// Runs the program with exactly `args` (its output thrown away); returns the exit status.
-int runQuietly(std::vector<std::string> args) {
-    args.insert(args.begin(), WENDLE_BINARY);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A run refused after its output files were checked leaves none of them behind, and
 // an output file that was already there is left as it was.
 TEST(WholeProgram, RefusedRunLeavesNoOutputFilesBehind) {
@@ -144,11 +118,11 @@ TEST(WholeProgram, RefusedRunLeavesNoOutputFilesBehind) {
         {"unwritable --screen after the others", with({"--screen", "/nonexistent/folder/screen.png"})},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(runQuietly(c.args), 2) << c.why;
+        EXPECT_EQ(runWendleQuietly(c.args), 2) << c.why;
         for (const fs::path& output : {state, screen, record}) EXPECT_FALSE(fs::exists(output)) << c.why << ": " << output;
     }
     std::ofstream(kept) << "earlier";
-    EXPECT_EQ(runQuietly({"--headless", "--demo", demo.string(), "--state", kept.string(), "--audio",
+    EXPECT_EQ(runWendleQuietly({"--headless", "--demo", demo.string(), "--state", kept.string(), "--audio",
                           "/nonexistent/folder/sound.wav"}),
               2);
     EXPECT_EQ(readFile(kept), "earlier");

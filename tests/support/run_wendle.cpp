@@ -190,6 +190,12 @@ WendleRun runWendleAndSignal(const std::string& demo, int signal, double audioSe
     });
 }
 
+int runWendleQuietly(const std::vector<std::string>& args) {
+    std::vector<std::string> command{WENDLE_BINARY};
+    command.insert(command.end(), args.begin(), args.end());
+    return runChild(command, "/dev/null", {});
+}
+
 std::string fixturePath(const std::string& relative) { return std::string(WENDLE_FIXTURES) + "/" + relative; }
 
 }  // namespace wendle::testing

@@ -29,6 +29,10 @@ WendleRun runWendle(const std::string& demo, const std::vector<std::string>& ext
 WendleRun runWendleAndSignal(const std::string& demo, int signal, double audioSeconds,
                              const std::vector<std::string>& extraArgs = {});
 
+// Runs the wendle binary with exactly `args` (nothing added), its output thrown away;
+// returns the exit status (128 + the signal when it was killed).
+int runWendleQuietly(const std::vector<std::string>& args);
+
 // A fixture folder path under tests/fixtures.
 std::string fixturePath(const std::string& relative);
 

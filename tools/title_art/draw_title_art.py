@@ -3,11 +3,14 @@
 the VGA 256-colour palette, indexed, so make_title_picture.py maps it one to one."""
 
 import argparse
-import csv
 import math
 import pathlib
+import sys
 
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from vga_palette import load_palette  # noqa: E402  (the tools folder holds the shared reader)
 
 HERE = pathlib.Path(__file__).resolve().parent
 WIDTH, HEIGHT = 320, 200
@@ -24,16 +27,6 @@ TITLE = "WENDLE"
 BLOCK = 7
 LETTER_GAP = 6
 TITLE_TOP = 14
-
-
-def load_palette(path):
-    """The palette as 256 (r, g, b) tuples of 8-bit values."""
-    entries = {}
-    with open(path, newline="") as f:
-        for row in csv.reader(line for line in f if not line.startswith("#")):
-            index, r, g, b = (int(v) for v in row)
-            entries[index] = tuple(v * 255 // 63 for v in (r, g, b))
-    return [entries[i] for i in range(256)]
 
 
 class Art:
