@@ -68,11 +68,8 @@ void playFrames(benchmark::State& state, const std::string& key) {
         RunState run;
         run.character = 1;
         run.attempts = 1;
-        run.figureX = 100;
+        resetForLevel(run);
         run.figureY = 60;
-        run.direction = 2;
-        run.chaserX = run.chaserY = 100000000;
-        run.racerX = run.racerY = -100000000;
         setUpLevel(platform, run);
         run.direction = 2;
         RunLog log;

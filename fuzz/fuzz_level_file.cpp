@@ -16,7 +16,7 @@
 #include "levels/run_state.h"
 #include "levels/tile_renderer.h"
 #include "null_host.h"
-#include "temp_data_folder.h"
+#include "support/temp_data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -31,7 +31,7 @@ constexpr float GridLastColumn = 210;
 
 
 const fs::path& dataFolder() {
-    static const wendle::fuzzing::TempDataFolder folder("level");
+    static const wendle::testing::TempDataFolder folder;
     return folder.path();
 }
 

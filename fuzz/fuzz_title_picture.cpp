@@ -15,7 +15,7 @@
 #include "game/title_picture.h"
 #include "game/title_picture_reader.h"
 #include "null_host.h"
-#include "temp_data_folder.h"
+#include "support/temp_data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -29,7 +29,7 @@ constexpr int MaxFieldsRead = 1 << 20;
 
 
 const fs::path& dataFolder() {
-    static const wendle::fuzzing::TempDataFolder folder("title");
+    static const wendle::testing::TempDataFolder folder;
     return folder.path();
 }
 

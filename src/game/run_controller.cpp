@@ -30,13 +30,6 @@ constexpr float FirstAttempt = 1;
 constexpr float UltraHardLostAt = 2;  // the attempt an ultra-hard run never gets
 constexpr int LevelPauseSeconds = 1;
 
-// Where every attempt starts; the parked snails stay off the screen unless the level
-// setup places them.
-constexpr float StartFigureX = 100;
-constexpr float StartFigureY = 52;
-constexpr float ParkedChaser = 100000000;
-constexpr float ParkedRacer = -100000000;
-
 struct OutcomeEffect {
     LevelOutcome outcome;
     std::string_view tune;  // empty: silent
@@ -76,16 +69,6 @@ float chooseDifficulty(Platform& platform) {
         screen.printText(DifficultyPrompt, true);
         if (auto difficulty = choiceFor(DifficultyKeys, platform.pollKey())) return *difficulty;
     }
-}
-
-void resetForLevel(RunState& run) {
-    run.figureX = StartFigureX;
-    run.figureY = StartFigureY;
-    run.direction = FacingRight;
-    run.chaserX = ParkedChaser;
-    run.chaserY = ParkedChaser;
-    run.racerX = ParkedRacer;
-    run.racerY = ParkedRacer;
 }
 
 void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {

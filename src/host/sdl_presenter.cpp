@@ -50,8 +50,8 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
 }
 
 SdlPresenter::~SdlPresenter() {
-    if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-    if (source_ != nullptr) SDL_DestroyTexture(source_);
+    if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
+    if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -62,25 +62,12 @@ void SdlPresenter::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool SdlPresenter::prepareSource(int width, int height) {
-    if (source_ != nullptr && width == sourceWidth_ && height == sourceHeight_) return true;
-    if (source_ != nullptr) SDL_DestroyTexture(source_);
-    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (source_ == nullptr) return false;
-    SDL_SetTextureScaleMode(source_, SDL_ScaleModeNearest);
-    sourceWidth_ = width;
-    sourceHeight_ = height;
-    return true;
-}
-
-bool SdlPresenter::prepareEnlarged(int width, int height) {
-    if (enlarged_ != nullptr && width == enlargedWidth_ && height == enlargedHeight_) return true;
-    if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (enlarged_ == nullptr) return false;
-    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
-    enlargedWidth_ = width;
-    enlargedHeight_ = height;
+bool SdlPresenter::prepare(SizedTexture& sized, int width, int height, int access, bool smooth) {
+    if (sized.texture != nullptr && width == sized.width && height == sized.height) return true;
+    if (sized.texture != nullptr) SDL_DestroyTexture(sized.texture);
+    sized = {SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height), width, height};
+    if (sized.texture == nullptr) return false;
+    SDL_SetTextureScaleMode(sized.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
 
@@ -101,15 +88,16 @@ void SdlPresenter::present(const Display& display) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const ViewRect view = letterbox(outputWidth, outputHeight, pictureAspect(width, height, squarePixels_));
     const Enlargement factor = enlargement(width, height, view, maxTextureSize_);
-    if (width > 0 && view.width > 0 && prepareSource(width, height) &&
-        prepareEnlarged(width * factor.x, height * factor.y)) {
+    if (width > 0 && view.width > 0 &&
+        prepare(source_, width, height, SDL_TEXTUREACCESS_STREAMING, false) &&
+        prepare(enlarged_, width * factor.x, height * factor.y, SDL_TEXTUREACCESS_TARGET, true)) {
         convert(display);
-        SDL_UpdateTexture(source_, nullptr, rgb_.data(), width * static_cast<int>(sizeof(std::uint32_t)));
-        SDL_SetRenderTarget(renderer_, enlarged_);
-        SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
+        SDL_UpdateTexture(source_.texture, nullptr, rgb_.data(), width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_SetRenderTarget(renderer_, enlarged_.texture);
+        SDL_RenderCopy(renderer_, source_.texture, nullptr, nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
         const SDL_Rect target{view.x, view.y, view.width, view.height};
-        SDL_RenderCopy(renderer_, enlarged_, nullptr, &target);
+        SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
 }

@@ -31,17 +31,22 @@ public:
     void toggleFullscreen();
 
 private:
+    // A texture kept while the size it is needed at stays the same.
+    struct SizedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
     void convert(const Display& display);
-    bool prepareSource(int width, int height);
-    bool prepareEnlarged(int width, int height);
+    // access is an SDL_TextureAccess; smooth picks linear rather than nearest scaling.
+    bool prepare(SizedTexture& sized, int width, int height, int access, bool smooth);
 
     bool squarePixels_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* source_ = nullptr;    // the screen at its own size, nearest-neighbour
-    SDL_Texture* enlarged_ = nullptr;  // whole-number enlargement, scaled smoothly
-    int sourceWidth_ = 0, sourceHeight_ = 0;
-    int enlargedWidth_ = 0, enlargedHeight_ = 0;
+    SizedTexture source_;    // the screen at its own size, nearest-neighbour
+    SizedTexture enlarged_;  // whole-number enlargement, scaled smoothly
     int maxTextureSize_ = 4096;
     std::vector<std::uint32_t> rgb_;
 };

@@ -30,4 +30,22 @@ struct RunState {
     float tileY = 0;
 };
 
+// Where every attempt starts before the level setup applies the level's own values: the
+// figure below the first cell's corner facing right, and both snails parked so far off
+// the screen that a 0.1 step leaves them where they are.
+inline constexpr float StartFigureX = 100;
+inline constexpr float StartFigureY = 52;
+inline constexpr float ParkedChaser = 100000000;
+inline constexpr float ParkedRacer = -100000000;
+
+inline void resetForLevel(RunState& run) {
+    run.figureX = StartFigureX;
+    run.figureY = StartFigureY;
+    run.direction = FacingRight;
+    run.chaserX = ParkedChaser;
+    run.chaserY = ParkedChaser;
+    run.racerX = ParkedRacer;
+    run.racerY = ParkedRacer;
+}
+
 }  // namespace wendle

@@ -35,11 +35,7 @@ protected:
         run.level = level;
         run.character = 1;
         run.attempts = 1;
-        run.figureX = 100;
-        run.figureY = 52;
-        run.direction = 1;
-        run.chaserX = run.chaserY = 100000000;
-        run.racerX = run.racerY = -100000000;
+        resetForLevel(run);
         platform.screen().clearScreen();
         setUpLevel(platform, run);
     }

@@ -14,6 +14,8 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+# shellcheck source=lib/x_session.sh
+source "$(dirname "$0")/lib/x_session.sh"
 
 fail() {
     echo "window_end_test: $*" >&2
@@ -32,23 +34,9 @@ readonly tune_close=0.5     # the title tune waits about 1.1 s once the picture 
 readonly page_close=4       # the text page is up about 1.2 s after the window
 readonly play_close=5       # play starts about 2.3 s after the window
 
-# The server picks a free display itself and names it on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$workdir/display" ] && break
-    sleep 0.1
-done
-[ -s "$workdir/display" ] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
-export DISPLAY=":$(head -1 "$workdir/display")"
+start_x_server || fail "no X server"
 
-# Under the sanitizers, SDL's software renderer keeps GL out of the process: Mesa's driver
-# is unloaded at exit with its memory still in use, which LeakSanitizer then reports with
-# no module to name. The lasting allocations of libdbus are excused by name.
-if grep -qa __asan_init "$wendle"; then
-    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp"
+use_sanitizer_settings
 export SDL_AUDIODRIVER=dummy
 
 # What a window manager sends when the close button is clicked: WM_DELETE_WINDOW.

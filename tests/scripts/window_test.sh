@@ -13,6 +13,8 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+# shellcheck source=lib/x_session.sh
+source "$(dirname "$0")/lib/x_session.sh"
 
 for tool in Xvfb xdotool import convert; do
     if ! command -v "$tool" >/dev/null; then
@@ -21,31 +23,9 @@ for tool in Xvfb xdotool import convert; do
     fi
 done
 
-# A display number nobody uses.
-display=""
-for number in $(seq 97 140); do
-    if [ ! -e "/tmp/.X${number}-lock" ] && [ ! -e "/tmp/.X11-unix/X${number}" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "window_test: no free X display" >&2; exit 1; }
+start_x_server || exit 1
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 1 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-done
-
-# Under the sanitizers, SDL's software renderer keeps GL out of the process: Mesa's driver
-# is unloaded at exit with its memory still in use, which LeakSanitizer then reports with
-# no module to name. The lasting allocations of libdbus are excused by name.
-if grep -qa __asan_init "$wendle"; then
-    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-fi
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp"
+use_sanitizer_settings
 
 SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
