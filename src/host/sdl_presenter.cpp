@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "host/view_geometry.h"
 #include "platform/display.h"
@@ -18,6 +19,20 @@ constexpr int BaseWidth = 320;
 constexpr int BaseHeight = 200;
 constexpr int BaseHeightAt4By3 = 240;
 
+// SDL falls back on these when no display answers; their windows are seen by nobody, so a
+// player would wait on a program that seems to hang. Named in SDL_VIDEODRIVER (which SDL
+// reads as this hint) they are what was asked for.
+bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+void refuseInvisibleWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || !showsNothing(driver) || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(
+        "cannot open a window: no display answered (is DISPLAY or WAYLAND_DISPLAY set?); "
+        "--headless plays without one");
+}
+
 std::uint32_t argb(const Rgb& colour) {
     return 0xff000000u | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
 }
@@ -28,6 +43,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
+    refuseInvisibleWindow();
     const int width = BaseWidth * options.scale;
     const int height = (options.squarePixels ? BaseHeight : BaseHeightAt4By3) * options.scale;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -122,7 +122,7 @@ run_case() {  # name how(close|term) delay data-folder demo-tokens
         kill -0 "$wendle_pid" 2>/dev/null || break
         sleep 0.02
     done
-    [ -n "$window" ] || fail "$name: no window appeared: $(cat "$base.err")"
+    [ -n "$window" ] || fail "$name: no window appeared ($(x_server_report)): $(cat "$base.err")"
     sleep "$delay"
     kill -0 "$wendle_pid" 2>/dev/null || fail "$name: the program ended before the close: $(cat "$base.err")"
     local sent

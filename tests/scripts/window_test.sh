@@ -23,6 +23,20 @@ for tool in Xvfb xdotool import convert; do
     fi
 done
 
+# With no display to show it on, a window run ends at once and says why: SDL would
+# otherwise settle for a window nobody sees, and the program would seem to hang. (Where
+# the console itself can show a window, there is no such fault to see.)
+if [ ! -e /dev/dri ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+        timeout 10 "$wendle" --mute >"$workdir/out.log" 2>"$workdir/err.log"
+    status=$?
+    if [ "$status" -ne 1 ] || ! grep -q "cannot open a window: no display answered" "$workdir/err.log"; then
+        echo "window_test: with no display the run ended with status $status, not 1 and a reason" >&2
+        cat "$workdir/err.log" >&2
+        exit 1
+    fi
+fi
+
 start_x_server || exit 1
 
 use_sanitizer_settings
@@ -31,7 +45,7 @@ SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 >"$workdir/out.log" 2>"$workdir
 wendle_pid=$!
 
 if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
-    echo "window_test: no window appeared" >&2
+    echo "window_test: no window appeared ($(x_server_report))" >&2
     cat "$workdir/err.log" >&2
     exit 1
 fi
