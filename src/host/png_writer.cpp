@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/png_error.h"
+
 namespace wendle {
 
 namespace {
@@ -15,20 +17,6 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-// libpng reports errors by longjmp, so the writing itself holds no C++ objects that need
-// destroying; the message is kept in a buffer beside it.
-struct PngError {
-    char text[200] = "";
-};
-
-[[noreturn]] void pngFailed(png_structp png, png_const_charp message) {
-    auto* error = static_cast<PngError*>(png_get_error_ptr(png));
-    std::snprintf(error->text, sizeof error->text, "%s", message);
-    png_longjmp(png, 1);
-}
-
-void pngWarning(png_structp, png_const_charp) {}
 
 bool writePng(std::FILE* file, const IndexedPicture& picture, const png_color* palette, PngError& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngFailed, pngWarning);

@@ -2,11 +2,10 @@
 #include "game/title_picture.h"
 
 #include <array>
-#include <cstdio>
 
-#include <png.h>
 
 #include "game_rig.h"
+#include "support/png_reader.h"
 
 namespace wendle::testing {
 namespace {
@@ -164,38 +163,14 @@ TEST_F(TitlePicture, BinaryGarbageEndsWithAnErrorNotACrash) {
     EXPECT_THROW(paint(garbage), FatalError);
 }
 
-// The palette indices of an 8-bit indexed PNG.
-std::vector<PaletteIndex> readIndexedPng(const std::string& path, int& width, int& height) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return {};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    std::vector<PaletteIndex> indices;
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
-        width = static_cast<int>(png_get_image_width(png, info));
-        height = static_cast<int>(png_get_image_height(png, info));
-        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-            png_bytepp rows = png_get_rows(png, info);
-            for (int y = 0; y < height; ++y) indices.insert(indices.end(), rows[y], rows[y] + width);
-        }
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return indices;
-}
-
 TEST(TitlePictureData, PaintsEveryPixelOfTheTitleArt) {
     ScriptedHost host;
     Platform platform(host, DataFolder(WENDLE_SOURCE_DATA));
     drawTitlePicture(platform);
-    int width = 0, height = 0;
-    const auto art = readIndexedPng(std::string(WENDLE_SOURCE_DATA) + "/../tools/title_art/wendle_title.png", width,
-                                    height);
-    ASSERT_EQ(width, 320);
-    ASSERT_EQ(height, 200);
-    EXPECT_EQ(platform.screen().pixels(), art);
+    const ReadPng art = readPng(std::string(WENDLE_SOURCE_DATA) + "/../tools/title_art/wendle_title.png");
+    ASSERT_EQ(art.width, 320);
+    ASSERT_EQ(art.height, 200);
+    EXPECT_EQ(platform.screen().pixels(), art.indices);
     // Long drawing keeps the window answering.
     EXPECT_GT(host.services(), 10);
 }

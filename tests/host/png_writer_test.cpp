@@ -5,42 +5,15 @@
 #include <unistd.h>
 #include <png.h>
 
-#include <cstdio>
 #include <filesystem>
+
+#include "support/png_reader.h"
 
 namespace wendle {
 namespace {
 
-struct ReadBack {
-    int width = 0, height = 0, bitDepth = 0, colourType = 0;
-    std::vector<std::uint8_t> pixels;
-    std::vector<Rgb> palette;
-};
-
-ReadBack readPng(const std::filesystem::path& path) {
-    ReadBack result;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return result;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_info(png, info);
-        result.width = static_cast<int>(png_get_image_width(png, info));
-        result.height = static_cast<int>(png_get_image_height(png, info));
-        result.bitDepth = png_get_bit_depth(png, info);
-        result.colourType = png_get_color_type(png, info);
-        png_colorp colours = nullptr;
-        int count = 0;
-        png_get_PLTE(png, info, &colours, &count);
-        for (int i = 0; i < count; ++i) result.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
-        result.pixels.resize(static_cast<std::size_t>(result.width) * result.height);
-        for (int y = 0; y < result.height; ++y) png_read_row(png, result.pixels.data() + y * result.width, nullptr);
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return result;
-}
+using testing::readPng;
+using testing::ReadPng;
 
 class PngWriterTest : public ::testing::Test {
 protected:
@@ -61,7 +34,7 @@ TEST_F(PngWriterTest, EveryModeKeepsIndicesAndItsPalette) {
         auto picture = pictureOf(display);
         ASSERT_TRUE(picture);
         writeIndexedPng(path, *picture);
-        const ReadBack back = readPng(path);
+        const ReadPng back = readPng(path);
         EXPECT_EQ(back.width, info.width);
         EXPECT_EQ(back.height, info.height);
         EXPECT_EQ(back.colourType, PNG_COLOR_TYPE_PALETTE);
@@ -72,7 +45,7 @@ TEST_F(PngWriterTest, EveryModeKeepsIndicesAndItsPalette) {
             EXPECT_EQ(back.palette[i].g, display.palette()[i].g) << i;
             EXPECT_EQ(back.palette[i].b, display.palette()[i].b) << i;
         }
-        EXPECT_EQ(back.pixels, display.pixels()) << info.name;
+        EXPECT_EQ(back.indices, display.pixels()) << info.name;
     }
 }
 
@@ -80,7 +53,7 @@ TEST_F(PngWriterTest, GreenOfTheMenuBoxIsItsStandardColour) {
     Display display;
     display.setScreenMode(ScreenMode::Mode320x200x256);
     writeIndexedPng(path, *pictureOf(display));
-    const ReadBack back = readPng(path);
+    const ReadPng back = readPng(path);
     ASSERT_EQ(back.palette.size(), 256u);
     EXPECT_EQ(back.palette[2].r, 0);
     EXPECT_EQ(back.palette[2].g, 170);

@@ -4,15 +4,6 @@
 set -u
 wendle=$1
 source_dir=$2
-workdir=$(mktemp -d)
-xvfb_pid=""
-wendle_pid=""
-cleanup() {
-    [ -n "$wendle_pid" ] && kill "$wendle_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 

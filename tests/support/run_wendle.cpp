@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <csetjmp>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include <thread>
 
 #include "platform/sequencer.h"
+#include "support/png_reader.h"
 
 extern char** environ;
 
@@ -79,50 +79,19 @@ int runChild(std::vector<std::string> args, const fs::path& errorFile, const Whi
     return 128 + WTERMSIG(status);  // as a shell reports a killed program
 }
 
-struct PngReadError {
-    char text[200] = "";
-};
-
-[[noreturn]] void pngFailed(png_structp png, png_const_charp message) {
-    auto* error = static_cast<PngReadError*>(png_get_error_ptr(png));
-    std::snprintf(error->text, sizeof error->text, "%s", message);
-    png_longjmp(png, 1);
-}
-
-// Reads an 8-bit palette PNG's indices; false when it is not one.
-bool readIndices(std::FILE* file, WendleRun& run, PngReadError& error) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, pngFailed, nullptr);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    png_init_io(png, file);
-    png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
-    run.width = static_cast<int>(png_get_image_width(png, info));
-    run.height = static_cast<int>(png_get_image_height(png, info));
-    run.screen.resize(static_cast<std::size_t>(run.width) * run.height);
-    for (int y = 0; y < run.height; ++y) png_read_row(png, run.screen.data() + static_cast<std::size_t>(y) * run.width, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
-
 void readScreen(const fs::path& path, WendleRun& run) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return;  // no picture: the program ended before any mode
-    PngReadError error;
-    const bool read = readIndices(file, run, error);
-    std::fclose(file);
-    if (!read) {
-        run.width = run.height = 0;
-        run.screen.clear();
-        run.errors += "(test runner: unreadable screen PNG " + std::string(error.text) + ")\n";
+    if (!fs::exists(path)) return;  // no picture: the program ended before any mode
+    ReadPng picture = readPng(path);
+    if (picture.error.empty() && (picture.colourType != PNG_COLOR_TYPE_PALETTE || picture.bitDepth != 8)) {
+        picture.error = "not an 8-bit indexed picture";
     }
+    if (!picture.error.empty()) {
+        run.errors += "(test runner: unreadable screen PNG " + picture.error + ")\n";
+        return;
+    }
+    run.width = picture.width;
+    run.height = picture.height;
+    run.screen = std::move(picture.indices);
 }
 
 // The header, then 16-bit mono samples at the sequencer's rate.

@@ -1,5 +1,17 @@
 # Sourced by the window tests: a private X server, and the settings a sanitizer build
-# needs in a window. Expects $wendle, $source_dir and $workdir; sets $xvfb_pid and DISPLAY.
+# needs in a window. Expects $wendle and $source_dir; sets $workdir (removed at exit with
+# whatever is left running: $wendle_pid, the program under test, and the server) and,
+# once the server is up, $xvfb_pid and DISPLAY.
+
+workdir=$(mktemp -d)
+xvfb_pid=""
+wendle_pid=""
+cleanup() {
+    [ -n "$wendle_pid" ] && kill -KILL "$wendle_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
 
 # The server picks a free display itself and names it on descriptor 3. Without -noreset it
 # starts afresh each time its last client leaves, and a client connecting just then is
