@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/command_line.h"
+#include "app/command_line.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The program's run: options, host, platform and game, then the state, screen and demo files.
-#include "game/application.h"
+#include "app/application.h"
 
 #include <chrono>
 #include <filesystem>
@@ -8,18 +8,17 @@
 #include <memory>
 #include <optional>
 
-#include "game/command_line.h"
+#include "app/command_line.h"
 #include "game/game.h"
-#include "game/state_file.h"
+#include "app/state_file.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
 #include "host/demo_script.h"
 #include "host/headless_host.h"
 #include "host/png_writer.h"
-#include "host/sdl_audio.h"
-#include "host/sdl_host.h"
 #include "host/stop_signals.h"
 #include "host/wav_writer.h"
+#include "host/window_hosting.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"
@@ -62,16 +61,16 @@ DemoPlayer loadDemoPlayer(const CommandLine& line) {
 
 // A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
 // event; a headless one is handed the stop watch.
-std::unique_ptr<Host> makeHost(const CommandLine& line, DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav,
-                               const StopSignalWatch* stopSignals) {
+std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, DemoPlayer demo,
+                               DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
                                               std::move(demo), recorder, wav, stopSignals);
     }
-    WindowOptions window{line.framesPerSecond, line.scale, line.fullscreen, line.squarePixels};
+    const WindowOptions options{line.framesPerSecond, line.scale, line.fullscreen, line.squarePixels};
     std::optional<DemoPlayer> windowDemo;
     if (line.demo) windowDemo = std::move(demo);
-    return std::make_unique<SdlHost>(window, std::move(windowDemo), recorder);
+    return window.openHost(options, std::move(windowDemo), recorder);
 }
 
 // Runs the game until it ends; a fatal error is shown and waited on as the game's own.
@@ -110,7 +109,7 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     return written;
 }
 
-int runGame(const CommandLine& line, Clock::time_point started) {
+int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::time_point started) {
     DemoPlayer demo = loadDemoPlayer(line);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;
@@ -130,11 +129,11 @@ int runGame(const CommandLine& line, Clock::time_point started) {
     std::optional<StopSignalWatch> stopSignals;
     if (line.headless) stopSignals.emplace();
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
-    std::unique_ptr<Host> host = makeHost(line, std::move(demo), recording, wavFile, stopWatch);
+    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
     // Declared after the platform so the audio thread stops before its sequencer goes.
-    std::optional<SdlAudio> audio;
-    if (!line.headless) audio.emplace(platform.sequencer(), line.mute, wavFile);
+    std::unique_ptr<SoundOutput> audio;
+    if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
     GameSession session;
     const ProgramEnd end = playGame(platform, session, GameOptions{line.warpLevel});
@@ -150,7 +149,7 @@ int runGame(const CommandLine& line, Clock::time_point started) {
 
 }  // namespace
 
-int runApplication(const std::vector<std::string>& args) {
+int runApplication(const std::vector<std::string>& args, const WindowHosting& window) {
     const Clock::time_point started = Clock::now();
     auto parsed = parseCommandLine(args);
     if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
@@ -159,7 +158,7 @@ int runApplication(const std::vector<std::string>& args) {
         return exit->status;
     }
     try {
-        return runGame(std::get<CommandLine>(parsed), started);
+        return runWithHost(std::get<CommandLine>(parsed), window, started);
     } catch (const BadArgument& error) {
         std::cerr << "wendle: " << error.what() << '\n';
         return BadCommandLine;

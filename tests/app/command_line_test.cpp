@@ -1,5 +1,5 @@
 // The command line: every option read, bad ones refused with one line and status 2.
-#include "game/command_line.h"
+#include "app/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Command-line parsing through CLI11.
-#include "game/command_line.h"
+#include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,5 +1,5 @@
 // The SDL audio device, or a silent real-time timer when there is none.
-#include "host/sdl_audio.h"
+#include "host/sdl/sdl_audio.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // The window host's pause, on SDL's windowless dummy video driver: a key pressed before
 // the pause is one already waiting and does not end it; a key pressed during it does.
-#include "host/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The state file's shape and its numbers: floats as their shortest exact text.
-#include "game/state_file.h"
+#include "app/state_file.h"
 
 #include <gtest/gtest.h>
 

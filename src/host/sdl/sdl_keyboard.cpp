@@ -1,11 +1,11 @@
 // Key events of the window host.
-#include "host/sdl_keyboard.h"
+#include "host/sdl/sdl_keyboard.h"
 
 #include <SDL.h>
 
 #include <cstring>
 
-#include "host/sdl_key_map.h"
+#include "host/sdl/sdl_key_map.h"
 
 namespace wendle {
 

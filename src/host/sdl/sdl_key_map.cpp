@@ -1,5 +1,5 @@
 // The key table of the window host.
-#include "host/sdl_key_map.h"
+#include "host/sdl/sdl_key_map.h"
 
 #include <array>
 

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/sdl_audio.h"
+#include "host/sdl/sdl_audio.h"
 #include "host/wav_writer.h"
 #include "platform/host.h"
 #include "platform/music_player.h"

@@ -1,5 +1,5 @@
 // Keys without characters map to the game's keystrokes; character keys are left to text input.
-#include "host/sdl_key_map.h"
+#include "host/sdl/sdl_key_map.h"
 
 #include <gtest/gtest.h>
 

@@ -9,20 +9,14 @@
 
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
-#include "host/sdl_keyboard.h"
+#include "host/sdl/sdl_keyboard.h"
+#include "host/window_hosting.h"
 #include "platform/host.h"
 
 namespace wendle {
 
 class DemoRecorder;
 class SdlPresenter;
-
-struct WindowOptions {
-    int framesPerSecond = 200;  // 0: unpaced
-    int scale = 3;
-    bool fullscreen = false;
-    bool squarePixels = false;
-};
 
 class SdlHost : public Host {
 public:

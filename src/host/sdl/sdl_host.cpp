@@ -1,5 +1,5 @@
 // The window host's event pump, waits and frame pacing.
-#include "host/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "host/demo_recorder.h"
-#include "host/sdl_presenter.h"
+#include "host/sdl/sdl_presenter.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"

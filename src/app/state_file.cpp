@@ -1,5 +1,5 @@
 // Builds and writes the state file.
-#include "game/state_file.h"
+#include "app/state_file.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Presenting the display in an SDL window.
-#include "host/sdl_presenter.h"
+#include "host/sdl/sdl_presenter.h"
 
 #include <SDL.h>
 

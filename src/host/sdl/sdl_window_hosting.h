@@ -1,0 +1,15 @@
+// The desktop's window hosting: an SDL window host and SDL audio.
+#pragma once
+
+#include "host/window_hosting.h"
+
+namespace wendle {
+
+class SdlWindowHosting : public WindowHosting {
+public:
+    std::unique_ptr<Host> openHost(const WindowOptions& options, std::optional<DemoPlayer> demo,
+                                   DemoRecorder* recorder) const override;
+    std::unique_ptr<SoundOutput> startSound(Sequencer& sequencer, bool mute, WavWriter* wav) const override;
+};
+
+}  // namespace wendle
