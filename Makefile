@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-dev \
               nlohmann-json3-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PKGS  := xvfb xdotool x11-apps imagemagick
-LINT_PKGS  := clang-tidy cppcheck
+LINT_PKGS  := clang-tidy cppcheck clang-format
 FUZZ_PKGS  := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -57,10 +57,12 @@ test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
 
-# Static checks: clang-tidy with the committed .clang-tidy, and cppcheck, over src/.
+# Static checks: every C++ file formatted as .clang-format says, clang-tidy with the
+# committed .clang-tidy, and cppcheck, over src/.
 lint: deps $(BUILD)/CMakeCache.txt
 	@for p in $(LINT_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || \
 	  { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $(LINT_PKGS); break; }; done
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	cmake --build $(BUILD) -j $(JOBS)
 	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 	cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \

@@ -75,8 +75,7 @@ void playFrames(benchmark::State& state, const std::string& key) {
         RunLog log;
         try {
             playLevel(platform, run, log);
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
         frames += log.frame;
     }
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

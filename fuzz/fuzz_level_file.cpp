@@ -29,7 +29,6 @@ constexpr float GridLeft = 100;
 constexpr float GridTop = 50;
 constexpr float GridLastColumn = 210;
 
-
 const fs::path& dataFolder() {
     static const wendle::testing::TempDataFolder folder;
     return folder.path();

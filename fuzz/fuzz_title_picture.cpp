@@ -27,7 +27,6 @@ using namespace wendle;
 // Far more fields than a picture of the screen holds; the loop only guards the target.
 constexpr int MaxFieldsRead = 1 << 20;
 
-
 const fs::path& dataFolder() {
     static const wendle::testing::TempDataFolder folder;
     return folder.path();

@@ -100,7 +100,8 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     if (line.screen) {
         attempt([&] {
             auto picture = pictureOf(report.display);
-            if (!picture) throw std::runtime_error("no screen mode was set: no picture written to " + line.screen->string());
+            if (!picture)
+                throw std::runtime_error("no screen mode was set: no picture written to " + line.screen->string());
             writeIndexedPng(*line.screen, *picture);
         });
     }

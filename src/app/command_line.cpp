@@ -39,8 +39,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->check(CLI::Validator(positiveSeconds, "POSITIVE"));
     app.add_option("--screen", line.screen, "At the end, write the screen as an indexed PNG")->type_name("FILE");
     app.add_option("--state", line.state, "At the end, write the state as JSON")->type_name("FILE");
-    app.add_option("--audio", line.audio, "Write everything the music player sounded as a WAV file")
-        ->type_name("FILE");
+    app.add_option("--audio", line.audio, "Write everything the music player sounded as a WAV file")->type_name("FILE");
     app.add_option("--scale", line.scale, "Window: initial size as a multiple of 320 x 240")
         ->type_name("N")
         ->check(CLI::Range(1, MaxScale));

@@ -85,9 +85,7 @@ void applyOutcome(Platform& platform, RunState& run, LevelOutcome outcome) {
     }
 }
 
-bool lostUltraHardRun(const RunState& run) {
-    return run.attempts == UltraHardLostAt && run.difficulty == UltraHard;
-}
+bool lostUltraHardRun(const RunState& run) { return run.attempts == UltraHardLostAt && run.difficulty == UltraHard; }
 
 }  // namespace
 

@@ -16,9 +16,9 @@ namespace {
 constexpr float BackAndErase = 888;
 constexpr float RowMarker = 777;
 constexpr float EndMarker = 999;
-constexpr float LowestColour = -1;    // exclusive
-constexpr float ColourLimit = 370;    // exclusive
-constexpr float RowStep = 0.5f;       // two file rows to a screen row, about
+constexpr float LowestColour = -1;  // exclusive
+constexpr float ColourLimit = 370;  // exclusive
+constexpr float RowStep = 0.5f;     // two file rows to a screen row, about
 constexpr int EraseColour = 0;
 constexpr int ValuesBetweenServices = 4096;
 

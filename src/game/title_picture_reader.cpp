@@ -29,8 +29,8 @@ float outOfRange(std::string_view field) {
     const bool negative = !field.empty() && field.front() == '-';
     double value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    const bool large = error == std::errc{} ? std::fabs(value) > std::numeric_limits<float>::max()
-                                            : !exponentIsNegative(field);
+    const bool large =
+        error == std::errc{} ? std::fabs(value) > std::numeric_limits<float>::max() : !exponentIsNegative(field);
     if (large) return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     if (error == std::errc{}) return static_cast<float>(value);
     return negative ? -0.0f : 0.0f;

@@ -26,12 +26,8 @@ DemoPlayer::WaitEnd DemoPlayer::atWait(bool timed) {
         const DemoStep* step = current();
         if (step == nullptr) return timed ? WaitEnd::TimeRunsOut : WaitEnd::RanOut;
         switch (step->kind) {
-            case DemoStep::Kind::Key:
-                keyPressed_ = true;
-                return WaitEnd::KeyPressed;
-            case DemoStep::Kind::Shift:
-                useOne();
-                return WaitEnd::ShiftPressed;
+            case DemoStep::Kind::Key: keyPressed_ = true; return WaitEnd::KeyPressed;
+            case DemoStep::Kind::Shift: useOne(); return WaitEnd::ShiftPressed;
             case DemoStep::Kind::Empty:
                 if (timed) return WaitEnd::TimeRunsOut;
                 // Skip the whole run of empty polls at once.

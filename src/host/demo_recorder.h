@@ -13,7 +13,7 @@ namespace wendle {
 class DemoRecorder {
 public:
     void poll(const std::string& result);  // one pollKey result, "" for none
-    void shiftPress();                      // a wait ended by a press that queued nothing
+    void shiftPress();                     // a wait ended by a press that queued nothing
 
     const std::vector<DemoStep>& steps() const { return steps_; }
     std::string text() const;  // the demo file's text

@@ -113,7 +113,8 @@ std::vector<DemoStep> parseDemo(std::string_view text, const std::string& source
 std::vector<DemoStep> loadDemo(const std::filesystem::path& path) {
     std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ignored)) throw DemoError(path.string() + ": cannot read the demo file");
+    if (!in || std::filesystem::is_directory(path, ignored))
+        throw DemoError(path.string() + ": cannot read the demo file");
     std::ostringstream text;
     text << in.rdbuf();
     return parseDemo(text.str(), path.string());

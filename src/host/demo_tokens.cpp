@@ -54,9 +54,7 @@ std::optional<std::string> keystrokeForName(std::string_view token) {
     return std::nullopt;
 }
 
-bool isPlainDemoCharacter(char c) {
-    return c > ' ' && c < '\x7f' && c != '#' && c != '.' && c != '<' && c != '*';
-}
+bool isPlainDemoCharacter(char c) { return c > ' ' && c < '\x7f' && c != '#' && c != '.' && c != '<' && c != '*'; }
 
 std::optional<std::string> demoTokenForKeystroke(const std::string& keystroke) {
     if (keystroke.size() == 1 && isPlainDemoCharacter(keystroke[0])) return keystroke;

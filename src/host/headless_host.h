@@ -14,7 +14,7 @@ class StopSignalWatch;
 class WavWriter;
 
 struct HeadlessOptions {
-    int framesPerSecond = 200;      // 0: frames are unpaced, see frameSeconds()
+    int framesPerSecond = 200;  // 0: frames are unpaced, see frameSeconds()
     double timeLimitSeconds = 3600;
 };
 
@@ -30,8 +30,8 @@ public:
     // recorder, wav and stopSignals are optional and must outlive the host. With
     // stopSignals, a SIGTERM or SIGINT ends the program as endProgram does, at the next
     // poll, wait, frame or service.
-    HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder = nullptr,
-                 WavWriter* wav = nullptr, const StopSignalWatch* stopSignals = nullptr);
+    HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorder* recorder = nullptr, WavWriter* wav = nullptr,
+                 const StopSignalWatch* stopSignals = nullptr);
 
     void attach(const Display& display, Sequencer& sequencer) override;
     void service() override { endIfStopRequested(); }

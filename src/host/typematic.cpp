@@ -5,8 +5,8 @@ namespace wendle {
 
 namespace {
 
-constexpr auto RepeatPeriod =
-    std::chrono::duration_cast<Typematic::Clock::duration>(std::chrono::duration<double>(1.0 / Typematic::RepeatsPerSecond));
+constexpr auto RepeatPeriod = std::chrono::duration_cast<Typematic::Clock::duration>(
+    std::chrono::duration<double>(1.0 / Typematic::RepeatsPerSecond));
 
 }  // namespace
 

@@ -15,8 +15,8 @@ struct RunState {
     float character = 0;   // 1 Wendle, 2 Pibbles, 3 Hill Marsh Newt
     float difficulty = 0;  // 1 normal, 2 ultra hard (one life)
     float attempts = 0;
-    float level = 0;       // 0-21; 22 once the game is complete
-    float direction = 0;   // 1 right, 2 up, 3 down, 4 left
+    float level = 0;      // 0-21; 22 once the game is complete
+    float direction = 0;  // 1 right, 2 up, 3 down, 4 left
     float figureX = 0;
     float figureY = 0;
     float chaserX = 0;
@@ -26,7 +26,7 @@ struct RunState {
     float pelletX = 0;
     float pelletY = 0;
     float laserTimer = 0;
-    float tileX = 0;       // tile cursor, left by the renderer at the end code's cell
+    float tileX = 0;  // tile cursor, left by the renderer at the end code's cell
     float tileY = 0;
 };
 

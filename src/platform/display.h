@@ -39,7 +39,7 @@ public:
 
     // State, for hosts (presenting), the state file and tests.
     std::optional<ScreenMode> mode() const { return mode_; }
-    int width() const;   // 0 before the first mode set
+    int width() const;  // 0 before the first mode set
     int height() const;
     const std::vector<PaletteIndex>& pixels() const { return pixels_; }
     const std::array<Rgb, 256>& palette() const { return palette_; }

@@ -28,8 +28,14 @@ struct MacroDirection {
 
 // The eight compass strokes of the drawing-macro language; the game uses U and R.
 constexpr std::array<MacroDirection, 8> MacroDirections{{
-    {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
-    {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
+    {'U', 0, -1},
+    {'D', 0, 1},
+    {'L', -1, 0},
+    {'R', 1, 0},
+    {'E', 1, -1},
+    {'F', 1, 1},
+    {'G', -1, 1},
+    {'H', -1, -1},
 }};
 
 // Longer counts are cut here: a stroke of this length already leaves every screen.

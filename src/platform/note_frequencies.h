@@ -10,8 +10,8 @@ inline constexpr int HighestOctave = 6;
 inline constexpr int SemitonesPerOctave = 12;
 
 // Hertz of C, C#, D, ... B in octave 6.
-inline constexpr std::array<int, SemitonesPerOctave> Octave6Frequencies = {
-    4186, 4435, 4699, 4978, 5274, 5588, 5920, 6272, 6645, 7040, 7459, 7902};
+inline constexpr std::array<int, SemitonesPerOctave> Octave6Frequencies = {4186, 4435, 4699, 4978, 5274, 5588,
+                                                                           5920, 6272, 6645, 7040, 7459, 7902};
 
 // octave 0-6, semitone 0-11 above C; halves of the division round up.
 constexpr int noteFrequency(int octave, int semitone) {

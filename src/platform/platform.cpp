@@ -19,8 +19,7 @@ int pauseTicks(int seconds) { return 18 * seconds + static_cast<int>(std::lround
 
 }  // namespace
 
-Platform::Platform(Host& host, DataFolder data)
-    : host_(host), data_(std::move(data)), music_(host, sequencer_) {
+Platform::Platform(Host& host, DataFolder data) : host_(host), data_(std::move(data)), music_(host, sequencer_) {
     host_.attach(display_, sequencer_);
 }
 

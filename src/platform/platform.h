@@ -28,8 +28,8 @@ public:
     Sequencer& sequencer() { return sequencer_; }
     Host& host() { return host_; }
 
-    std::string pollKey();               // "" when no key waits; never waits
-    void sleepSeconds(int seconds);      // 0: until a key press; consumes no keystroke
+    std::string pollKey();           // "" when no key waits; never waits
+    void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke
     void playTune(std::string_view tune);
     float nextRandom() { return random_.next(); }
     RandomSequence& random() { return random_; }

@@ -15,7 +15,7 @@ struct ModeInfo {
     int width;
     int height;
     int colours;
-    int columns;       // text grid
+    int columns;  // text grid
     int rows;
     int cellWidth;
     int cellHeight;

@@ -16,9 +16,9 @@
 namespace wendle {
 
 struct NoteRecord {
-    bool countsAsNote = false;        // a tone or rest of a note command; false for a gap
-    std::optional<int> frequency;     // hertz; none for silence
-    std::uint16_t ticks = 1;          // 1 to 65535
+    bool countsAsNote = false;     // a tone or rest of a note command; false for a gap
+    std::optional<int> frequency;  // hertz; none for silence
+    std::uint16_t ticks = 1;       // 1 to 65535
 
     friend bool operator==(const NoteRecord&, const NoteRecord&) = default;
 };
@@ -39,15 +39,15 @@ public:
     // Game side. Each returns at once; the music player does the waiting.
     // False while the queue is full. A record of 0 ticks is taken as 1: none is shorter.
     bool tryAppend(const NoteRecord& record);
-    void start();                               // let the sequencer take records
-    void stop();                                // silence at once and drop the queue
+    void start();  // let the sequencer take records
+    void stop();   // silence at once and drop the queue
 
     struct Status {
-        std::size_t queued = 0;         // records waiting, not yet started
-        std::size_t pendingNotes = 0;   // queued records that count as notes
-        bool playing = false;           // a record is in progress
-        std::uint32_t ticksLeft = 0;    // of the record in progress, the current tick included
-        std::uint64_t recordsTaken = 0; // since the program started
+        std::size_t queued = 0;               // records waiting, not yet started
+        std::size_t pendingNotes = 0;         // queued records that count as notes
+        bool playing = false;                 // a record is in progress
+        std::uint32_t ticksLeft = 0;          // of the record in progress, the current tick included
+        std::uint64_t recordsTaken = 0;       // since the program started
         std::uint32_t samplesToNextTick = 1;  // while playing; 1 otherwise
     };
     Status status() const;

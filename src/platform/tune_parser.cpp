@@ -25,11 +25,21 @@ struct CommandEntry {
 };
 
 constexpr std::array<CommandEntry, 15> CommandTable = {{
-    {'C', Command::Note, 0},        {'D', Command::Note, 2},     {'E', Command::Note, 4},
-    {'F', Command::Note, 5},        {'G', Command::Note, 7},     {'A', Command::Note, 9},
-    {'B', Command::Note, 11},       {'N', Command::NoteNumber, 0}, {'P', Command::Pause, 0},
-    {'O', Command::Octave, 0},      {'L', Command::Length, 0},   {'T', Command::Tempo, 0},
-    {'<', Command::OctaveDown, 0},  {'>', Command::OctaveUp, 0}, {'M', Command::Mode, 0},
+    {'C', Command::Note, 0},
+    {'D', Command::Note, 2},
+    {'E', Command::Note, 4},
+    {'F', Command::Note, 5},
+    {'G', Command::Note, 7},
+    {'A', Command::Note, 9},
+    {'B', Command::Note, 11},
+    {'N', Command::NoteNumber, 0},
+    {'P', Command::Pause, 0},
+    {'O', Command::Octave, 0},
+    {'L', Command::Length, 0},
+    {'T', Command::Tempo, 0},
+    {'<', Command::OctaveDown, 0},
+    {'>', Command::OctaveUp, 0},
+    {'M', Command::Mode, 0},
 }};
 
 struct NumberRange {
@@ -49,9 +59,7 @@ constexpr int NumberCeiling = 1'000'000;
 
 constexpr std::array<int, 5> BlackKeys = {1, 3, 6, 8, 10};
 
-bool isBlackKey(int semitone) {
-    return std::find(BlackKeys.begin(), BlackKeys.end(), semitone) != BlackKeys.end();
-}
+bool isBlackKey(int semitone) { return std::find(BlackKeys.begin(), BlackKeys.end(), semitone) != BlackKeys.end(); }
 
 class TuneParser {
 public:

@@ -7,9 +7,9 @@ namespace wendle {
 enum class Articulation { Normal, Legato, Staccato };
 
 struct MusicSettings {
-    int tempo = 120;         // quarter notes per minute, 32-255
-    int defaultLength = 4;   // 1-64: 4 is a quarter note
-    int octave = 4;          // 0-6
+    int tempo = 120;        // quarter notes per minute, 32-255
+    int defaultLength = 4;  // 1-64: 4 is a quarter note
+    int octave = 4;         // 0-6
     Articulation articulation = Articulation::Normal;
     bool background = false;
 

@@ -57,7 +57,8 @@ ProbePoint waterProbe(const RunState& run) {
 std::optional<LevelOutcome> checkOutcome(const Display& display, const RunState& run) {
     if (insidePellet(run)) return LevelOutcome::Completed;
     const int colour = colourAt(display, outcomeProbe(run));
-    const bool facingRightLeftOrDown = run.direction == FacingRight || run.direction == FacingLeft || run.direction == FacingDown;
+    const bool facingRightLeftOrDown =
+        run.direction == FacingRight || run.direction == FacingLeft || run.direction == FacingDown;
     for (const ColourRule& rule : ColourRules) {
         if (rule.colour == colour && (rule.anyDirection || facingRightLeftOrDown)) return rule.outcome;
     }

@@ -44,9 +44,7 @@ constexpr std::array<DirectionStep, 4> DirectionSteps{{
 
 }  // namespace
 
-FigureBox figureBox(float direction) {
-    return (direction == FacingUp || direction == FacingDown) ? Standing : Lying;
-}
+FigureBox figureBox(float direction) { return (direction == FacingUp || direction == FacingDown) ? Standing : Lying; }
 
 int figureColour(float character) {
     for (const CharacterColour& entry : CharacterColours) {

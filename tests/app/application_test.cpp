@@ -79,9 +79,9 @@ TEST(WholeProgram, BadDemoIsRefusedBeforeTheGameStarts) {
 }
 
 TEST(WholeProgram, BadOptionsAreRefusedWithStatusTwo) {
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--warp", "22"},
-                                                 std::vector<std::string>{"--fps", "fast"},
-                                                 std::vector<std::string>{"--no-such-option"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--warp", "22"}, std::vector<std::string>{"--fps", "fast"},
+          std::vector<std::string>{"--no-such-option"}}) {
         const WendleRun run = runWendle("4", args);
         EXPECT_EQ(run.status, 2) << args[0];
         expectOneErrorLine(run, args[0]);
@@ -106,8 +106,9 @@ TEST(WholeProgram, RefusedRunLeavesNoOutputFilesBehind) {
     const fs::path demo = folder / "run.demo", state = folder / "state.json", screen = folder / "screen.png",
                    record = folder / "out.demo", kept = folder / "kept.json";
     std::ofstream(demo) << "4\n";
-    const std::vector<std::string> outputs{"--headless", "--demo", demo.string(), "--data", WENDLE_SOURCE_DATA,
-                                           "--state", state.string(), "--record", record.string()};
+    const std::vector<std::string> outputs{"--headless",   "--demo",           demo.string(),
+                                           "--data",       WENDLE_SOURCE_DATA, "--state",
+                                           state.string(), "--record",         record.string()};
     const auto with = [&](std::vector<std::string> more) {
         std::vector<std::string> args = outputs;
         args.insert(args.end(), more.begin(), more.end());
@@ -119,11 +120,12 @@ TEST(WholeProgram, RefusedRunLeavesNoOutputFilesBehind) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runWendleQuietly(c.args), 2) << c.why;
-        for (const fs::path& output : {state, screen, record}) EXPECT_FALSE(fs::exists(output)) << c.why << ": " << output;
+        for (const fs::path& output : {state, screen, record})
+            EXPECT_FALSE(fs::exists(output)) << c.why << ": " << output;
     }
     std::ofstream(kept) << "earlier";
     EXPECT_EQ(runWendleQuietly({"--headless", "--demo", demo.string(), "--state", kept.string(), "--audio",
-                          "/nonexistent/folder/sound.wav"}),
+                                "/nonexistent/folder/sound.wav"}),
               2);
     EXPECT_EQ(readFile(kept), "earlier");
     fs::remove_all(folder);

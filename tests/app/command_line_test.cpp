@@ -34,10 +34,12 @@ TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-    const CommandLine line =
-        good({"--data", "/d", "--fps", "0", "--warp", "21", "--demo", "in.demo", "--record", "out.demo", "--headless",
-              "--time-limit", "2.5", "--screen", "s.png", "--state", "s.json", "--audio", "a.wav", "--scale", "5",
-              "--fullscreen", "--square-pixels", "--mute"});
+    const CommandLine line = good({"--data",   "/d",           "--fps",           "0",
+                                   "--warp",   "21",           "--demo",          "in.demo",
+                                   "--record", "out.demo",     "--headless",      "--time-limit",
+                                   "2.5",      "--screen",     "s.png",           "--state",
+                                   "s.json",   "--audio",      "a.wav",           "--scale",
+                                   "5",        "--fullscreen", "--square-pixels", "--mute"});
     EXPECT_EQ(line.dataFolder, "/d");
     EXPECT_EQ(line.framesPerSecond, 0);
     EXPECT_EQ(line.warpLevel, 21);
@@ -71,19 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--warp", "x"}, std::vector<std::string>{"--warp"},
                       std::vector<std::string>{"--fps", "-5"}, std::vector<std::string>{"--fps", "1.5"},
                       std::vector<std::string>{"--time-limit", "0"}, std::vector<std::string>{"--time-limit", "-3"},
-                      std::vector<std::string>{"--time-limit", "nan"},
-                      std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
-                      std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"},
-                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--scale", "2x"}));
+                      std::vector<std::string>{"--time-limit", "nan"}, std::vector<std::string>{"--scale", "0"},
+                      std::vector<std::string>{"--scale", "17"}, std::vector<std::string>{"--demo"},
+                      std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
+                      std::vector<std::string>{"--scale", "2x"}));
 
 TEST(CommandLine, HelpListsEveryOption) {
     auto parsed = parse({"--help"});
     auto* exit = std::get_if<CommandLineExit>(&parsed);
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->status, 0);
-    for (const char* option : {"--data", "--fps", "--warp", "--demo", "--record", "--headless", "--time-limit",
-                               "--screen", "--state", "--audio", "--scale", "--fullscreen", "--square-pixels",
-                               "--mute", "--help", "--version"}) {
+    for (const char* option :
+         {"--data", "--fps", "--warp", "--demo", "--record", "--headless", "--time-limit", "--screen", "--state",
+          "--audio", "--scale", "--fullscreen", "--square-pixels", "--mute", "--help", "--version"}) {
         EXPECT_NE(exit->output.find(option), std::string::npos) << option;
     }
 }

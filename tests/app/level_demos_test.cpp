@@ -1,4 +1,5 @@
-// Replays the shipped demos: each level's demo completes it on the first attempt, the whole-game demo plays to the ending.
+// Replays the shipped demos: each level's demo completes it on the first attempt, the whole-game demo plays to the
+// ending.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,8 @@ using testing::runWendle;
 using testing::WendleRun;
 
 constexpr int LevelCount = 22;
-constexpr int StartKeys = 3;          // "1" play, "1" first character, "n" normal mode
-constexpr int KeyGapFrames = 7;       // a held key repeats about every 7 frames at 200 frames a second
+constexpr int StartKeys = 3;     // "1" play, "1" first character, "n" normal mode
+constexpr int KeyGapFrames = 7;  // a held key repeats about every 7 frames at 200 frames a second
 constexpr int RacerWinsInFrame = 851;
 constexpr int RaceMarginFrames = 100;
 constexpr int RaceLevels[] = {11, 12, 15};
@@ -109,7 +110,9 @@ TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(0, LevelCount),
-                         [](const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "level" + std::to_string(info.param);
+                         });
 
 TEST(WholeGameDemo, PlaysEveryLevelOnceAndEndsWithTheCompletionEnding) {
     const std::string demo = readDemo("whole_game.demo");

@@ -47,16 +47,16 @@ constexpr int LevelCount = 22;
 constexpr int CompletedGame = 22;
 constexpr std::uint64_t DefaultFramesPerLevel = 20000;  // WENDLE_SOAK_FRAMES overrides
 constexpr std::uint32_t SeedBase = 7001;
-constexpr int LongestIdleRun = 40;   // polls without a key between two keys, at most
-constexpr int KeyOneIn = 3;          // about one step in three is a key, the rest idle runs
+constexpr int LongestIdleRun = 40;  // polls without a key between two keys, at most
+constexpr int KeyOneIn = 3;         // about one step in three is a key, the rest idle runs
 constexpr std::array<std::string_view, 5> PlayKeys{"p", "o", "q", "a", "<space>"};
 // Far beyond any soak, so only the demo's end stops a run.
 constexpr std::string_view NoTimeLimit = "1000000000";
 
 constexpr std::array<std::string_view, 3> Outcomes{"Completed", "Died", "LostRace"};
-constexpr std::array<std::string_view, 12> PositionFields{
-    "figureX", "figureY", "chaserX", "chaserY", "racerX", "racerY",
-    "pelletX", "pelletY", "laserTimer", "tileX", "tileY", "direction"};
+constexpr std::array<std::string_view, 12> PositionFields{"figureX",    "figureY", "chaserX", "chaserY",
+                                                          "racerX",     "racerY",  "pelletX", "pelletY",
+                                                          "laserTimer", "tileX",   "tileY",   "direction"};
 
 // The memory check: a run of the same demo steps with idle runs this many times longer
 // must not need more than the allowance. The steps stay the same because the demo is
@@ -186,8 +186,8 @@ long peakKilobytesOf(const std::string& demo, int level) {
     const std::filesystem::path demoFile =
         std::filesystem::temp_directory_path() / ("wendle-soak-" + std::to_string(getpid()) + ".demo");
     std::ofstream(demoFile, std::ios::binary) << demo;
-    std::vector<std::string> args{WENDLE_BINARY, "--headless", "--demo", demoFile.string(), "--data",
-                                  WENDLE_SOURCE_DATA};
+    std::vector<std::string> args{WENDLE_BINARY,     "--headless", "--demo",
+                                  demoFile.string(), "--data",     WENDLE_SOURCE_DATA};
     for (const std::string& arg : argsFor(level)) args.push_back(arg);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -203,8 +203,7 @@ long peakKilobytesOf(const std::string& demo, int level) {
     if (spawned == 0) {
         int status = 0;
         rusage usage{};
-        while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
+        while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {}
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) peak = usage.ru_maxrss;
     }
     std::filesystem::remove(demoFile);

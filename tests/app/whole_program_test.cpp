@@ -39,9 +39,13 @@ TEST(WholeProgramPlay, RacerWinsInFrame851AndTheRetryStartsAfresh) {
 }
 
 TEST(WholeProgramPlay, LevelSixteensLaserCycles) {
-    struct Shot { std::string keys; int colour; };
+    struct Shot {
+        std::string keys;
+        int colour;
+    };
     // The program ends at the first poll without a demo token, so ".N" shows frame N + 1.
-    const std::vector<Shot> shots{{"", 4}, {".1", 2}, {".159", 2}, {".159 q", 8}, {".161", 4}, {".200", 4}, {".201", 2}};
+    const std::vector<Shot> shots{{"", 4},     {".1", 2},   {".159", 2}, {".159 q", 8},
+                                  {".161", 4}, {".200", 4}, {".201", 2}};
     for (const Shot& shot : shots) {
         const WendleRun run = play(shot.keys, 16);
         ASSERT_EQ(run.status, 0) << run.errors;
@@ -100,10 +104,10 @@ struct BadFileCase {
 
 TEST(WholeProgramPlay, BadLevelFilesEndThroughFatalError) {
     const std::vector<BadFileCase> cases{
-        {"levels/bad", 0, "Input past end of file"},   // no end code
-        {"levels/bad", 1, "Input past end of file"},   // binary garbage without an end code item
+        {"levels/bad", 0, "Input past end of file"},  // no end code
+        {"levels/bad", 1, "Input past end of file"},  // binary garbage without an end code item
         {"levels/bad", 2, "File not found"},
-        {"levels/bad", 3, "Input past end of file"},   // codes run together by line feeds
+        {"levels/bad", 3, "Input past end of file"},  // codes run together by line feeds
         {"levels/no_level_folder", 0, "Path not found"},
     };
     for (const BadFileCase& c : cases) {

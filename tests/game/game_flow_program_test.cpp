@@ -65,8 +65,7 @@ TEST(GameFlowProgram, OneBlackPixelPicture) {
 }
 
 TEST(GameFlowProgram, CompletingLevelTwentyOneShowsTheEndingAndEnds) {
-    const WendleRun run =
-        runWendle("1 1 n a*30 p*34 .5", withData(gameFixture("open_road"), {"--warp", "21"}));
+    const WendleRun run = runWendle("1 1 n a*30 p*34 .5", withData(gameFixture("open_road"), {"--warp", "21"}));
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.state["ended"], "endProgram");
     EXPECT_EQ(run.state["mode"], "640x480x16");

@@ -33,8 +33,8 @@ struct ScreenShot {
 };
 
 inline ScreenShot shoot(const Display& display) {
-    return {display.mode(), display.width(), display.pixels(), display.cursorRow(), display.cursorColumn(),
-            display.textColour()};
+    return {display.mode(),      display.width(),        display.pixels(),
+            display.cursorRow(), display.cursorColumn(), display.textColour()};
 }
 
 // Records the screen at every wait for a key without limit (the text pages) and at

@@ -161,7 +161,8 @@ TEST_P(Completion, LevelTwentyOneLeadsToTheEndingAndTheProgramEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunController, Completion,
-                         ::testing::Values(CompletionCase{"normal", "n", true}, CompletionCase{"ultraHard", "y", false}),
+                         ::testing::Values(CompletionCase{"normal", "n", true},
+                                           CompletionCase{"ultraHard", "y", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunController, WarpStartsEveryRunAtTheGivenLevel) {

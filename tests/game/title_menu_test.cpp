@@ -65,9 +65,9 @@ TEST(TitleMenu, OtherKeysChangeNothing) {
     exits.runProgram();
 
     GameRig rig(gameFixture("blank_title"));
-    for (const std::string& key : {std::string("5"), std::string("a"), std::string("A"), std::string("0"),
-                                   std::string("12"), keys::Escape, keys::Space, extendedKey(keys::ScanUp),
-                                   extendedKey(keys::ScanRight), std::string("")}) {
+    for (const std::string& key :
+         {std::string("5"), std::string("a"), std::string("A"), std::string("0"), std::string("12"), keys::Escape,
+          keys::Space, extendedKey(keys::ScanUp), extendedKey(keys::ScanRight), std::string("")}) {
         rig.host.type(key);
     }
     rig.host.type("4");

@@ -44,13 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SeparatorCase{"blank", "1 2", {1, 2}}, SeparatorCase{"blanks", "  1    2  ", {1, 2}},
                       SeparatorCase{"tab", "1\t2", {1, 2}}, SeparatorCase{"comma", "1,2", {1, 2}},
                       SeparatorCase{"blanksAroundComma", "1 , 2", {1, 2}},
-                      SeparatorCase{"carriageReturn", "1\r2", {1, 2}},
-                      SeparatorCase{"crlf", "1\r\n2\r\n", {1, 2}}, SeparatorCase{"lineFeed", "1\n2\n", {1, 2}},
-                      SeparatorCase{"commaThenCrlf", "1,\r\n2", {1, 2}},
+                      SeparatorCase{"carriageReturn", "1\r2", {1, 2}}, SeparatorCase{"crlf", "1\r\n2\r\n", {1, 2}},
+                      SeparatorCase{"lineFeed", "1\n2\n", {1, 2}}, SeparatorCase{"commaThenCrlf", "1,\r\n2", {1, 2}},
                       SeparatorCase{"emptyLinesAreNoFields", "1\r\n\r\n\n\r2", {1, 2}},
                       SeparatorCase{"emptyFieldBetweenCommas", "1,,2", {1, 0, 2}},
                       SeparatorCase{"leadingComma", ",5", {0, 5}},
-                      SeparatorCase{"ctrlZEndsTheFile", "5,6\x1a" "7,8", {5, 6}},
+                      SeparatorCase{"ctrlZEndsTheFile",
+                                    "5,6\x1a"
+                                    "7,8",
+                                    {5, 6}},
                       SeparatorCase{"lastFieldWithoutLineEnd", "7", {7}},
                       SeparatorCase{"onlySeparators", " \r\n \n ", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -62,10 +64,9 @@ struct FieldCase {
 
 TEST(TitlePictureReader, ReadsFieldsAsSinglePrecisionNumbers) {
     const FieldCase cases[] = {
-        {"369.4", 369.4f}, {"-0.4", -0.4f}, {"255.5", 255.5f}, {"0.1", 0.1f},  {"+7", 7},
-        {"1e2", 100},      {"1E2", 100},    {".5", 0.5f},      {"5.", 5},      {"888", 888},
-        {"abc", 0},        {"12abc", 0},    {"--1", 0},        {"+", 0},       {"1e-50", 0},
-        {"inf", 0},        {"-Infinity", 0}, {"nan", 0},
+        {"369.4", 369.4f}, {"-0.4", -0.4f}, {"255.5", 255.5f}, {"0.1", 0.1f}, {"+7", 7},        {"1e2", 100},
+        {"1E2", 100},      {".5", 0.5f},    {"5.", 5},         {"888", 888},  {"abc", 0},       {"12abc", 0},
+        {"--1", 0},        {"+", 0},        {"1e-50", 0},      {"inf", 0},    {"-Infinity", 0}, {"nan", 0},
     };
     for (const FieldCase& c : cases) EXPECT_EQ(parsePictureField(c.text), c.value) << c.text;
 }

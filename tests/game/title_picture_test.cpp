@@ -3,7 +3,6 @@
 
 #include <array>
 
-
 #include "game_rig.h"
 #include "support/png_reader.h"
 

@@ -101,7 +101,8 @@ TEST(DemoWait, AnsweredFromTheDemo) {
                                              [&](double seconds) { passed.push_back(seconds); });
             EXPECT_EQ(answered, c.answered) << c.demo << " for " << c.seconds;
             EXPECT_EQ(passed, c.timePassed) << c.demo << " for " << c.seconds;
-            EXPECT_EQ(recorder.steps(), recording ? c.recorded : std::vector<DemoStep>{}) << c.demo << " for " << c.seconds;
+            EXPECT_EQ(recorder.steps(), recording ? c.recorded : std::vector<DemoStep>{})
+                << c.demo << " for " << c.seconds;
         }
     }
 }

@@ -28,8 +28,8 @@ TEST(DemoRecorder, NamesTheCharactersTheFormatUses) {
 }
 
 TEST(DemoRecorder, TextReadsBackAsTheSamePolls) {
-    const std::vector<std::string> polls{"", "", "1", "1", "1", "*", "", "#", extendedKey(68), "Y", " ", "",
-                                         "\x1b", "q", "q"};
+    const std::vector<std::string> polls{"",  "",  "1", "1",    "1", "*", "", "#", extendedKey(68),
+                                         "Y", " ", "",  "\x1b", "q", "q"};
     DemoRecorder recorder;
     for (const std::string& poll : polls) recorder.poll(poll);
     EXPECT_EQ(parseDemo(recorder.text(), "recorded"), recorder.steps());

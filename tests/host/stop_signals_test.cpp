@@ -87,7 +87,7 @@ TEST(StopSignals, TheWatchPutsBackTheHandlersItFoundAndForgetsItsRequest) {
     struct sigaction sentinel {};
     sentinel.sa_handler = sentinelHandler;
     sigemptyset(&sentinel.sa_mask);
-    struct sigaction before[2] {};
+    struct sigaction before[2]{};
     for (int i = 0; i < 2; ++i) ASSERT_EQ(sigaction(Signals[i], &sentinel, &before[i]), 0);
     {
         StopSignalWatch watch;

@@ -20,15 +20,15 @@ TEST_P(Letterbox, CentresTheLargestRectangleOfTheAspect) {
     EXPECT_EQ(letterbox(c.windowWidth, c.windowHeight, pictureAspect(c.width, c.height, c.square)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, Letterbox,
-    ::testing::Values(BoxCase{960, 720, 320, 200, false, {0, 0, 960, 720}},
-                      BoxCase{1920, 1080, 320, 200, false, {240, 0, 1440, 1080}},   // pillar-boxed
-                      BoxCase{800, 1000, 320, 200, false, {0, 200, 800, 600}},      // letter-boxed
-                      BoxCase{1920, 1080, 640, 350, false, {240, 0, 1440, 1080}},   // every mode is 4:3
-                      BoxCase{960, 600, 320, 200, true, {0, 0, 960, 600}},          // square pixels: 16:10
-                      BoxCase{960, 720, 320, 200, true, {0, 60, 960, 600}},
-                      BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
+                         ::testing::Values(BoxCase{960, 720, 320, 200, false, {0, 0, 960, 720}},
+                                           BoxCase{1920, 1080, 320, 200, false, {240, 0, 1440, 1080}},  // pillar-boxed
+                                           BoxCase{800, 1000, 320, 200, false, {0, 200, 800, 600}},     // letter-boxed
+                                           BoxCase{
+                                               1920, 1080, 640, 350, false, {240, 0, 1440, 1080}},  // every mode is 4:3
+                                           BoxCase{960, 600, 320, 200, true, {0, 0, 960, 600}},  // square pixels: 16:10
+                                           BoxCase{960, 720, 320, 200, true, {0, 60, 960, 600}},
+                                           BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}));
 
 TEST(Enlargement, SmallestWholeFactorsThatCoverTheTarget) {
     EXPECT_EQ(enlargement(320, 200, {0, 0, 960, 720}, 8192), (Enlargement{3, 4}));

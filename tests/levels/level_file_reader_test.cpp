@@ -45,10 +45,19 @@ const std::vector<ReaderCase> ReaderCases{
     {"a second carriage return ends the item", "1\n\r\r\n2\r\n", {"1", "2"}},
     {"carriage return alone ends an item", "1\r2", {"1", "2"}},
     {"only one line feed follows a line end", "1\r\n\n2\r\n", {"1", "2"}},
-    {"NULs are dropped", "1\0\r\n\0"s "2\r\n", {"1", "2"}},
+    {"NULs are dropped",
+     "1\0\r\n\0"s
+     "2\r\n",
+     {"1", "2"}},
     {"NULs are dropped inside quotes", "\"3\0\"\r\n"s, {"3"}},
-    {"Ctrl-Z ends the file", "1\r\n\x1a" "2\r\n", {"1"}},
-    {"Ctrl-Z inside an item ends it and the file", "12\x1a" "3\r\n", {"12"}},
+    {"Ctrl-Z ends the file",
+     "1\r\n\x1a"
+     "2\r\n",
+     {"1"}},
+    {"Ctrl-Z inside an item ends it and the file",
+     "12\x1a"
+     "3\r\n",
+     {"12"}},
     {"leading tabs are removed", "\t\t3\r\n", {"3"}},
     {"trailing tabs stay", "3\t\r\n", {"3\t"}},
     {"spaces inside an item stay", "1 2\r\n", {"1 2"}},

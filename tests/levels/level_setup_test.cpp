@@ -60,9 +60,7 @@ const std::vector<SetupCase> SetupCases{
 
 class LevelSetupTest : public ::testing::Test {
 protected:
-    LevelSetupTest() : platform(host, DataFolder(".")) {
-        platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
-    }
+    LevelSetupTest() : platform(host, DataFolder(".")) { platform.screen().setScreenMode(ScreenMode::Mode320x200x256); }
 
     // The run controller's level start, then the setup.
     RunState startLevel(float level, RunState run = {}) {

@@ -39,7 +39,8 @@ protected:
         std::set<Pixel> found;
         for (int y = 45; y <= 65; ++y) {
             for (int x = 95; x <= 115; ++x) {
-                if (display.readPixel(static_cast<float>(x), static_cast<float>(y)) == colour) found.insert({x - 100, y - 50});
+                if (display.readPixel(static_cast<float>(x), static_cast<float>(y)) == colour)
+                    found.insert({x - 100, y - 50});
             }
         }
         return found;
@@ -82,7 +83,8 @@ TEST_F(TileRendererTest, PaintsEachTileInItsColoursAndMarks) {
         std::set<Pixel> base = pixelsOf(c.base);
         for (int y = 0; y <= 10; ++y) {
             for (int x = 0; x <= 10; ++x) {
-                EXPECT_EQ(base.count({x, y}) + c.markPixels.count({x, y}), 1u) << "code " << c.code << " at " << x << "," << y;
+                EXPECT_EQ(base.count({x, y}) + c.markPixels.count({x, y}), 1u)
+                    << "code " << c.code << " at " << x << "," << y;
             }
         }
     }
@@ -90,9 +92,9 @@ TEST_F(TileRendererTest, PaintsEachTileInItsColoursAndMarks) {
 
 TEST_F(TileRendererTest, GrassMarksSpelledOut) {
     paint(levelText({"1", "6"}));
-    const std::set<Pixel> expected{{2, 0}, {2, 1}, {2, 2}, {3, -1}, {3, 0}, {3, 1}, {3, 8}, {3, 9}, {3, 10},
-                                   {4, 5}, {4, 6}, {4, 7}, {7, -1}, {7, 0}, {7, 1}, {8, 6}, {8, 7}, {8, 8},
-                                   {10, 0}, {10, 1}, {10, 2}};
+    const std::set<Pixel> expected{{2, 0}, {2, 1},  {2, 2}, {3, -1}, {3, 0},  {3, 1},  {3, 8},
+                                   {3, 9}, {3, 10}, {4, 5}, {4, 6},  {4, 7},  {7, -1}, {7, 0},
+                                   {7, 1}, {8, 6},  {8, 7}, {8, 8},  {10, 0}, {10, 1}, {10, 2}};
     EXPECT_EQ(pixelsOf(192), expected);
 }
 
@@ -121,8 +123,8 @@ struct CursorCase {
 };
 
 TEST_F(TileRendererTest, LeavesTheCursorAtTheEndCodesCell) {
-    const std::vector<CursorCase> cases{{0, 100, 50}, {1, 110, 50}, {11, 210, 50}, {12, 100, 60}, {13, 110, 60},
-                                        {120, 100, 150}, {125, 150, 150}};
+    const std::vector<CursorCase> cases{{0, 100, 50},  {1, 110, 50},    {11, 210, 50},  {12, 100, 60},
+                                        {13, 110, 60}, {120, 100, 150}, {125, 150, 150}};
     for (const CursorCase& c : cases) {
         paint(levelText(joined(repeated("4", c.codes), {"6"})));
         EXPECT_EQ(run.tileX, c.tileX) << c.codes << " codes";

@@ -62,7 +62,10 @@ TEST_F(SpeckleTest, EachBackdropUsesAFixedCountOfValues) {
 }
 
 TEST_F(SpeckleTest, ColoursRoundHalfToEven) {
-    struct Case { float colour; int painted; };
+    struct Case {
+        float colour;
+        int painted;
+    };
     const Case cases[] = {{14.5f, 14}, {15.5f, 16}, {4, 4}};
     for (const Case& c : cases) {
         display.clearScreen();

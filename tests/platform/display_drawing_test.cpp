@@ -37,11 +37,27 @@ protected:
 };
 
 TEST(ScreenCoordinate, RoundsHalfToEvenThenWrapsToSixteenBits) {
-    struct Case { float value; int expected; };
+    struct Case {
+        float value;
+        int expected;
+    };
     const Case cases[] = {
-        {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {100.5f, 100}, {101.5f, 102}, {319.5f, 320}, {318.5f, 318},
-        {2.4f, 2}, {-1.6f, -2}, {32767, 32767}, {32768, -32768}, {65536, 0}, {-32769, 32767},
-        {100000000.0f, -7936}, {100000008.0f, -7928}, {-100000000.0f, 7936},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-0.5f, 0},
+        {100.5f, 100},
+        {101.5f, 102},
+        {319.5f, 320},
+        {318.5f, 318},
+        {2.4f, 2},
+        {-1.6f, -2},
+        {32767, 32767},
+        {32768, -32768},
+        {65536, 0},
+        {-32769, 32767},
+        {100000000.0f, -7936},
+        {100000008.0f, -7928},
+        {-100000000.0f, 7936},
     };
     for (const Case& c : cases) EXPECT_EQ(toScreenCoordinate(c.value), c.expected) << c.value;
 }
@@ -55,10 +71,13 @@ TEST_F(DrawingTest, ReadPixelRoundsAndReportsOffScreenAsMinusOne) {
     for (int x = 0; x < 320; ++x) display.plot(static_cast<float>(x), 10, x % 256);
     display.plot(100, 50, 100);
     display.plot(102, 50, 102);
-    struct Case { float x, y; int expected; };
-    const Case cases[] = {{-1, 0, -1},        {320, 0, -1},       {0, 200, -1},        {319.5f, 10, -1},
-                          {318.5f, 10, 318 % 256}, {100.5f, 50, 100}, {101.5f, 50, 102}, {319, 10, 319 % 256},
-                          {0, 199, 0},        {-0.5f, 10, 0}};
+    struct Case {
+        float x, y;
+        int expected;
+    };
+    const Case cases[] = {
+        {-1, 0, -1},       {320, 0, -1},      {0, 200, -1},         {319.5f, 10, -1}, {318.5f, 10, 318 % 256},
+        {100.5f, 50, 100}, {101.5f, 50, 102}, {319, 10, 319 % 256}, {0, 199, 0},      {-0.5f, 10, 0}};
     for (const Case& c : cases) EXPECT_EQ(display.readPixel(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
@@ -72,7 +91,10 @@ TEST_F(DrawingTest, ReadPixelLeavesPenAndColourAlone) {
 }
 
 TEST_F(DrawingTest, PlotPaintsTheLowEightBitsOfItsColour) {
-    struct Case { int colour; int painted; };
+    struct Case {
+        int colour;
+        int painted;
+    };
     const Case cases[] = {{0, 0}, {4, 4}, {255, 255}, {256, 0}, {300, 44}, {369, 113}, {-1, 255}};
     for (const Case& c : cases) {
         display.plot(5, 5, c.colour);
@@ -122,11 +144,11 @@ TEST_F(DrawingTest, FillBoxIsClippedAtTheScreenEdges) {
 }
 
 TEST_F(DrawingTest, DrawBoxPaintsTheOutlineWithBothCorners) {
-    for (const auto& [x1, y1, x2, y2] : {std::array{10, 20, 14, 23}, std::array{14, 23, 10, 20},
-                                          std::array{14, 20, 10, 23}}) {
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{10, 20, 14, 23}, std::array{14, 23, 10, 20}, std::array{14, 20, 10, 23}}) {
         display.clearScreen();
-        display.drawBox(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                        static_cast<float>(y2), 3);
+        display.drawBox(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                        3);
         std::set<Point> expected;
         for (int x = 10; x <= 14; ++x) expected.insert({{x, 20}, {x, 23}});
         for (int y = 20; y <= 23; ++y) expected.insert({{10, y}, {14, y}});
@@ -164,9 +186,13 @@ std::set<Point> ring(int cx, int cy, std::initializer_list<Point> offsets) {
 TEST_F(DrawingTest, SmallCirclesPaintTheirExactPixelSets) {
     const std::set<Point> single = ring(50, 50, {{0, 0}});
     const std::set<Point> cross = ring(50, 50, {{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
-    const std::set<Point> twelve = ring(50, 50, {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 1}, {2, -1}, {-2, 1},
-                                                 {-2, -1}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2}});
-    struct Case { float radius; const std::set<Point>* expected; };
+    const std::set<Point> twelve = ring(
+        50, 50,
+        {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {-1, 2}, {1, -2}, {-1, -2}});
+    struct Case {
+        float radius;
+        const std::set<Point>* expected;
+    };
     const Case cases[] = {{0, &single}, {0.5f, &single}, {1, &cross}, {1.5f, &twelve}, {2, &twelve}, {2.5f, &twelve}};
     for (const Case& c : cases) {
         display.clearScreen();
@@ -235,9 +261,7 @@ TEST_F(DrawingTest, MacroStrokesAreClippedButThePenReachesTheirEnd) {
     EXPECT_EQ(display.penY(), -5);
 }
 
-TEST_F(DrawingTest, UnknownMacroCommandIsAnIllegalCall) {
-    EXPECT_THROW(display.drawMacro("u2x"), FatalError);
-}
+TEST_F(DrawingTest, UnknownMacroCommandIsAnIllegalCall) { EXPECT_THROW(display.drawMacro("u2x"), FatalError); }
 
 TEST(DisplayModes, SwitchingModeResetsEverything) {
     Display display;
@@ -315,8 +339,8 @@ TEST(DisplayModes, EveryOperationBeforeAModeIsAnIllegalCall) {
         [&] { display.clearScreen(); },          [&] { display.plot(1, 1, 1); },
         [&] { display.drawBox(1, 1, 2, 2, 1); }, [&] { display.fillBox(1, 1, 2, 2, 1); },
         [&] { display.drawCircle(5, 5, 1, 1); }, [&] { display.drawMacro("u2"); },
-        [&] { display.readPixel(1, 1); },       [&] { display.setTextColour(1); },
-        [&] { display.locate(1, 1); },          [&] { display.printText("a", true); },
+        [&] { display.readPixel(1, 1); },        [&] { display.setTextColour(1); },
+        [&] { display.locate(1, 1); },           [&] { display.printText("a", true); },
         [&] { display.printNumber(1); },
     };
     for (const auto& call : calls) {
@@ -334,10 +358,14 @@ TEST(DisplayModes, RevisionGrowsWithEveryPaintingOperation) {
     Display display;
     std::uint64_t last = display.revision();
     const std::function<void()> calls[] = {
-        [&] { display.setScreenMode(ScreenMode::Mode320x200x256); }, [&] { display.plot(1, 1, 1); },
-        [&] { display.drawBox(1, 1, 2, 2, 1); }, [&] { display.fillBox(1, 1, 2, 2, 1); },
-        [&] { display.drawCircle(5, 5, 1, 1); }, [&] { display.drawMacro("u2"); },
-        [&] { display.printText("a", false); }, [&] { display.printNumber(1); },
+        [&] { display.setScreenMode(ScreenMode::Mode320x200x256); },
+        [&] { display.plot(1, 1, 1); },
+        [&] { display.drawBox(1, 1, 2, 2, 1); },
+        [&] { display.fillBox(1, 1, 2, 2, 1); },
+        [&] { display.drawCircle(5, 5, 1, 1); },
+        [&] { display.drawMacro("u2"); },
+        [&] { display.printText("a", false); },
+        [&] { display.printNumber(1); },
         [&] { display.clearScreen(); },
     };
     for (const auto& call : calls) {

@@ -183,11 +183,23 @@ TEST_F(TextTest, LineEndAboveTheScrollRowsJustMovesDown) {
 }
 
 TEST(NumberFormat, SignDigitsAndTrailingBlank) {
-    struct Case { float value; const char* text; };
+    struct Case {
+        float value;
+        const char* text;
+    };
     const Case cases[] = {
-        {1, " 1 "},        {12, " 12 "},     {0, " 0 "},       {-0.0f, " 0 "},       {-3, "-3 "},
-        {9999999, " 9999999 "}, {-9999999, "-9999999 "}, {10000000, " 1E+07 "},
-        {12345678, " 1.234568E+07 "}, {1.5f, " 1.5 "}, {-0.25f, "-0.25 "},   {0.1f, " 0.1 "},
+        {1, " 1 "},
+        {12, " 12 "},
+        {0, " 0 "},
+        {-0.0f, " 0 "},
+        {-3, "-3 "},
+        {9999999, " 9999999 "},
+        {-9999999, "-9999999 "},
+        {10000000, " 1E+07 "},
+        {12345678, " 1.234568E+07 "},
+        {1.5f, " 1.5 "},
+        {-0.25f, "-0.25 "},
+        {0.1f, " 0.1 "},
     };
     for (const Case& c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << c.value;
 }

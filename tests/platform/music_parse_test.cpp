@@ -101,23 +101,22 @@ TEST_P(NoteLength, GivesTheseRecordTicks) {
     EXPECT_EQ(ticks, GetParam().ticks) << GetParam().tune;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DotsAndArticulation, NoteLength,
-    ::testing::Values(LengthCase{"MLC", {300}},                 // 200 units
-                      LengthCase{"MLC.", {450}},                // 200 + 100
-                      LengthCase{"MLC..", {525}},               // + 50
-                      LengthCase{"MLC...", {562}},              // + 25 = 375 units
-                      LengthCase{"MLT255C8.", {105}},           // 47 + 23
-                      LengthCase{"MLT255C8..", {121}},          // + 11 = 81 units
-                      LengthCase{"MSC", {225, 75}},             // 150 + 50 units
-                      LengthCase{"MNC", {262, 37}},             // 175 + 25 units
-                      LengthCase{"C.", {393, 55}},              // 262 + 37 of 300 units
-                      LengthCase{"P4.", {450}},                 // rests take dots
-                      LengthCase{"L8C0", {130, 18}},            // 0: the default length
-                      LengthCase{"L16N1", {64, 9}},               // N takes the default length
-                      LengthCase{"T32L1P1", {4500}},            // the longest plain note
-                      LengthCase{"MLT32L1C..............", {8989}}),  // dots stop adding at 0
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(DotsAndArticulation, NoteLength,
+                         ::testing::Values(LengthCase{"MLC", {300}},                       // 200 units
+                                           LengthCase{"MLC.", {450}},                      // 200 + 100
+                                           LengthCase{"MLC..", {525}},                     // + 50
+                                           LengthCase{"MLC...", {562}},                    // + 25 = 375 units
+                                           LengthCase{"MLT255C8.", {105}},                 // 47 + 23
+                                           LengthCase{"MLT255C8..", {121}},                // + 11 = 81 units
+                                           LengthCase{"MSC", {225, 75}},                   // 150 + 50 units
+                                           LengthCase{"MNC", {262, 37}},                   // 175 + 25 units
+                                           LengthCase{"C.", {393, 55}},                    // 262 + 37 of 300 units
+                                           LengthCase{"P4.", {450}},                       // rests take dots
+                                           LengthCase{"L8C0", {130, 18}},                  // 0: the default length
+                                           LengthCase{"L16N1", {64, 9}},                   // N takes the default length
+                                           LengthCase{"T32L1P1", {4500}},                  // the longest plain note
+                                           LengthCase{"MLT32L1C..............", {8989}}),  // dots stop adding at 0
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct PitchCase {
     std::string_view tune;
@@ -130,20 +129,19 @@ TEST_P(NotePitch, SoundsAt) {
     EXPECT_EQ(frequencies(parseFresh(GetParam().tune)), std::vector<int>{GetParam().hertz}) << GetParam().tune;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NotePitch,
-    ::testing::Values(PitchCase{"C", 1047}, PitchCase{"A", 1760}, PitchCase{"O0C", 65}, PitchCase{"O0E", 82},
-                      PitchCase{"O0A", 110}, PitchCase{"O5A", 3520}, PitchCase{"O6B", 7902},
-                      PitchCase{"O5C#", 2218},   // 2217.5 rounds up
-                      PitchCase{"O5D", 2350},    // 2349.5 rounds up
-                      PitchCase{"O4A-", 1661},   // a flat is G#
-                      PitchCase{"O4D-", 1109},   // C#
-                      PitchCase{"O4F+", 1480},   // "+" is a sharp
-                      PitchCase{"O4B-", 1865}, PitchCase{"N1", 65}, PitchCase{"N58", 1760}, PitchCase{"N84", 7902},
-                      PitchCase{"O0<C", 65},     // no octave below 0
-                      PitchCase{"O6>C", 4186},   // none above 6
-                      PitchCase{"O3>C", 1047}, PitchCase{"O3<C", 262}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Table, NotePitch,
+                         ::testing::Values(PitchCase{"C", 1047}, PitchCase{"A", 1760}, PitchCase{"O0C", 65},
+                                           PitchCase{"O0E", 82}, PitchCase{"O0A", 110}, PitchCase{"O5A", 3520},
+                                           PitchCase{"O6B", 7902}, PitchCase{"O5C#", 2218},  // 2217.5 rounds up
+                                           PitchCase{"O5D", 2350},                           // 2349.5 rounds up
+                                           PitchCase{"O4A-", 1661},                          // a flat is G#
+                                           PitchCase{"O4D-", 1109},                          // C#
+                                           PitchCase{"O4F+", 1480},                          // "+" is a sharp
+                                           PitchCase{"O4B-", 1865}, PitchCase{"N1", 65}, PitchCase{"N58", 1760},
+                                           PitchCase{"N84", 7902}, PitchCase{"O0<C", 65},  // no octave below 0
+                                           PitchCase{"O6>C", 4186},                        // none above 6
+                                           PitchCase{"O3>C", 1047}, PitchCase{"O3<C", 262}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(TuneParsing, BlanksAndLetterCaseDoNotMatter) {
     EXPECT_EQ(parseFresh(" o3 c 8 . ml d+16 t 200 n 40 p 8 . "), parseFresh("O3C8.MLD#16T200N40P8."));

@@ -11,7 +11,9 @@
 namespace wendle {
 namespace {
 
-struct CsvEntry { int index, r, g, b; };
+struct CsvEntry {
+    int index, r, g, b;
+};
 
 std::vector<CsvEntry> readPaletteCsv() {
     std::ifstream in(std::string(WENDLE_FIXTURES) + "/vga_palette.csv");
@@ -39,7 +41,10 @@ TEST(VgaPalette, MatchesTheReferenceTable) {
 }
 
 TEST(VgaPalette, SixBitValuesScaleToEightBits) {
-    struct Case { std::uint8_t dac; std::uint8_t shown; };
+    struct Case {
+        std::uint8_t dac;
+        std::uint8_t shown;
+    };
     const Case cases[] = {{0, 0}, {21, 85}, {42, 170}, {63, 255}, {16, 64}};
     for (const Case& c : cases) EXPECT_EQ(toRgb({c.dac, c.dac, c.dac}).r, c.shown) << int(c.dac);
 }

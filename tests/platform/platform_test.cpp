@@ -29,7 +29,10 @@ TEST(PlatformPoll, HandsOutTypedKeysOneAtATimeInOrder) {
 }
 
 TEST(PlatformPause, LastsItsTicksFromTheNextTickOfThePcClock) {
-    struct Case { int seconds; int ticks; };
+    struct Case {
+        int seconds;
+        int ticks;
+    };
     for (Case c : {Case{1, 18}, Case{3, 55}, Case{5, 91}}) {
         PlatformRig rig;
         rig.host.advance(0.5 * PcTickSeconds);  // half way into a tick

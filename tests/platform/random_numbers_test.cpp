@@ -20,8 +20,12 @@ TEST(RandomSequence, FirstSpeckLandsAt225x106) {
 }
 
 TEST(Rounding, FloorAndHalfEvenTable) {
-    struct Case { float x; float floor; int even; };
-    const Case cases[] = {{2.7f, 2, 3}, {-0.5f, -1, 0}, {5, 5, 5}, {2.5f, 2, 2}, {3.5f, 3, 4},
+    struct Case {
+        float x;
+        float floor;
+        int even;
+    };
+    const Case cases[] = {{2.7f, 2, 3},    {-0.5f, -1, 0},  {5, 5, 5},    {2.5f, 2, 2}, {3.5f, 3, 4},
                           {-2.5f, -3, -2}, {14.6f, 14, 15}, {0.5f, 0, 0}, {1.5f, 1, 2}, {319.99f, 319, 320}};
     for (const Case& c : cases) {
         EXPECT_EQ(floorOf(c.x), c.floor) << c.x;

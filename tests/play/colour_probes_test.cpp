@@ -42,18 +42,36 @@ constexpr auto Completed = LevelOutcome::Completed;
 
 const std::vector<ProbeCase> ProbeCases{
     // right: only (x + 11, y + 2) decides
-    {1, 11, 2, 3, Completed}, {1, 11, 2, 0, Died}, {1, 11, 2, 15, Died}, {1, 11, 2, 4, Died},
-    {1, 11, 2, 12, Died},     {1, 11, 2, 1, std::nullopt}, {1, 11, 2, 9, std::nullopt}, {1, 11, 2, 6, std::nullopt},
-    {1, 11, 0, 4, std::nullopt}, {1, 10, 2, 4, std::nullopt}, {1, 12, 2, 4, std::nullopt},
+    {1, 11, 2, 3, Completed},
+    {1, 11, 2, 0, Died},
+    {1, 11, 2, 15, Died},
+    {1, 11, 2, 4, Died},
+    {1, 11, 2, 12, Died},
+    {1, 11, 2, 1, std::nullopt},
+    {1, 11, 2, 9, std::nullopt},
+    {1, 11, 2, 6, std::nullopt},
+    {1, 11, 0, 4, std::nullopt},
+    {1, 10, 2, 4, std::nullopt},
+    {1, 12, 2, 4, std::nullopt},
     // left: (x - 1, y)
-    {4, -1, 0, 3, Completed}, {4, -1, 0, 0, Died}, {4, -1, 0, 15, Died}, {4, -1, 0, 12, Died},
+    {4, -1, 0, 3, Completed},
+    {4, -1, 0, 0, Died},
+    {4, -1, 0, 15, Died},
+    {4, -1, 0, 12, Died},
     {4, -1, 2, 4, std::nullopt},
     // down: (x, y + 11)
-    {3, 0, 11, 3, Completed}, {3, 0, 11, 0, Died}, {3, 0, 11, 15, Died}, {3, 0, 11, 4, Died},
+    {3, 0, 11, 3, Completed},
+    {3, 0, 11, 0, Died},
+    {3, 0, 11, 15, Died},
+    {3, 0, 11, 4, Died},
     {3, 5, 11, 4, std::nullopt},
     // up: (x, y - 1); black, white and turquoise mean nothing
-    {2, 0, -1, 3, std::nullopt}, {2, 0, -1, 0, std::nullopt}, {2, 0, -1, 15, std::nullopt},
-    {2, 0, -1, 4, Died}, {2, 0, -1, 12, Died}, {2, 0, -2, 4, std::nullopt},
+    {2, 0, -1, 3, std::nullopt},
+    {2, 0, -1, 0, std::nullopt},
+    {2, 0, -1, 15, std::nullopt},
+    {2, 0, -1, 4, Died},
+    {2, 0, -1, 12, Died},
+    {2, 0, -2, 4, std::nullopt},
 };
 
 TEST_F(ProbeTest, EachDirectionReadsItsOnePixel) {
@@ -77,9 +95,12 @@ TEST_F(ProbeTest, ProbePointsRoundHalfToEven) {
 }
 
 TEST_F(ProbeTest, PelletBoxIsStrictOnEverySide) {
-    struct BoxCase { float x, y; bool inside; };
+    struct BoxCase {
+        float x, y;
+        bool inside;
+    };
     const std::vector<BoxCase> cases{{210.5f, 140.5f, true}, {220.9f, 150.9f, true}, {210, 145, false},
-                                     {221, 145, false},     {215, 140, false},     {215, 151, false}};
+                                     {221, 145, false},      {215, 140, false},      {215, 151, false}};
     for (float direction : {1.0f, 2.0f, 3.0f, 4.0f}) {
         run.direction = direction;
         for (const BoxCase& c : cases) {

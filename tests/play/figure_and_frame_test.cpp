@@ -24,8 +24,10 @@ struct FigureCase {
 };
 
 TEST(Figure, BoxLiesOrStandsByDirection) {
-    const std::vector<FigureCase> cases{{1, 1, 100, 52, 5, 110, 57}, {2, 4, 100, 52, 7, 110, 57},
-                                        {3, 3, 110, 52, 10, 115, 62}, {1, 2, 100, 52, 5, 105, 62}};
+    const std::vector<FigureCase> cases{{1, 1, 100, 52, 5, 110, 57},
+                                        {2, 4, 100, 52, 7, 110, 57},
+                                        {3, 3, 110, 52, 10, 115, 62},
+                                        {1, 2, 100, 52, 5, 105, 62}};
     for (const FigureCase& c : cases) {
         Display display = blankScreen();
         RunState run;

@@ -44,8 +44,10 @@ std::vector<std::vector<Phase>> laserPhases(float level, float timer, int frames
         for (std::size_t i = 0; i < samples.size(); ++i) {
             const int colour = display.readPixel(samples[i].x, samples[i].y);
             auto& runs = phases[i];
-            if (!runs.empty() && runs.back().colour == colour) runs.back().lastFrame = frame;
-            else runs.push_back({colour, frame, frame});
+            if (!runs.empty() && runs.back().colour == colour)
+                runs.back().lastFrame = frame;
+            else
+                runs.push_back({colour, frame, frame});
         }
     }
     return phases;
@@ -59,10 +61,40 @@ struct LaserCase {
 };
 
 const std::vector<LaserCase> LaserCases{
-    {16, 0, {150, 120}, {{4, 1, 1}, {2, 2, 160}, {Unpainted, 161, 161}, {4, 162, 201}, {2, 202, 360}, {Unpainted, 361, 361}, {4, 362, 400}}},
-    {21, 0, {210, 100}, {{4, 1, 1}, {2, 2, 160}, {Unpainted, 161, 161}, {4, 162, 201}, {2, 202, 360}, {Unpainted, 361, 361}, {4, 362, 400}}},
-    {15, 0, {150, 102}, {{4, 1, 1}, {14, 2, 100}, {Unpainted, 101, 101}, {4, 102, 201}, {14, 202, 300}, {Unpainted, 301, 301}, {4, 302, 400}}},
-    {13, 1000, {150, 102}, {{2, 1, 99}, {Unpainted, 100, 100}, {4, 101, 200}, {2, 201, 299}, {Unpainted, 300, 300}, {4, 301, 400}}},
+    {16,
+     0,
+     {150, 120},
+     {{4, 1, 1},
+      {2, 2, 160},
+      {Unpainted, 161, 161},
+      {4, 162, 201},
+      {2, 202, 360},
+      {Unpainted, 361, 361},
+      {4, 362, 400}}},
+    {21,
+     0,
+     {210, 100},
+     {{4, 1, 1},
+      {2, 2, 160},
+      {Unpainted, 161, 161},
+      {4, 162, 201},
+      {2, 202, 360},
+      {Unpainted, 361, 361},
+      {4, 362, 400}}},
+    {15,
+     0,
+     {150, 102},
+     {{4, 1, 1},
+      {14, 2, 100},
+      {Unpainted, 101, 101},
+      {4, 102, 201},
+      {14, 202, 300},
+      {Unpainted, 301, 301},
+      {4, 302, 400}}},
+    {13,
+     1000,
+     {150, 102},
+     {{2, 1, 99}, {Unpainted, 100, 100}, {4, 101, 200}, {2, 201, 299}, {Unpainted, 300, 300}, {4, 301, 400}}},
 };
 
 TEST(Lasers, CycleOnTheCountdown) {
@@ -74,14 +106,20 @@ TEST(Lasers, CycleOnTheCountdown) {
 TEST(Lasers, LevelFourteensStripsShareOneCountdown) {
     const auto phases = laserPhases(14, 1000, 200, {{150, 65}, {150, 102}});
     EXPECT_EQ(phases[0], (std::vector<Phase>{{2, 1, 50}, {4, 51, 100}, {2, 101, 150}, {4, 151, 200}}));
-    EXPECT_EQ(phases[1], (std::vector<Phase>{{4, 1, 49}, {Unpainted, 50, 50}, {2, 51, 100}, {4, 101, 149},
-                                              {Unpainted, 150, 150}, {2, 151, 200}}));
+    EXPECT_EQ(phases[1],
+              (std::vector<Phase>{
+                  {4, 1, 49}, {Unpainted, 50, 50}, {2, 51, 100}, {4, 101, 149}, {Unpainted, 150, 150}, {2, 151, 200}}));
 }
 
 TEST(Lasers, RectanglesCoverExactlyTheirCorners) {
-    struct Edge { float level; Sample inside; Sample outside; };
-    const std::vector<Edge> edges{{16, {100, 100}, {99, 100}}, {16, {220, 150}, {221, 150}}, {21, {200, 80}, {200, 79}},
-                                  {21, {220, 130}, {220, 131}}, {15, {220, 105}, {220, 106}}, {14, {100, 60}, {100, 59}},
+    struct Edge {
+        float level;
+        Sample inside;
+        Sample outside;
+    };
+    const std::vector<Edge> edges{{16, {100, 100}, {99, 100}},  {16, {220, 150}, {221, 150}},
+                                  {21, {200, 80}, {200, 79}},   {21, {220, 130}, {220, 131}},
+                                  {15, {220, 105}, {220, 106}}, {14, {100, 60}, {100, 59}},
                                   {14, {220, 70}, {220, 71}}};
     for (const Edge& e : edges) {
         const auto phases = laserPhases(e.level, 0, 1, {e.inside, e.outside});

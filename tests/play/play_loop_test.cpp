@@ -49,8 +49,7 @@ protected:
         host.endWhenQueueEmpty(true);
         try {
             playLevel(platform, run, log);
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
         return log.frame;
     }
 

@@ -83,9 +83,12 @@ TEST(Snails, CoordinateOnItsTargetStaysThere) {
 }
 
 TEST(Snails, ChaserTestUsesTheTileCursor) {
-    struct CursorCase { float x, y; bool dies; };
-    const std::vector<CursorCase> cases{{100, 150, true}, {100.99f, 150.99f, true}, {101, 150, false},
-                                        {100, 151, false}, {99.99f, 150, false}, {100.5f, 149.99f, false}};
+    struct CursorCase {
+        float x, y;
+        bool dies;
+    };
+    const std::vector<CursorCase> cases{{100, 150, true},  {100.99f, 150.99f, true}, {101, 150, false},
+                                        {100, 151, false}, {99.99f, 150, false},     {100.5f, 149.99f, false}};
     for (const CursorCase& c : cases) {
         RunState run = raceStart();
         run.racerX = run.racerY = -100000000;

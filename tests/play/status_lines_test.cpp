@@ -38,7 +38,8 @@ Display expectedScreen(const std::vector<Line>& lines) {
     return display;
 }
 
-void expectSameRows(const Display& actual, const Display& expected, int firstRow, int lastRow, const std::string& what) {
+void expectSameRows(const Display& actual, const Display& expected, int firstRow, int lastRow,
+                    const std::string& what) {
     for (int y = (firstRow - 1) * CellHeight; y < lastRow * CellHeight; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
             const auto at = static_cast<std::size_t>(y * ScreenWidth + x);
@@ -105,7 +106,8 @@ TEST(StatusLines, EveryLevelHasATipOnRowOne) {
         printStatusLines(display, runAt(static_cast<float>(level)));
         bool painted = false;
         for (int x = 0; x < 64 && !painted; ++x) {
-            for (int y = 0; y < CellHeight; ++y) painted = painted || display.readPixel(static_cast<float>(x), static_cast<float>(y)) == 2;
+            for (int y = 0; y < CellHeight; ++y)
+                painted = painted || display.readPixel(static_cast<float>(x), static_cast<float>(y)) == 2;
         }
         EXPECT_TRUE(painted) << "level " << level;
     }

@@ -31,8 +31,10 @@ protected:
     }
     void TearDown() override {
         host_.reset();
-        if (oldDriver_) ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
-        else ::unsetenv("SDL_VIDEODRIVER");
+        if (oldDriver_)
+            ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
     }
 
     DemoRecorder recorder_;

@@ -10,10 +10,18 @@ namespace {
 
 TEST(SdlKeyMap, NamedKeys) {
     const std::pair<SDL_Keycode, std::string> cases[] = {
-        {SDLK_ESCAPE, "\x1b"},          {SDLK_RETURN, "\r"},          {SDLK_KP_ENTER, "\r"},
-        {SDLK_BACKSPACE, "\b"},         {SDLK_TAB, "\t"},             {SDLK_UP, extendedKey(72)},
-        {SDLK_DOWN, extendedKey(80)},   {SDLK_LEFT, extendedKey(75)}, {SDLK_RIGHT, extendedKey(77)},
-        {SDLK_F1, extendedKey(59)},     {SDLK_F5, extendedKey(63)},   {SDLK_F10, extendedKey(68)},
+        {SDLK_ESCAPE, "\x1b"},
+        {SDLK_RETURN, "\r"},
+        {SDLK_KP_ENTER, "\r"},
+        {SDLK_BACKSPACE, "\b"},
+        {SDLK_TAB, "\t"},
+        {SDLK_UP, extendedKey(72)},
+        {SDLK_DOWN, extendedKey(80)},
+        {SDLK_LEFT, extendedKey(75)},
+        {SDLK_RIGHT, extendedKey(77)},
+        {SDLK_F1, extendedKey(59)},
+        {SDLK_F5, extendedKey(63)},
+        {SDLK_F10, extendedKey(68)},
     };
     for (const auto& [key, keystroke] : cases) EXPECT_EQ(namedKeystroke(key), keystroke) << SDL_GetKeyName(key);
 }

@@ -14,7 +14,7 @@ struct ReadPng {
     int width = 0, height = 0, bitDepth = 0, colourType = 0;  // as the file says
     std::vector<std::uint8_t> indices;  // a palette picture's indices, one byte a pixel, row by row
     std::vector<Rgb> palette;
-    std::string error;                  // empty when the file was read
+    std::string error;  // empty when the file was read
 };
 
 // A picture of fewer bits a pixel is unpacked to a byte each; other kinds of picture

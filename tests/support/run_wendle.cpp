@@ -123,8 +123,8 @@ WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::ve
     const fs::path errorFile = folder / "stderr.txt";
     std::ofstream(demoFile, std::ios::binary) << demo;
 
-    std::vector<std::string> args{WENDLE_BINARY, "--headless", "--demo", demoFile.string(),
-                                  "--state", stateFile.string(), "--screen", screenFile.string()};
+    std::vector<std::string> args{WENDLE_BINARY, "--headless",       "--demo",   demoFile.string(),
+                                  "--state",     stateFile.string(), "--screen", screenFile.string()};
     bool dataGiven = false;
     for (const std::string& arg : extraArgs) dataGiven = dataGiven || arg == "--data";
     if (!dataGiven) args.insert(args.end(), {"--data", WENDLE_SOURCE_DATA});

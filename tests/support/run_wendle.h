@@ -11,10 +11,10 @@ namespace wendle::testing {
 
 struct WendleRun {
     int status = -1;
-    nlohmann::json state;               // the --state file
-    int width = 0, height = 0;          // the --screen picture
-    std::vector<std::uint8_t> screen;   // palette indices, row by row
-    std::string errors;                 // standard error
+    nlohmann::json state;              // the --state file
+    int width = 0, height = 0;         // the --screen picture
+    std::vector<std::uint8_t> screen;  // palette indices, row by row
+    std::string errors;                // standard error
 
     int pixel(int x, int y) const { return screen.at(static_cast<std::size_t>(y * width + x)); }
 };

@@ -28,7 +28,10 @@ public:
     void clearKeystrokes() override { queued_.clear(); }
     void waitForKeyPress(double seconds) override;
     void idle(double seconds) override { advance(seconds); }
-    void endFrame() override { ++frames_; advance(FrameSeconds); }
+    void endFrame() override {
+        ++frames_;
+        advance(FrameSeconds);
+    }
     double clockSeconds() const override { return clock_; }
 
     // Lets virtual time pass, rendering the sequencer for it.
@@ -40,7 +43,10 @@ public:
     void keepSound(bool on) { keepSound_ = on; }
 
 private:
-    struct Press { std::string key; double afterSeconds; };
+    struct Press {
+        std::string key;
+        double afterSeconds;
+    };
     const Display* display_ = nullptr;
     Sequencer* sequencer_ = nullptr;
     std::deque<std::string> queued_;

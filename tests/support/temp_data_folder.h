@@ -30,7 +30,8 @@ public:
 
     // Writes DATA/<relative>, e.g. "wendle.PED" or "old/LVl1.LVL".
     void write(const std::string& relative, std::string_view bytes) const {
-        std::ofstream(path_ / relative, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path_ / relative, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     // Writes DATA/old/<name>, e.g. "LVl1.LVL".
     void writeLevel(const std::string& name, std::string_view bytes) const { write("old/" + name, bytes); }

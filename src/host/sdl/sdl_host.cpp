@@ -16,8 +16,8 @@
 namespace wendle {
 
 SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
-    : presenter_(std::make_unique<SdlPresenter>(
-          PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
+    : presenter_(
+          std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
       pacer_(options.framesPerSecond),
       demo_(std::move(demo)),
       recorder_(recorder),
@@ -135,8 +135,8 @@ void SdlHost::waitOnKeyboard(double seconds) {
 void SdlHost::idle(double seconds) { pumpUntil(deadlineAfter(seconds), false); }
 
 SdlHost::Clock::time_point SdlHost::deadlineAfter(double seconds) {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                              std::max(seconds, 0.0)));
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
 }
 
 bool SdlHost::pumpUntil(std::optional<Clock::time_point> end, bool untilPress) {

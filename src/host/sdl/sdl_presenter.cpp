@@ -91,7 +91,8 @@ void SdlPresenter::convert(const Display& display) {
     const auto& pixels = display.pixels();
     const auto& palette = display.palette();
     rgb_.resize(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), rgb_.begin(), [&](PaletteIndex index) { return argb(palette[index]); });
+    std::transform(pixels.begin(), pixels.end(), rgb_.begin(),
+                   [&](PaletteIndex index) { return argb(palette[index]); });
 }
 
 void SdlPresenter::present(const Display& display) {
@@ -104,8 +105,7 @@ void SdlPresenter::present(const Display& display) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const ViewRect view = letterbox(outputWidth, outputHeight, pictureAspect(width, height, squarePixels_));
     const Enlargement factor = enlargement(width, height, view, maxTextureSize_);
-    if (width > 0 && view.width > 0 &&
-        prepare(source_, width, height, SDL_TEXTUREACCESS_STREAMING, false) &&
+    if (width > 0 && view.width > 0 && prepare(source_, width, height, SDL_TEXTUREACCESS_STREAMING, false) &&
         prepare(enlarged_, width * factor.x, height * factor.y, SDL_TEXTUREACCESS_TARGET, true)) {
         convert(display);
         SDL_UpdateTexture(source_.texture, nullptr, rgb_.data(), width * static_cast<int>(sizeof(std::uint32_t)));
