@@ -1,12 +1,12 @@
 // Builds and writes the state file.
 #include "app/state_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
 
 namespace wendle {
@@ -56,10 +56,7 @@ Json floatJson(float value) {
     }
     // The shortest decimal of the float, held as the double nearest to it, which the
     // JSON writer prints back as that same shortest decimal.
-    char text[32];
-    auto result = std::to_chars(text, text + sizeof text - 1, value);
-    *result.ptr = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(shortestDecimal(value).c_str(), nullptr);
 }
 
 Json stateJson(const StateReport& report) {

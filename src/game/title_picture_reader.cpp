@@ -1,10 +1,10 @@
 // Field splitting and number reading for title picture files.
 #include "game/title_picture_reader.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "platform/decimal_text.h"
 #include "platform/program_end.h"
 
 namespace wendle {
@@ -27,12 +27,11 @@ bool exponentIsNegative(std::string_view field) {
 // (possibly 0) for a small one; either way of the field's sign.
 float outOfRange(std::string_view field) {
     const bool negative = !field.empty() && field.front() == '-';
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    const bool large =
-        error == std::errc{} ? std::fabs(value) > std::numeric_limits<float>::max() : !exponentIsNegative(field);
+    const DecimalRead<double> read = readDouble(field);
+    const bool ok = read.status == DecimalStatus::Ok;
+    const bool large = ok ? std::fabs(read.value) > std::numeric_limits<float>::max() : !exponentIsNegative(field);
     if (large) return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    if (error == std::errc{}) return static_cast<float>(value);
+    if (ok) return static_cast<float>(read.value);
     return negative ? -0.0f : 0.0f;
 }
 
@@ -42,15 +41,13 @@ float parsePictureField(std::string_view field) {
     std::string_view digits = field;
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-' && digits[1] != '+') digits.remove_prefix(1);
     if (digits.empty()) return 0;
-    float value = 0;
-    const char* last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::general);
-    if (end != last) return 0;
-    if (error == std::errc::result_out_of_range) return outOfRange(digits);
-    if (error != std::errc{}) return 0;
-    // from_chars also takes "inf" and "nan", which are words, not decimal numbers.
-    if (!std::isfinite(value)) return 0;
-    return value;
+    const DecimalRead<float> read = readFloat(digits);
+    if (read.used != digits.size()) return 0;
+    if (read.status == DecimalStatus::OutOfRange) return outOfRange(digits);
+    if (read.status != DecimalStatus::Ok) return 0;
+    // The reader also takes "inf" and "nan", which are words, not decimal numbers.
+    if (!std::isfinite(read.value)) return 0;
+    return read.value;
 }
 
 TitlePictureReader::TitlePictureReader(std::istream& input, std::string where)
