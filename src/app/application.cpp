@@ -110,7 +110,8 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     return written;
 }
 
-int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::time_point started) {
+int runWithHost(const CommandLine& line, const WindowHosting& window, RunObserver* observer,
+                Clock::time_point started) {
     DemoPlayer demo = loadDemoPlayer(line);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;
@@ -137,6 +138,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::tim
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
     GameSession session;
+    if (line.headless) observer = nullptr;
+    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started});
     const ProgramEnd end = playGame(platform, session, GameOptions{line.warpLevel});
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
@@ -144,13 +147,14 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::tim
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
                              wallSeconds, underruns};
+    if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;
 }
 
 }  // namespace
 
-int runApplication(const std::vector<std::string>& args, const WindowHosting& window) {
+int runApplication(const std::vector<std::string>& args, const WindowHosting& window, RunObserver* observer) {
     const Clock::time_point started = Clock::now();
     auto parsed = parseCommandLine(args);
     if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
@@ -159,7 +163,7 @@ int runApplication(const std::vector<std::string>& args, const WindowHosting& wi
         return exit->status;
     }
     try {
-        return runWithHost(std::get<CommandLine>(parsed), window, started);
+        return runWithHost(std::get<CommandLine>(parsed), window, observer, started);
     } catch (const BadArgument& error) {
         std::cerr << "wendle: " << error.what() << '\n';
         return BadCommandLine;

@@ -1,0 +1,26 @@
+# The browser build (configured through emcmake): the same libraries compiled by emcc,
+# without SDL2, libpng or libsndfile, which the browser does not have. CLI11 and
+# nlohmann-json are header-only: their headers alone are copied out of the system's
+# include folder, so that no other system header reaches emcc.
+set(WENDLE_WINDOW OFF)
+set(WENDLE_TESTS OFF)
+set(WENDLE_BENCH OFF)
+
+set(wendle_system_headers ${PROJECT_BINARY_DIR}/header-only)
+foreach(folder CLI nlohmann)
+  if(NOT EXISTS /usr/include/${folder})
+    message(FATAL_ERROR "/usr/include/${folder} is missing: install libcli11-dev and nlohmann-json3-dev")
+  endif()
+  file(COPY /usr/include/${folder} DESTINATION ${wendle_system_headers})
+endforeach()
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${wendle_system_headers})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${wendle_system_headers})
+# Single-threaded: the sequencer's locks cost nothing and nothing starts a thread.
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# ProgramEnd and FatalError travel as C++ exceptions, which must unwind through the
+# stack that the browser build suspends; emcc's own exceptions work with that.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

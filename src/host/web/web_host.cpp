@@ -1,0 +1,194 @@
+// The browser host's events, waits and frame pacing.
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/demo_recorder.h"
+#include "platform/display.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::uint32_t OpaqueAlpha = 0xff000000;
+
+std::uint32_t abgr(const Rgb& colour) {
+    return OpaqueAlpha | (std::uint32_t{colour.b} << 16) | (std::uint32_t{colour.g} << 8) | colour.r;
+}
+
+bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
+    return std::strcmp(event.key, "F11") == 0 || (std::strcmp(event.key, "Enter") == 0 && event.altKey != 0);
+}
+
+}  // namespace
+
+WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
+    : pacer_(options.framesPerSecond),
+      demo_(std::move(demo)),
+      recorder_(recorder),
+      started_(Clock::now()),
+      lastYield_(started_),
+      animationLoop_(new AnimationLoop{this}) {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
+    emscripten_request_animation_frame_loop(onAnimationFrame, animationLoop_);
+}
+
+WebHost::~WebHost() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    animationLoop_->host = nullptr;
+}
+
+void WebHost::attach(const Display& display, Sequencer&) { display_ = &display; }
+
+double WebHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+
+int WebHost::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
+    return static_cast<WebHost*>(host)->keyDown(*event) ? EM_TRUE : EM_FALSE;
+}
+
+bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
+    // F11 and Alt+Enter belong to the page, not to the game.
+    if (isFullscreenKey(event)) {
+        if (event.repeat == 0) web_page::toggleFullscreen();
+        return true;
+    }
+    const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
+    const bool gameKey = keyboard_.keyDown(key, Clock::now());
+    // While a demo plays, it alone gives the keys.
+    if (demoPlaying()) keyboard_.clear();
+    return gameKey;
+}
+
+int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
+    static_cast<WebHost*>(host)->keyboard_.keyUp(event->code);
+    return EM_FALSE;
+}
+
+int WebHost::onBlur(int, const EmscriptenFocusEvent*, void* host) {
+    static_cast<WebHost*>(host)->keyboard_.releaseAll();
+    return EM_FALSE;
+}
+
+int WebHost::onAnimationFrame(double, void* loop) {
+    auto* animation = static_cast<AnimationLoop*>(loop);
+    if (animation->host == nullptr) {
+        delete animation;
+        return EM_FALSE;
+    }
+    animation->host->present();
+    return EM_TRUE;
+}
+
+// At most once an animation frame, and only when the picture or the canvas changed.
+void WebHost::present() {
+    if (display_ == nullptr || !display_->mode()) return;
+    const web_page::CanvasSize size = web_page::canvasSize();
+    const bool resized = size.width != presentedSize_.width || size.height != presentedSize_.height;
+    if (!resized && presentedRevision_ == display_->revision()) return;
+    const int width = display_->width();
+    const int height = display_->height();
+    const auto& palette = display_->palette();
+    rgba_.resize(display_->pixels().size());
+    std::transform(display_->pixels().begin(), display_->pixels().end(), rgba_.begin(),
+                   [&palette](PaletteIndex index) { return abgr(palette[index]); });
+    const ViewRect view = letterbox(size.width, size.height, pictureAspect(width, height, false));
+    web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize), view);
+    presentedRevision_ = display_->revision();
+    presentedSize_ = size;
+}
+
+void WebHost::tick() {
+    keyboard_.tick(Clock::now());
+    if (demoPlaying()) keyboard_.clear();
+}
+
+void WebHost::sleepFor(Clock::duration duration) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
+    lastYield_ = Clock::now();
+    tick();
+}
+
+void WebHost::yieldIfOverdue() {
+    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+}
+
+void WebHost::service() {
+    tick();
+    const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
+    if (display_ != nullptr) servicedRevision_ = display_->revision();
+    // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
+    const bool playing = Clock::now() - lastFrame_ < PlayGap;
+    if (!playing && !changed && keyboard_.empty()) {
+        sleepFor(Clock::duration::zero());
+    } else {
+        yieldIfOverdue();
+    }
+}
+
+std::optional<std::string> WebHost::takeKeystroke() {
+    if (demoPlaying()) {
+        std::optional<std::string> result = demo_->nextPoll();
+        if (recorder_ != nullptr) recorder_->poll(result.value_or(""));
+        if (result && result->empty()) return std::nullopt;
+        return result;
+    }
+    std::optional<std::string> key = keyboard_.take();
+    if (recorder_ != nullptr) recorder_->poll(key.value_or(""));
+    return key;
+}
+
+void WebHost::clearKeystrokes() {
+    keyboard_.clear();
+    if (demo_) demo_->dropPressedKey();
+}
+
+void WebHost::waitForKeyPress(double seconds) {
+    if (demoPlaying() && waitOnDemo(*demo_, seconds, recorder_, [this](double time) { idle(time); })) return;
+    waitOnKeyboard(seconds);  // no demo, or it ran out: the keyboard takes over
+}
+
+void WebHost::waitOnKeyboard(double seconds) {
+    std::optional<Clock::time_point> end;
+    if (seconds >= 0) end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
+    keyboard_.clearPressSignal();
+    const bool pressed = restUntil(end, true);
+    if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
+}
+
+void WebHost::idle(double seconds) {
+    const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
+    restUntil(Clock::now() + wait, false);
+}
+
+bool WebHost::restUntil(std::optional<Clock::time_point> end, bool untilPress) {
+    for (;;) {
+        if (untilPress && keyboard_.pressSignalled()) return true;
+        const auto now = Clock::now();
+        if (end && now >= *end) return false;
+        Clock::duration slice = WaitSlice;
+        if (end) slice = std::min<Clock::duration>(slice, *end - now);
+        sleepFor(slice);
+    }
+}
+
+void WebHost::endFrame() {
+    lastFrame_ = Clock::now();
+    const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
+    if (next && *next - Clock::now() >= ShortestSleep) {
+        sleepFor(*next - Clock::now());
+    } else {
+        yieldIfOverdue();
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,94 @@
+// The browser host: the display on the page's canvas, the page's keyboard with the
+// game's own typematic, frames paced on the page's clock. Every wait gives the browser
+// its turn (the build unwinds the game's stack to sleep); sound is driven apart
+// (WebAudio).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/demo_player.h"
+#include "host/frame_pacer.h"
+#include "host/web/web_keyboard.h"
+#include "host/web/web_page.h"
+#include "host/window_hosting.h"
+#include "platform/host.h"
+
+struct EmscriptenKeyboardEvent;
+struct EmscriptenFocusEvent;
+
+namespace wendle {
+
+class DemoRecorder;
+
+class WebHost : public Host {
+public:
+    using Clock = std::chrono::steady_clock;
+    // The browser wakes a sleeper no sooner than about 4 ms later: a frame due sooner
+    // than this runs at once, and the pacer's fixed schedule evens the pace out.
+    static constexpr std::chrono::milliseconds ShortestSleep{4};
+    // The longest the game may hold the page without giving the browser a turn.
+    static constexpr std::chrono::milliseconds LongestBusy{16};
+    // Waits for a key or on the clock sleep in slices this long, each followed by the
+    // typematic's repeats.
+    static constexpr std::chrono::milliseconds WaitSlice{8};
+    // A busy poll this long after the last play frame is a menu's, which rests.
+    static constexpr std::chrono::milliseconds PlayGap{50};
+    static constexpr int MaxTextureSize = 8192;
+
+    // demo: keys come from it until it runs out, then from the keyboard. recorder is
+    // optional and must outlive the host.
+    WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder);
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    void attach(const Display& display, Sequencer& sequencer) override;
+    void service() override;
+    std::optional<std::string> takeKeystroke() override;
+    void clearKeystrokes() override;
+    void waitForKeyPress(double seconds) override;
+    void idle(double seconds) override;
+    void endFrame() override;
+    double clockSeconds() const override;
+
+private:
+    static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
+    static int onKeyUp(int eventType, const EmscriptenKeyboardEvent* event, void* host);
+    static int onBlur(int eventType, const EmscriptenFocusEvent* event, void* host);
+    static int onAnimationFrame(double time, void* host);
+    bool keyDown(const EmscriptenKeyboardEvent& event);
+    void present();
+
+    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
+    void tick();
+    // Gives the browser its turn for about `duration` (at least one turn).
+    void sleepFor(Clock::duration duration);
+    void yieldIfOverdue();
+    void waitOnKeyboard(double seconds);
+    // Sleeps in slices until `end` (none: no end) or, with untilPress, until the key-press
+    // signal; true when the signal ended it.
+    bool restUntil(std::optional<Clock::time_point> end, bool untilPress);
+
+    WebKeyboard keyboard_;
+    FramePacer pacer_;
+    std::optional<DemoPlayer> demo_;
+    DemoRecorder* recorder_;
+    const Display* display_ = nullptr;
+    Clock::time_point started_;
+    Clock::time_point lastYield_;
+    Clock::time_point lastFrame_{};
+    std::uint64_t servicedRevision_ = 0;
+    std::optional<std::uint64_t> presentedRevision_;
+    web_page::CanvasSize presentedSize_;
+    std::vector<std::uint32_t> rgba_;
+    // Outlives the host until the browser's next animation frame, which then ends the loop.
+    struct AnimationLoop {
+        WebHost* host;
+    };
+    AnimationLoop* animationLoop_;
+};
+
+}  // namespace wendle

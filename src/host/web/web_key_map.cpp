@@ -1,0 +1,60 @@
+// The key table of the browser host.
+#include "host/web/web_key_map.h"
+
+#include <array>
+
+#include "platform/keystrokes.h"
+
+namespace wendle {
+
+namespace {
+
+struct KeyEntry {
+    std::string_view key;
+    char code;     // the character, or 0 for an extended key
+    int scanCode;  // for extended keys
+};
+
+constexpr std::array<KeyEntry, 18> KeyTable{{
+    {"Escape", '\x1b', 0},
+    {"Enter", '\r', 0},
+    {"Backspace", '\b', 0},
+    {"Tab", '\t', 0},
+    {"ArrowUp", 0, keys::ScanUp},
+    {"ArrowDown", 0, keys::ScanDown},
+    {"ArrowLeft", 0, keys::ScanLeft},
+    {"ArrowRight", 0, keys::ScanRight},
+    {"F1", 0, keys::ScanF1 + 0},
+    {"F2", 0, keys::ScanF1 + 1},
+    {"F3", 0, keys::ScanF1 + 2},
+    {"F4", 0, keys::ScanF1 + 3},
+    {"F5", 0, keys::ScanF1 + 4},
+    {"F6", 0, keys::ScanF1 + 5},
+    {"F7", 0, keys::ScanF1 + 6},
+    {"F8", 0, keys::ScanF1 + 7},
+    {"F9", 0, keys::ScanF1 + 8},
+    {"F10", 0, keys::ScanF1 + 9},
+}};
+
+constexpr char FirstPrintable = ' ';
+constexpr char LastPrintable = '~';
+
+}  // namespace
+
+std::optional<std::string> namedWebKeystroke(std::string_view key) {
+    for (const KeyEntry& entry : KeyTable) {
+        if (entry.key != key) continue;
+        return entry.code == 0 ? extendedKey(entry.scanCode) : std::string(1, entry.code);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> webKeystroke(std::string_view key, bool shortcutHeld) {
+    if (std::optional<std::string> named = namedWebKeystroke(key)) return named;
+    if (shortcutHeld || key.size() != 1 || key.front() < FirstPrintable || key.front() > LastPrintable) {
+        return std::nullopt;
+    }
+    return std::string(key);
+}
+
+}  // namespace wendle

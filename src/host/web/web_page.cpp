@@ -1,0 +1,50 @@
+// The C++ side of the page's glue: each call hands over to Module.wendlePage.
+#include "host/web/web_page.h"
+
+#include <emscripten.h>
+
+namespace wendle::web_page {
+
+namespace {
+
+// clang-format off
+EM_JS(int, pageCanvasWidth, (), { return Module.wendlePage.canvasSize()[0]; });
+EM_JS(int, pageCanvasHeight, (), { return Module.wendlePage.canvasSize()[1]; });
+EM_JS(void, pageDraw, (const void* pixels, int width, int height, int factorX, int factorY, int x, int y, int w, int h), {
+    Module.wendlePage.draw(pixels, width, height, factorX, factorY, x, y, w, h);
+});
+EM_JS(void, pageToggleFullscreen, (), { Module.wendlePage.toggleFullscreen(); });
+EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudio(muted !== 0, rate); });
+EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
+EM_JS(void, pagePlayAudio, (const float* samples, int count), { Module.wendlePage.playAudio(samples, count); });
+EM_JS(double, pageAudioUnderruns, (), { return Module.wendlePage.audioUnderruns(); });
+EM_JS(void, pageShowMessage, (const char* text), { Module.wendlePage.showMessage(UTF8ToString(text)); });
+EM_JS(void, pageProgramEnded, (int status, const char* reason), {
+    Module.wendlePage.programEnded(status, UTF8ToString(reason));
+});
+// clang-format on
+
+}  // namespace
+
+CanvasSize canvasSize() { return {pageCanvasWidth(), pageCanvasHeight()}; }
+
+void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor,
+                 const ViewRect& view) {
+    pageDraw(pixels, width, height, factor.x, factor.y, view.x, view.y, view.width, view.height);
+}
+
+void toggleFullscreen() { pageToggleFullscreen(); }
+
+void startAudio(bool muted, int sampleRate) { pageStartAudio(muted ? 1 : 0, sampleRate); }
+
+int audioSamplesWanted() { return pageAudioWanted(); }
+
+void playAudio(const float* samples, int count) { pagePlayAudio(samples, count); }
+
+std::uint64_t audioUnderruns() { return static_cast<std::uint64_t>(pageAudioUnderruns()); }
+
+void showMessage(const std::string& text) { pageShowMessage(text.c_str()); }
+
+void programEnded(int status, const std::string& reason) { pageProgramEnded(status, reason.c_str()); }
+
+}  // namespace wendle::web_page
