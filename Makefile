@@ -5,13 +5,17 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-dev \
               nlohmann-json3-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
-TEST_PKGS  := xvfb xdotool x11-apps imagemagick
+# The browser build: emcc and its optimiser, and Node (which emscripten brings) to run it.
+WEB_PKGS   := emscripten binaryen
+WEB_BUILD  ?= build-web
+WEB_PORT   ?= 8000
+TEST_PKGS  := xvfb xdotool x11-apps imagemagick $(WEB_PKGS) chromium
 LINT_PKGS  := clang-tidy cppcheck clang-format
 FUZZ_PKGS  := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps build clean
+.PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps web-deps web web-run build clean
 
 all: build
 
@@ -23,11 +27,27 @@ deps:
 	fi
 
 test-deps: deps
-	@missing=$$(for p in $(TEST_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	@command -v npm >/dev/null || TEST_EXTRA=npm; \
+	missing=$$(for p in $(TEST_PKGS) $$TEST_EXTRA; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	fi
+
+# The page: build-web/site/ holds index.html, wendle.js, wendle.wasm and wendle.data
+# (the packaged data folder); build-web-node/ the headless program for Node.
+web-deps: deps
+	@missing=$$(for p in $(WEB_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
+	fi
+
+web: web-deps
+	bash web/build.sh $(WEB_BUILD) $(JOBS)
+
+web-run: web
+	node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -75,4 +95,4 @@ fuzz: deps
 	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz $(WEB_BUILD) $(WEB_BUILD)-node

@@ -20,7 +20,14 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${wendl
 # Single-threaded: the sequencer's locks cost nothing and nothing starts a thread.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# ProgramEnd and FatalError travel as C++ exceptions, which must unwind through the
-# stack that the browser build suspends; emcc's own exceptions work with that.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# ProgramEnd and FatalError travel as C++ exceptions. The page suspends the game's stack
+# (ASYNCIFY), which works with emcc's JavaScript-based exceptions only; the headless
+# program for Node never suspends and takes WebAssembly's own, several times faster.
+option(WENDLE_WASM_EXCEPTIONS "Build the headless program for Node with WebAssembly exceptions (no page)" OFF)
+if(WENDLE_WASM_EXCEPTIONS)
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Builds the browser build into DIR (the page in DIR/site) and the headless program for
+# Node into DIR-node, each with emcmake. Usage: web/build.sh DIR [JOBS]
+set -euo pipefail
+out=$1
+jobs=${2:-$(nproc)}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+# Debian's emscripten finds its JavaScript tools (acorn) only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+
+configure() {
+    local dir=$1
+    shift
+    [ -f "$dir/CMakeCache.txt" ] || emcmake cmake -S "$source_dir" -B "$dir" "$@" >/dev/null
+}
+
+configure "$out" -DCMAKE_BUILD_TYPE=MinSizeRel
+configure "$out-node" -DCMAKE_BUILD_TYPE=Release -DWENDLE_WASM_EXCEPTIONS=ON
+cmake --build "$out" -j "$jobs"
+cmake --build "$out-node" -j "$jobs"
