@@ -57,41 +57,31 @@
     return { args };
   }
 
-  // Drawing: the picture at its own size, then enlarged by whole factors without
-  // smoothing, then smoothly into the letter-boxed view.
+  // Drawing: the picture enlarged by whole factors without smoothing into the canvas;
+  // the page then scales the canvas smoothly to its 4:3 place (CSS, in the compositor).
   const picture = document.createElement('canvas');
-  const enlarged = document.createElement('canvas');
   let firstDrawMs = null;
 
+  // The canvas's size on the page in device pixels.
   function canvasSize() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
-    return [width, height];
+    return [Math.max(1, Math.round(canvas.clientWidth * ratio)), Math.max(1, Math.round(canvas.clientHeight * ratio))];
   }
 
-  function draw(pixels, width, height, factorX, factorY, x, y, viewWidth, viewHeight) {
+  function draw(pixels, width, height, factorX, factorY) {
     if (picture.width !== width || picture.height !== height) {
       picture.width = width;
       picture.height = height;
     }
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
     picture.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
-    if (enlarged.width !== width * factorX || enlarged.height !== height * factorY) {
-      enlarged.width = width * factorX;
-      enlarged.height = height * factorY;
+    if (canvas.width !== width * factorX || canvas.height !== height * factorY) {
+      canvas.width = width * factorX;
+      canvas.height = height * factorY;
     }
-    const crisp = enlarged.getContext('2d');
-    crisp.imageSmoothingEnabled = false;
-    crisp.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
-    const shown = canvas.getContext('2d');
-    shown.fillStyle = '#000';
-    shown.fillRect(0, 0, canvas.width, canvas.height);
-    shown.imageSmoothingEnabled = true;
-    shown.imageSmoothingQuality = 'high';
-    shown.drawImage(enlarged, x, y, viewWidth, viewHeight);
+    const context = canvas.getContext('2d');
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, 0, canvas.width, canvas.height);
     if (firstDrawMs === null) firstDrawMs = performance.now();
   }
 
@@ -213,7 +203,6 @@
   element('fullscreen').addEventListener('click', toggleFullscreen);
   muteButton.addEventListener('click', toggleMute);
   element('again').addEventListener('click', () => window.location.reload());
-  new ResizeObserver(() => canvasSize()).observe(canvas);
 
   // The test hook: the state file's object and the screen's palette indices.
   window.wendle = {

@@ -36,7 +36,6 @@ public:
 // endProgram, the end of a demo or the time limit, 1 after a fatal error, 2 for a bad
 // command line (or a demo file that cannot be read). window opens the host and sound
 // of a run without --headless; observer, if given, watches such a run.
-int runApplication(const std::vector<std::string>& args, const WindowHosting& window,
-                   RunObserver* observer = nullptr);
+int runApplication(const std::vector<std::string>& args, const WindowHosting& window, RunObserver* observer = nullptr);
 
 }  // namespace wendle

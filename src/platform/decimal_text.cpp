@@ -93,8 +93,8 @@ DecimalRead<Number> readDecimal(std::string_view text) {
     const std::size_t signLength = negative ? 1 : 0;
     const std::string_view body = text.substr(signLength);
     if (const std::optional<Word> word = readWord(body)) {
-        const Number magnitude = word->infinite ? std::numeric_limits<Number>::infinity()
-                                                : std::numeric_limits<Number>::quiet_NaN();
+        const Number magnitude =
+            word->infinite ? std::numeric_limits<Number>::infinity() : std::numeric_limits<Number>::quiet_NaN();
         read.value = negative ? -magnitude : magnitude;
         read.used = signLength + word->length;
         read.status = DecimalStatus::Ok;

@@ -17,8 +17,8 @@ enum class DecimalStatus {
 
 template <typename Number>
 struct DecimalRead {
-    Number value = 0;           // set only when the status is Ok
-    std::size_t used = 0;       // characters taken: the longest prefix that is a number
+    Number value = 0;      // set only when the status is Ok
+    std::size_t used = 0;  // characters taken: the longest prefix that is a number
     DecimalStatus status = DecimalStatus::Invalid;
 };
 

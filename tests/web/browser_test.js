@@ -95,38 +95,31 @@ async function expectScreen(page, demo, what) {
   return expected;
 }
 
-// The canvas shows those palette indices: at every sampled pixel whose neighbours share
-// its index, the canvas has the palette's colour at that pixel's place in the 4:3 view.
+// The canvas shows those palette indices: it holds the picture enlarged by whole factors,
+// every pixel a block of the palette's colour for its index.
 async function expectCanvasShows(page, picture, what) {
-  const mismatches = await page.evaluate((picture) => {
+  const result = await page.evaluate((picture) => {
     const canvas = document.getElementById('screen');
     const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const width = Math.min(canvas.width, Math.floor(canvas.height * 4 / 3));
-    const height = Math.min(canvas.height, Math.floor(canvas.width * 3 / 4));
-    const left = Math.floor((canvas.width - width) / 2);
-    const top = Math.floor((canvas.height - height) / 2);
-    const index = (x, y) => parseInt(picture.pixels.substr(2 * (y * picture.width + x), 2), 16);
-    const colour = (i) => picture.palette.substr(6 * i, 6);
+    const factorX = canvas.width / picture.width;
+    const factorY = canvas.height / picture.height;
+    if (!Number.isInteger(factorX) || !Number.isInteger(factorY)) return { factorX, factorY };
     let wrong = 0;
-    let sampled = 0;
-    for (let y = 2; y < picture.height - 2; y += 3) {
-      for (let x = 2; x < picture.width - 2; x += 3) {
-        const i = index(x, y);
-        let uniform = true;
-        for (let dy = -1; dy <= 1; dy += 1) for (let dx = -1; dx <= 1; dx += 1) uniform = uniform && index(x + dx, y + dy) === i;
-        if (!uniform) continue;
-        const cx = Math.floor(left + (x + 0.5) * width / picture.width);
-        const cy = Math.floor(top + (y + 0.5) * height / picture.height);
-        const at = 4 * (cy * canvas.width + cx);
+    for (let y = 0; y < canvas.height; y += 1) {
+      for (let x = 0; x < canvas.width; x += 1) {
+        const index = parseInt(picture.pixels.substr(2 * (Math.floor(y / factorY) * picture.width + Math.floor(x / factorX)), 2), 16);
+        const at = 4 * (y * canvas.width + x);
         const shown = [image[at], image[at + 1], image[at + 2]].map((v) => v.toString(16).padStart(2, '0')).join('');
-        sampled += 1;
-        if (shown !== colour(i)) wrong += 1;
+        if (shown !== picture.palette.substr(6 * index, 6)) wrong += 1;
       }
     }
-    return { wrong, sampled };
+    return { factorX, factorY, wrong };
   }, picture);
-  assert.ok(mismatches.sampled > 100, what + ': too few uniform pixels to sample');
-  assert.strictEqual(mismatches.wrong, 0, what + ': ' + mismatches.wrong + ' of ' + mismatches.sampled + ' sampled canvas pixels show another colour');
+  assert.ok(Number.isInteger(result.factorX) && Number.isInteger(result.factorY),
+            what + ': the canvas is not the picture enlarged by whole factors');
+  assert.strictEqual(result.wrong, 0, what + ': ' + result.wrong + ' canvas pixels show another colour');
+  const shape = await page.evaluate(() => { const r = document.getElementById('screen').getBoundingClientRect(); return r.width / r.height; });
+  assert.ok(Math.abs(shape - 4 / 3) < 0.01, what + ': the picture is shown at ' + shape + ', not 4:3');
 }
 
 async function type(page, keys) {

@@ -41,8 +41,7 @@ void PageRunWatch::ended(const StateReport& report) {
 std::string PageRunWatch::stateText() const {
     if (!live_) return endState_;
     const ProgramEnd running{0, EndReason::EndProgram, {}};
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - live_->started).count();
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - live_->started).count();
     const StateReport report{running,
                              live_->platform.screen(),
                              live_->session,

@@ -36,14 +36,19 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
-    emscripten_request_animation_frame_loop(onAnimationFrame, animationLoop_);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onResize);
 }
 
 WebHost::~WebHost() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    animationLoop_->host = nullptr;
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    if (framePending_) {
+        animationLoop_->host = nullptr;
+    } else {
+        delete animationLoop_;
+    }
 }
 
 void WebHost::attach(const Display& display, Sequencer&) { display_ = &display; }
@@ -77,32 +82,53 @@ int WebHost::onBlur(int, const EmscriptenFocusEvent*, void* host) {
     return EM_FALSE;
 }
 
+int WebHost::onResize(int, const EmscriptenUiEvent*, void* host) {
+    auto* self = static_cast<WebHost*>(host);
+    if (!self->framePending_) {
+        self->framePending_ = true;
+        emscripten_request_animation_frame(onAnimationFrame, self->animationLoop_);
+    }
+    return EM_FALSE;
+}
+
+void WebHost::requestPresent() {
+    if (framePending_ || display_ == nullptr || presentedRevision_ == display_->revision()) return;
+    framePending_ = true;
+    emscripten_request_animation_frame(onAnimationFrame, animationLoop_);
+}
+
 int WebHost::onAnimationFrame(double, void* loop) {
     auto* animation = static_cast<AnimationLoop*>(loop);
     if (animation->host == nullptr) {
         delete animation;
         return EM_FALSE;
     }
+    animation->host->framePending_ = false;
     animation->host->present();
-    return EM_TRUE;
+    return EM_FALSE;
 }
 
-// At most once an animation frame, and only when the picture or the canvas changed.
+// At most once an animation frame, and only when the pixels (or the canvas's size) changed:
+// drawing calls that leave the pixels as they were cost the page nothing.
 void WebHost::present() {
     if (display_ == nullptr || !display_->mode()) return;
     const web_page::CanvasSize size = web_page::canvasSize();
-    const bool resized = size.width != presentedSize_.width || size.height != presentedSize_.height;
-    if (!resized && presentedRevision_ == display_->revision()) return;
+    if (size == presentedSize_ && presentedRevision_ == display_->revision()) return;
+    presentedRevision_ = display_->revision();
+    const auto& pixels = display_->pixels();
+    const auto& palette = display_->palette();
+    const bool samePalette = std::memcmp(palette.data(), presentedPalette_.data(), sizeof palette) == 0;
+    if (size == presentedSize_ && pixels == presentedPixels_ && samePalette) return;
+    presentedSize_ = size;
+    presentedPixels_ = pixels;
+    presentedPalette_ = palette;
     const int width = display_->width();
     const int height = display_->height();
-    const auto& palette = display_->palette();
-    rgba_.resize(display_->pixels().size());
-    std::transform(display_->pixels().begin(), display_->pixels().end(), rgba_.begin(),
+    rgba_.resize(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), rgba_.begin(),
                    [&palette](PaletteIndex index) { return abgr(palette[index]); });
     const ViewRect view = letterbox(size.width, size.height, pictureAspect(width, height, false));
-    web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize), view);
-    presentedRevision_ = display_->revision();
-    presentedSize_ = size;
+    web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize));
 }
 
 void WebHost::tick() {
@@ -111,6 +137,7 @@ void WebHost::tick() {
 }
 
 void WebHost::sleepFor(Clock::duration duration) {
+    requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     lastYield_ = Clock::now();
@@ -128,7 +155,7 @@ void WebHost::service() {
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
     const bool playing = Clock::now() - lastFrame_ < PlayGap;
     if (!playing && !changed && keyboard_.empty()) {
-        sleepFor(Clock::duration::zero());
+        sleepFor(MenuRest);
     } else {
         yieldIfOverdue();
     }
@@ -158,7 +185,8 @@ void WebHost::waitForKeyPress(double seconds) {
 
 void WebHost::waitOnKeyboard(double seconds) {
     std::optional<Clock::time_point> end;
-    if (seconds >= 0) end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    if (seconds >= 0)
+        end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
     keyboard_.clearPressSignal();
     const bool pressed = restUntil(end, true);
@@ -166,7 +194,8 @@ void WebHost::waitOnKeyboard(double seconds) {
 }
 
 void WebHost::idle(double seconds) {
-    const auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
+    const auto wait =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
     restUntil(Clock::now() + wait, false);
 }
 

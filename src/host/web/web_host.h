@@ -4,6 +4,7 @@
 // (WebAudio).
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -14,10 +15,12 @@
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
+#include "platform/display.h"
 #include "platform/host.h"
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenFocusEvent;
+struct EmscriptenUiEvent;
 
 namespace wendle {
 
@@ -26,9 +29,13 @@ class DemoRecorder;
 class WebHost : public Host {
 public:
     using Clock = std::chrono::steady_clock;
-    // The browser wakes a sleeper no sooner than about 4 ms later: a frame due sooner
-    // than this runs at once, and the pacer's fixed schedule evens the pace out.
-    static constexpr std::chrono::milliseconds ShortestSleep{4};
+    // The browser wakes a sleeper no sooner than about 4 ms later, and every turn costs
+    // the unwinding of the game's stack: a frame due sooner than this runs at once (two
+    // frames a turn at 200 a second), and the pacer's fixed schedule evens the pace out.
+    static constexpr std::chrono::milliseconds ShortestSleep{8};
+    // A menu's busy poll that finds nothing rests this long, about a display frame: the
+    // keys still queue at once, and the page stays near idle.
+    static constexpr std::chrono::milliseconds MenuRest{16};
     // The longest the game may hold the page without giving the browser a turn.
     static constexpr std::chrono::milliseconds LongestBusy{16};
     // Waits for a key or on the clock sleep in slices this long, each followed by the
@@ -58,7 +65,11 @@ private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
     static int onKeyUp(int eventType, const EmscriptenKeyboardEvent* event, void* host);
     static int onBlur(int eventType, const EmscriptenFocusEvent* event, void* host);
-    static int onAnimationFrame(double time, void* host);
+    static int onResize(int eventType, const EmscriptenUiEvent* event, void* host);
+    static int onAnimationFrame(double time, void* loop);
+    // Asks for one animation frame when the picture has changed since the last one shown:
+    // an idle page draws nothing, not even the browser's own frames.
+    void requestPresent();
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
@@ -83,12 +94,16 @@ private:
     std::uint64_t servicedRevision_ = 0;
     std::optional<std::uint64_t> presentedRevision_;
     web_page::CanvasSize presentedSize_;
+    std::vector<PaletteIndex> presentedPixels_;
+    std::array<Rgb, 256> presentedPalette_{};
     std::vector<std::uint32_t> rgba_;
-    // Outlives the host until the browser's next animation frame, which then ends the loop.
+    // What an asked-for animation frame draws for; outlives the host when a frame is
+    // still to come, which then finds no host and frees it.
     struct AnimationLoop {
         WebHost* host;
     };
     AnimationLoop* animationLoop_;
+    bool framePending_ = false;
 };
 
 }  // namespace wendle

@@ -14,9 +14,9 @@
 namespace wendle {
 
 struct WebKeyEvent {
-    std::string_view key;   // KeyboardEvent.key: what the key types or its name
-    std::string_view code;  // KeyboardEvent.code: the physical key
-    bool repeat = false;    // the browser's own repeat
+    std::string_view key;       // KeyboardEvent.key: what the key types or its name
+    std::string_view code;      // KeyboardEvent.code: the physical key
+    bool repeat = false;        // the browser's own repeat
     bool shortcutHeld = false;  // Ctrl or the system key
 };
 

@@ -10,8 +10,8 @@ namespace {
 // clang-format off
 EM_JS(int, pageCanvasWidth, (), { return Module.wendlePage.canvasSize()[0]; });
 EM_JS(int, pageCanvasHeight, (), { return Module.wendlePage.canvasSize()[1]; });
-EM_JS(void, pageDraw, (const void* pixels, int width, int height, int factorX, int factorY, int x, int y, int w, int h), {
-    Module.wendlePage.draw(pixels, width, height, factorX, factorY, x, y, w, h);
+EM_JS(void, pageDraw, (const void* pixels, int width, int height, int factorX, int factorY), {
+    Module.wendlePage.draw(pixels, width, height, factorX, factorY);
 });
 EM_JS(void, pageToggleFullscreen, (), { Module.wendlePage.toggleFullscreen(); });
 EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudio(muted !== 0, rate); });
@@ -28,9 +28,8 @@ EM_JS(void, pageProgramEnded, (int status, const char* reason), {
 
 CanvasSize canvasSize() { return {pageCanvasWidth(), pageCanvasHeight()}; }
 
-void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor,
-                 const ViewRect& view) {
-    pageDraw(pixels, width, height, factor.x, factor.y, view.x, view.y, view.width, view.height);
+void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor) {
+    pageDraw(pixels, width, height, factor.x, factor.y);
 }
 
 void toggleFullscreen() { pageToggleFullscreen(); }

@@ -12,22 +12,22 @@ namespace wendle::web_page {
 struct CanvasSize {
     int width = 0;  // in device pixels
     int height = 0;
+    bool operator==(const CanvasSize&) const = default;
 };
 
-// The canvas's drawing size, first matched to its size on the page.
+// The canvas's size on the page, where it always has the picture's 4:3 shape.
 CanvasSize canvasSize();
 
-// Shows a width x height picture of 0xAABBGGRR pixels: enlarged by whole factors
-// without smoothing, then smoothly into `view`, the rest of the canvas black.
-void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor,
-                 const ViewRect& view);
+// Shows a width x height picture of 0xAABBGGRR pixels: the canvas holds it enlarged by
+// whole factors without smoothing, and the page scales that smoothly to the canvas's size.
+void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor);
 
 void toggleFullscreen();
 
 // Sound: starts the page's audio (suspended until the player's first key or click).
 void startAudio(bool muted, int sampleRate);
-// Samples (at the rate given to startAudio) the audio output wants now to stay ahead of its clock, or -1 while it does not
-// run (suspended, muted from the start, closed).
+// Samples (at the rate given to startAudio) the audio output wants now to stay ahead of its clock, or -1 while it does
+// not run (suspended, muted from the start, closed).
 int audioSamplesWanted();
 void playAudio(const float* samples, int count);
 std::uint64_t audioUnderruns();
