@@ -15,8 +15,7 @@ constexpr const char* RunningProgram = "/proc/self/exe";
 
 std::filesystem::path defaultDataFolder(const DataLookup& lookup) {
     if (!lookup.programFile.empty()) {
-        const std::filesystem::path installed =
-            (lookup.programFile.parent_path() / lookup.besideProgram).lexically_normal();
+        std::filesystem::path installed = (lookup.programFile.parent_path() / lookup.besideProgram).lexically_normal();
         std::error_code error;
         if (std::filesystem::is_regular_file(installed / TitlePictureFile, error)) return installed;
     }
