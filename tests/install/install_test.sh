@@ -87,6 +87,7 @@ options_of() {  # file indent: every --option that starts an entry (a line so in
     grep -oE "^ {$2}(-[a-z], ?)?--[a-z-]+" "$1" | grep -oE -- '--[a-z-]+' | sort -u
 }
 sed -n '/^OPTIONS/,/^[A-Z]/p' "$workdir/man.txt" >"$workdir/man_options.txt"
+# shellcheck disable=SC2016  # the backticks are the README's own, not a command
 sed -n '/^## Options/,/^## /p' "$source_dir/README.md" | grep -oE '^\| `--[a-z-]+[^`]*`(, `--[a-z-]+`)?' | grep -oE -- '--[a-z-]+' \
     | sort -u >"$workdir/readme_options.txt"
 options_of "$workdir/help.txt" 2 >"$workdir/help_options.txt"
