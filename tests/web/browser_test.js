@@ -183,6 +183,33 @@ async function levelDemo(browser, address, errors) {
   await page.close();
 }
 
+// A browser that holds the sound back until the player acts (headless Chromium lets it
+// play, so the page's audio is made to start suspended here): the page says so, the
+// music runs on the clock meanwhile, and the first key lets the sound out.
+async function soundHint(browser, address, errors) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const Original = window.AudioContext;
+    window.AudioContext = function HeldBack() {
+      const context = new Original();
+      context.suspend();
+      return context;
+    };
+  });
+  await page.setViewport(Viewport);
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(address);
+  await waitFor(page, () => window.wendle.firstDrawMs() !== null && window.wendle.audio().state === 'suspended');
+  await sleep(300);
+  const before = await page.evaluate(() => window.wendle.audio());
+  assert.ok(!(await page.evaluate(() => document.getElementById('hint').hidden)), 'the page asks for a key or a click');
+  assert.ok(before.samplesRendered > 0 && before.samplesPlayed === 0, 'the sequencer runs on the clock meanwhile');
+  await type(page, ['x']);
+  await waitFor(page, () => window.wendle.audio().state === 'running' && window.wendle.audio().samplesPlayed > 0);
+  assert.ok(await page.evaluate(() => document.getElementById('hint').hidden), 'the hint goes once the sound runs');
+  await page.close();
+}
+
 async function badParameters(browser, address) {
   const cases = [
     ['?warp=99', /--warp/],
@@ -215,6 +242,7 @@ async function badParameters(browser, address) {
     const measured = {};
     await playWithKeys(browser, address, errors, measured);
     await levelDemo(browser, address, errors);
+    await soundHint(browser, address, errors);
     await badParameters(browser, address);
     assert.deepStrictEqual(errors, [], 'the console shows errors');
     console.log('measured: title shown ' + measured.titleShownMs.toFixed(0) + ' ms after loading; menu ' +
