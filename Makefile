@@ -9,6 +9,7 @@ BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-d
 WEB_PKGS   := emscripten binaryen
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
+EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
 TEST_PKGS  := xvfb xdotool x11-apps imagemagick desktop-file-utils appstream man-db $(WEB_PKGS) chromium
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
@@ -111,7 +112,15 @@ lint: deps $(BUILD)/CMakeCache.txt
 	  { $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $(LINT_PKGS); break; }; done
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	cmake --build $(BUILD) -j $(JOBS)
-	find src -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	find src -name '*.cpp' -not -path 'src/host/web/*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	@# The browser build's own files, with emcc's compile commands (make test builds them
+	@# in $(BUILD)/web) and the target and headers emcc adds itself.
+	@db=$$(for d in $(BUILD)/web $(WEB_BUILD); do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
+	if [ -n "$$db" ]; then \
+	  find src/host/web -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db --quiet --header-filter='src/host/web/.*' \
+	    --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) \
+	    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat; \
+	else echo "lint: no browser build yet (make web), its files are not checked by clang-tidy"; fi
 	cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
 	  --inline-suppr --suppress=missingIncludeSystem -I src src
 

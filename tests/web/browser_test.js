@@ -210,6 +210,21 @@ async function soundHint(browser, address, errors) {
   await page.close();
 }
 
+// The whole game from its demo, unpaced: every screen, wait and tune of it runs through
+// the page's suspended stack, and the outcome log is the desktop build's.
+async function wholeGame(browser, address, errors) {
+  const stateFile = path.join(work, 'whole_game.json');
+  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo',
+                        path.join(sourceDir, 'data', 'demos', 'whole_game.demo'), '--state', stateFile]);
+  const expected = JSON.parse(fs.readFileSync(stateFile, 'utf8'));
+  const page = await openPage(browser, address, '?demo=demos/whole_game.demo&fps=0&mute=1', errors);
+  await page.waitForFunction((count) => { const s = window.wendle.state(); return s && s.events.length >= count; },
+                             { timeout: 120000, polling: 200 }, expected.events.length);
+  const state = await page.evaluate(() => window.wendle.state());
+  assert.deepStrictEqual(state.events, expected.events, 'the whole game ends otherwise in the page');
+  await page.close();
+}
+
 async function badParameters(browser, address) {
   const cases = [
     ['?warp=99', /--warp/],
@@ -243,6 +258,7 @@ async function badParameters(browser, address) {
     await playWithKeys(browser, address, errors, measured);
     await levelDemo(browser, address, errors);
     await soundHint(browser, address, errors);
+    await wholeGame(browser, address, errors);
     await badParameters(browser, address);
     assert.deepStrictEqual(errors, [], 'the console shows errors');
     console.log('measured: title shown ' + measured.titleShownMs.toFixed(0) + ' ms after loading; menu ' +
