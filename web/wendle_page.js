@@ -6,7 +6,7 @@
 
   const DataFolder = '/data';
   const NumberOptions = { warp: '--warp', fps: '--fps' };
-  const AudioLead = 0.08;        // seconds of sound queued ahead of the audio clock
+  const AudioLead = 0.12;        // seconds of sound queued ahead of the audio clock
   const AudioStartDelay = 0.02;  // the first block after a gap starts this much later
   const ModeNames = ['640x480x16', '640x350x16', '320x200x256'];
 

@@ -16,7 +16,7 @@ class Sequencer;
 class WebAudio : public SoundOutput {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr double PumpMilliseconds = 20;  // well inside the page's 80 ms lead
+    static constexpr double PumpMilliseconds = 40;  // well inside the page's 120 ms lead
     // The audio output is handed whole blocks of at least this many samples.
     static constexpr int BlockSamples = 256;
 
