@@ -31,6 +31,9 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at this level")
         ->type_name("N")
         ->check(CLI::Range(0, MaxWarpLevel));
+    app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+        ->type_name("N")
+        ->check(CLI::Range(0, MaxWarpLevel));
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");

@@ -13,6 +13,7 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     int framesPerSecond = 200;  // 0: unpaced
     int warpLevel = 0;
+    std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

@@ -1,0 +1,97 @@
+// Reads a level file with the game's own item reader and compares it with the one form
+// the editor writes: a file is edited as it is only when saving it unchanged would give
+// back the same bytes, so nothing on disk is lost without the player's word.
+#include "game/editor_file_check.h"
+
+#include <optional>
+
+#include "game/editor_level_text.h"
+#include "levels/level_file_reader.h"
+#include "levels/tile_marks.h"
+
+namespace wendle {
+
+namespace {
+
+struct ReadItems {
+    std::vector<std::string> beforeEnd;  // up to the end code, or to the end of the file
+    bool endCode = false;
+};
+
+// Items past the grid are counted but not kept: a file may hold any number of them.
+ReadItems readItems(std::string_view bytes, std::size_t& count) {
+    ByteViewBuffer buffer(bytes);
+    LevelFileReader reader(buffer);
+    ReadItems read;
+    count = 0;
+    for (std::optional<std::string> item = reader.nextItem(); item; item = reader.nextItem()) {
+        if (*item == EndCode) {
+            read.endCode = true;
+            break;
+        }
+        if (count < GridCellCount) read.beforeEnd.push_back(std::move(*item));
+        ++count;
+    }
+    return read;
+}
+
+bool isEmptyItem(const std::string& item) { return item.empty() || item == std::string(1, EmptyCell); }
+
+void addProblem(LevelFileCheck& check, std::string why, std::string drops) {
+    check.problems.push_back(std::move(why));
+    check.conversionDrops.push_back(std::move(drops));
+}
+
+void checkItemCount(LevelFileCheck& check, std::size_t count) {
+    const std::string items = std::to_string(count);
+    if (count > GridCellCount) {
+        addProblem(check, items + " items; the grid holds 120", "items 121-" + items + " (they paint below the grid)");
+    } else if (count < GridCellCount) {
+        addProblem(check, "only " + items + " items before the end",
+                   "nothing: the missing cells become empty (this moves the end code's cell)");
+    }
+}
+
+void checkItemCodes(LevelFileCheck& check, const std::vector<std::string>& items) {
+    int odd = 0;
+    std::string first;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (tileKindOf(item) != nullptr) {
+            check.cells[i] = item[0];
+        } else {
+            if (!isEmptyItem(item) && odd++ == 0) first = item;
+            check.cells[i] = EmptyCell;
+        }
+    }
+    if (odd > 0) {
+        addProblem(check, std::to_string(odd) + " items are no tile code (\"" + first + "\")",
+                   "those items' text (they become empty cells, which look the same)");
+    }
+}
+
+}  // namespace
+
+LevelFileCheck checkLevelFile(std::string_view bytes) {
+    LevelFileCheck check;
+    check.cells.fill(EmptyCell);
+    std::size_t count = 0;
+    const ReadItems read = readItems(bytes, count);
+    for (std::size_t i = 0; i < read.beforeEnd.size(); ++i) check.items[i] = read.beforeEnd[i];
+    checkItemCount(check, count);
+    if (!read.endCode) {
+        addProblem(check, "no end code 6 (the game stops: Input past end of file)",
+                   "nothing: an end code is added after the 120 cells");
+    }
+    checkItemCodes(check, read.beforeEnd);
+    if (bytes.find_first_of(",\"") != std::string_view::npos) {
+        addProblem(check, "commas or quotes", "the commas and quotes: one code per line instead");
+    }
+    if (check.problems.empty() && levelFileText(check.cells) != bytes) {
+        addProblem(check, "not one code per line with CR LF ends",
+                   "the layout: spaces, blank items, other line ends, anything after the end code");
+    }
+    return check;
+}
+
+}  // namespace wendle
