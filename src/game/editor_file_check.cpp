@@ -47,7 +47,7 @@ void checkItemCount(LevelFileCheck& check, std::size_t count) {
     if (count > GridCellCount) {
         addProblem(check, items + " items; the grid holds 120", "items 121-" + items + " (they paint below the grid)");
     } else if (count < GridCellCount) {
-        addProblem(check, "only " + items + " items before the end",
+        addProblem(check, "only " + items + " items",
                    "nothing: the missing cells become empty (this moves the end code's cell)");
     }
 }
@@ -78,11 +78,11 @@ LevelFileCheck checkLevelFile(std::string_view bytes) {
     std::size_t count = 0;
     const ReadItems read = readItems(bytes, count);
     for (std::size_t i = 0; i < read.beforeEnd.size(); ++i) check.items[i] = read.beforeEnd[i];
-    checkItemCount(check, count);
     if (!read.endCode) {
         addProblem(check, "no end code 6 (the game stops: Input past end of file)",
                    "nothing: an end code is added after the 120 cells");
     }
+    checkItemCount(check, count);
     checkItemCodes(check, read.beforeEnd);
     if (bytes.find_first_of(",\"") != std::string_view::npos) {
         addProblem(check, "commas or quotes", "the commas and quotes: one code per line instead");

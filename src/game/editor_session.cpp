@@ -214,7 +214,10 @@ void EditorSession::convert() {
     say("Converted; dropped " + check_.conversionDrops.front() + ". s writes it.");
 }
 
-void EditorSession::leave() { platform_.endProgram(); }
+void EditorSession::leave() {
+    update();
+    platform_.endProgram();
+}
 
 bool EditorSession::refuseUnlessEditable(std::string_view what) {
     if (editable_) return false;
