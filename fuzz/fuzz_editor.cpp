@@ -90,9 +90,8 @@ private:
     bool failNext_ = false;
 };
 
-constexpr std::string_view Keys[] = {"\0H", "\0P", "\0K", "\0M", "0", "1", "2", "3", "4",    "5",  "6",
-                                     "u",   "r",   "t",   "s",   "c", "h", "y", "n", "\x1b", "\0;", "x",
-                                     "p",   "q",   "a",   "o",   " ", ""};
+constexpr std::string_view Keys[] = {"\0H", "\0P", "\0K", "\0M", "0", "1",    "2",   "3", "4", "5", "6", "u", "r", "t",
+                                     "s",   "c",   "h",   "y",   "n", "\x1b", "\0;", "x", "p", "q", "a", "o", " ", ""};
 constexpr std::uint8_t PointerByte = 0xFE;
 constexpr std::uint8_t FaultByte = 0xFF;
 
@@ -156,8 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         runEditor(platform, session, status, EditorSetup{level, &files, nullptr});
     } catch (const ProgramEnd&) {
-    } catch (const FatalError&) {
-    }
+    } catch (const FatalError&) {}
     if (!files.exists(files.levelPath)) std::abort();  // the level file never goes missing
     return 0;
 }

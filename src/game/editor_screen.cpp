@@ -36,6 +36,12 @@ constexpr int FirstStatusRow = 22;
 constexpr int MessageRow = 24;  // rows from here on hold the message, in its own colour
 constexpr int ScreenColumns = 40;
 
+struct PixelArea {
+    int left, top, right, bottom;
+};
+// The grid's columns down to the foot of the screen: an overlong file paints rows below.
+constexpr PixelArea GridPixels{100, 50, 220, 199};
+
 struct PaletteEntry {
     char code;
     std::string_view label;
@@ -55,6 +61,7 @@ constexpr int PaletteLabelColumn = 3;
 constexpr int SwatchLeft = 3;
 constexpr int PaletteRight = 84;  // the free space ends where the frame begins
 constexpr int ChoiceMargin = 2;
+constexpr PixelArea PalettePixels{0, 24, PaletteRight, 140};  // its swatches and the choice's outline
 
 struct KeyHint {
     int row;
@@ -189,15 +196,31 @@ EditorBackdrop EditorBackdrop::draw(Platform& platform, int level) {
 
 void EditorBackdrop::restore(Display& display) const {
     if (width_ == 0) return;
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const auto x = static_cast<float>(static_cast<int>(i) % width_);
-        const auto y = static_cast<float>(static_cast<int>(i) / width_);
-        display.plot(x, y, pixels_[i]);
+    restore(display, 0, 0, width_ - 1, static_cast<int>(pixels_.size()) / width_ - 1);
+}
+
+void EditorBackdrop::restoreChanging(Display& display) const {
+    if (width_ == 0) return;
+    const int bottom = static_cast<int>(pixels_.size()) / width_ - 1;
+    restore(display, GridPixels.left, GridPixels.top, GridPixels.right, bottom);
+    restore(display, PalettePixels.left, PalettePixels.top, PalettePixels.right, PalettePixels.bottom);
+}
+
+void EditorBackdrop::restore(Display& display, int left, int top, int right, int bottom) const {
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            display.plot(static_cast<float>(x), static_cast<float>(y),
+                         pixels_[static_cast<std::size_t>(y * width_ + x)]);
+        }
     }
 }
 
-void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view) {
-    backdrop.restore(display);
+void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view, bool wholeScreen) {
+    if (wholeScreen) {
+        backdrop.restore(display);
+    } else {
+        backdrop.restoreChanging(display);
+    }
     RunState run;
     run.level = static_cast<float>(view.level);
     run.character = 1;

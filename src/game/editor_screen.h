@@ -21,9 +21,15 @@ class Platform;
 class EditorBackdrop {
 public:
     static EditorBackdrop draw(Platform& platform, int level);
+    // The whole screen, after a test-play or the key page covered it.
     void restore(Display& display) const;
+    // Only where the editor's own drawing changes from one repaint to the next: the
+    // grid (and what an overlong file paints below it) and the palette.
+    void restoreChanging(Display& display) const;
 
 private:
+    void restore(Display& display, int left, int top, int right, int bottom) const;
+
     int width_ = 0;
     std::vector<PaletteIndex> pixels_;
 };
@@ -39,7 +45,8 @@ struct EditorView {
     std::array<std::string, StatusRowCount> statusRows;
 };
 
-void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view);
+// wholeScreen: put the whole backdrop back first, not only the parts that change.
+void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view, bool wholeScreen);
 
 // The key page of h and F1; any key goes back.
 void paintEditorHelp(Display& display);

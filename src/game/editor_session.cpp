@@ -162,6 +162,7 @@ void EditorSession::runTestPlay() {
     if (refuseUnlessEditable("test-play")) return;
     const std::string text = levelText();
     const TestPlayResult result = testPlay(platform_, game_, setup_.level, text);
+    screenCovered_ = true;
     status_.outcome = outcomeText(result);
     status_.frame = result.frame;
     say("Test-play: " + outcomeText(result) + " in frame " + std::to_string(result.frame) + ".");
@@ -248,6 +249,7 @@ void EditorSession::show() {
     Display& display = platform_.screen();
     if (mode_ == Mode::Help) {
         paintEditorHelp(display);
+        screenCovered_ = true;
         return;
     }
     const std::string text = levelText();
@@ -257,7 +259,8 @@ void EditorSession::show() {
                     .cursor = cursor_,
                     .chosen = chosen_,
                     .statusRows = statusRows(status_, path_.filename().string())};
-    paintEditorScreen(display, backdrop_, view);
+    paintEditorScreen(display, backdrop_, view, screenCovered_);
+    screenCovered_ = false;
 }
 
 }  // namespace wendle

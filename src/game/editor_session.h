@@ -69,6 +69,7 @@ private:
     Mode mode_ = Mode::Editing;
     EditorBackdrop backdrop_;
     bool dirty_ = true;
+    bool screenCovered_ = true;  // a test-play or the key page was drawn over the editor
 };
 
 }  // namespace wendle

@@ -89,6 +89,23 @@ TEST_F(EditorProgramTest, OpensOnTheLevelsFileWithTheCursorTopLeft) {
     EXPECT_EQ(run.pixel(215, 145), 3);  // the pellet
 }
 
+// The playfield is the game's own: every pixel of the framed area is what the first frame
+// of a run of level 0 shows, but for the first cell (the editor's cursor, the figure).
+TEST_F(EditorProgramTest, ShowsThePlayfieldAsTheGamePaintsIt) {
+    const WendleRun editor = edit(0, ".");
+    const WendleRun game = play(0, "1 1 n");
+    ASSERT_EQ(game.state["frame"], 1);
+    int compared = 0;
+    for (int y = 35; y <= 165; ++y) {
+        for (int x = 85; x <= 235; ++x) {
+            if (x <= 111 && y <= 62) continue;
+            ASSERT_EQ(editor.pixel(x, y), game.pixel(x, y)) << x << "," << y;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 19000);
+}
+
 TEST_F(EditorProgramTest, ArrowsStopAtTheEdgesAndDigitsSetCellsWithUndoAndRedo) {
     // Left and up at the corner stay; 13 rights stop at column 11, 12 downs at row 9.
     WendleRun run = edit(0, "<left> <up> <right>*13 <down>*12 5 <up> 0 <left> 2 u u r");
