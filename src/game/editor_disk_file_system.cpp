@@ -15,9 +15,9 @@ namespace {
 
 constexpr int FileMode = 0644;
 
-class DiskFileSystem : public EditorFileSystem {
+class DiskFileSystem final : public EditorFileSystem {
 public:
-    ~DiskFileSystem() override { close(); }
+    ~DiskFileSystem() override { closeFile(); }
 
     std::optional<std::string> read(const std::filesystem::path& path) override {
         std::error_code error;
@@ -41,7 +41,7 @@ public:
     }
 
     bool open(const std::filesystem::path& path) override {
-        close();
+        closeFile();
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode);
         return fd_ >= 0;
     }
@@ -58,12 +58,7 @@ public:
 
     bool flush() override { return ::fsync(fd_) == 0; }
 
-    bool close() override {
-        if (fd_ < 0) return true;
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
+    bool close() override { return closeFile(); }
 
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return ::rename(from.c_str(), to.c_str()) == 0;
@@ -83,6 +78,13 @@ public:
     }
 
 private:
+    bool closeFile() {
+        if (fd_ < 0) return true;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
     int fd_ = -1;
 };
 

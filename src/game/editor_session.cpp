@@ -193,7 +193,20 @@ bool EditorSession::save() {
     savedCells_ = grid_.cells();
     say("Saved " + path_.filename().string() + ".");
     if (proof_ && proof_->cells == grid_.cells() && !proof_->written) saveProof();
+    checkSharingLevels(levelText());
     return true;
+}
+
+// The levels that share the file play the new ground too: their demos tell whether
+// they still can.
+void EditorSession::checkSharingLevels(const std::string& levelText) {
+    if (setup_.replayer == nullptr) return;
+    std::string broken;
+    for (const int other : levelsSharingFile(setup_.level)) {
+        const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / proofFileName(other));
+        if (demo && !setup_.replayer->completes(other, levelText, *demo)) broken += " " + std::to_string(other);
+    }
+    if (!broken.empty()) say(status_.message + " The demos of levels" + broken + " no longer complete.");
 }
 
 void EditorSession::saveProof() {

@@ -44,6 +44,7 @@ private:
     void proveCompletion(const std::vector<std::string>& polls, const std::string& levelText);
     bool save();
     void saveProof();
+    void checkSharingLevels(const std::string& levelText);
     void convert();
     [[noreturn]] void leave();
     bool refuseUnlessEditable(std::string_view what);

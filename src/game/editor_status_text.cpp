@@ -17,12 +17,18 @@ std::string_view baseName(std::string_view name) {
 
 }  // namespace
 
-std::string sharingText(int level, std::string_view fileName) {
+std::vector<int> levelsSharingFile(int level) {
     const std::string_view own = levelEntry(static_cast<float>(level)).file;
-    std::string others;
+    std::vector<int> levels;
     for (int other = 0; other < LevelCount; ++other) {
-        if (other != level && levelEntry(static_cast<float>(other)).file == own) others += " " + std::to_string(other);
+        if (other != level && levelEntry(static_cast<float>(other)).file == own) levels.push_back(other);
     }
+    return levels;
+}
+
+std::string sharingText(int level, std::string_view fileName) {
+    std::string others;
+    for (const int other : levelsSharingFile(level)) others += " " + std::to_string(other);
     const std::string name(baseName(fileName));
     return others.empty() ? name + ", no other level" : name + ", also levels" + others;
 }

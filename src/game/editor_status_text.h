@@ -4,12 +4,16 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/editor_screen.h"
 
 namespace wendle {
 
 struct EditorStatus;
+
+// The other levels whose catalogue entry names the same file as `level`'s.
+std::vector<int> levelsSharingFile(int level);
 
 // "LVl11.LVL, also levels 8 15" or "LVl1.LVL, no other level".
 std::string sharingText(int level, std::string_view fileName);

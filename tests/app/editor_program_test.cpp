@@ -201,6 +201,13 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
     EXPECT_EQ(readFile(levelPath()).substr(0, 3), "2\r\n");
 }
 
+// LVl11.LVL is level 1's, 8's and 15's: lava where their routes start breaks all three.
+TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
+    const WendleRun run = edit(1, "<right> 2 s");
+    const std::string message = run.state["editor"]["message"];
+    EXPECT_NE(message.find("The demos of levels 8 15 no longer complete."), std::string::npos) << message;
+}
+
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {
     fs::remove(levelPath("LVl3.LVL"));
     const WendleRun run = edit(2, "s");
