@@ -25,6 +25,12 @@ constexpr float GridTop = 50;
 constexpr int CellSize = 10;
 constexpr int TileExtent = 10;
 
+// The level as its first attempt shows it.
+constexpr float ShownCharacter = 1;
+constexpr float ShownAttempts = 1;
+constexpr float PelletX = 210;
+constexpr float PelletY = 140;
+
 constexpr int Black = 0;
 constexpr int DarkGrey = 8;
 constexpr int LightGrey = 7;
@@ -223,11 +229,11 @@ void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const E
     }
     RunState run;
     run.level = static_cast<float>(view.level);
-    run.character = 1;
-    run.attempts = 1;
+    run.character = ShownCharacter;
+    run.attempts = ShownAttempts;
     resetForLevel(run);
-    run.pelletX = 210;
-    run.pelletY = 140;
+    run.pelletX = PelletX;
+    run.pelletY = PelletY;
     paintLevelTiles(display, view, run);
     drawPlayfieldFrame(display);
     drawPellet(display, run);

@@ -64,6 +64,13 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
 
 void EditorSession::open() {
     const std::optional<std::string> text = setup_.files->read(path_);
+    if (!text && setup_.files->exists(path_)) {
+        // Neither an empty grid nor a conversion may ever replace a file nobody could read.
+        editable_ = false;
+        unreadable_ = true;
+        say("Cannot read " + path_.filename().string() + "; nothing is written.");
+        return;
+    }
     if (!text) {
         say(path_.filename().string() + " is new: a level of grass. s writes it.");
         return;
@@ -219,8 +226,8 @@ void EditorSession::saveProof() {
 }
 
 void EditorSession::convert() {
-    if (editable_) {
-        say("Nothing to convert.");
+    if (editable_ || unreadable_) {
+        say(unreadable_ ? "Cannot convert a file that cannot be read." : "Nothing to convert.");
         return;
     }
     grid_.reset(check_.cells);

@@ -63,6 +63,7 @@ private:
     LevelFileCheck check_;
     std::string oddText_;  // the file as it is, while it waits for a conversion
     bool editable_ = true;
+    bool unreadable_ = false;
     std::optional<GridCells> savedCells_;
     std::optional<Proof> proof_;
     CellPlace cursor_;

@@ -216,6 +216,17 @@ TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFinds
     EXPECT_EQ(readFile(levelPath("LVl3.LVL")), levelText(std::string(120, '1')));
 }
 
+// Something that cannot be read is never replaced, not even after a conversion.
+TEST_F(EditorProgramTest, AFileThatCannotBeReadIsLeftAlone) {
+    fs::remove(levelPath("LVl3.LVL"));
+    fs::create_directory(levelPath("LVl3.LVL"));
+    const WendleRun run = edit(2, "c s 2 s <esc>");
+    EXPECT_EQ(run.state["editor"]["editable"], false);
+    EXPECT_EQ(run.state["ended"], "endProgram");
+    EXPECT_TRUE(fs::is_directory(levelPath("LVl3.LVL")));
+    EXPECT_FALSE(fs::exists(levelPath("LVl3.LVL.bak")));
+}
+
 struct OddCase {
     const char* name;
     std::string bytes;
