@@ -35,6 +35,9 @@ ReadItems readItems(std::string_view bytes, std::size_t& count) {
     return read;
 }
 
+// An odd item is quoted in a message this far: it may be 255 characters long.
+constexpr std::size_t ShownItemLength = 6;
+
 bool isEmptyItem(const std::string& item) { return item.empty() || item == std::string(1, EmptyCell); }
 
 void addProblem(LevelFileCheck& check, std::string why, std::string drops) {
@@ -45,10 +48,9 @@ void addProblem(LevelFileCheck& check, std::string why, std::string drops) {
 void checkItemCount(LevelFileCheck& check, std::size_t count) {
     const std::string items = std::to_string(count);
     if (count > GridCellCount) {
-        addProblem(check, items + " items; the grid holds 120", "items 121-" + items + " (they paint below the grid)");
+        addProblem(check, items + " items, grid holds 120", "drops items 121-" + items);
     } else if (count < GridCellCount) {
-        addProblem(check, "only " + items + " items",
-                   "nothing: the missing cells become empty (this moves the end code's cell)");
+        addProblem(check, "only " + items + " items", "adds " + std::to_string(GridCellCount - count) + " empty cells");
     }
 }
 
@@ -65,8 +67,8 @@ void checkItemCodes(LevelFileCheck& check, const std::vector<std::string>& items
         }
     }
     if (odd > 0) {
-        addProblem(check, std::to_string(odd) + " items are no tile code (\"" + first + "\")",
-                   "those items' text (they become empty cells, which look the same)");
+        addProblem(check, std::to_string(odd) + " items not codes (\"" + first.substr(0, ShownItemLength) + "\")",
+                   "drops their text: empty cells");
     }
 }
 
@@ -79,17 +81,15 @@ LevelFileCheck checkLevelFile(std::string_view bytes) {
     const ReadItems read = readItems(bytes, count);
     for (std::size_t i = 0; i < read.beforeEnd.size(); ++i) check.items[i] = read.beforeEnd[i];
     if (!read.endCode) {
-        addProblem(check, "no end code 6 (the game stops: Input past end of file)",
-                   "nothing: an end code is added after the 120 cells");
+        addProblem(check, "no end code 6", "adds the end code");
     }
     checkItemCount(check, count);
     checkItemCodes(check, read.beforeEnd);
     if (bytes.find_first_of(",\"") != std::string_view::npos) {
-        addProblem(check, "commas or quotes", "the commas and quotes: one code per line instead");
+        addProblem(check, "commas or quotes", "drops them, one code per line");
     }
     if (check.problems.empty() && levelFileText(check.cells) != bytes) {
-        addProblem(check, "not one code per line with CR LF ends",
-                   "the layout: spaces, blank items, other line ends, anything after the end code");
+        addProblem(check, "extra text or odd line ends", "drops them");
     }
     return check;
 }

@@ -18,7 +18,7 @@ struct LevelFileCheck {
     GridCells cells{};
     // Why the file cannot be edited as it is, one short sentence each; none: editable.
     std::vector<std::string> problems;
-    // What a conversion drops or changes, one short phrase each.
+    // What a conversion does about each, one short phrase ("drops items 121-130").
     std::vector<std::string> conversionDrops;
 
     bool editable() const { return problems.empty(); }

@@ -72,14 +72,14 @@ void EditorSession::open() {
         return;
     }
     if (!text) {
-        say(path_.filename().string() + " is new: a level of grass. s writes it.");
+        say(path_.filename().string() + " is new: grass. s writes it.");
         return;
     }
     check_ = checkLevelFile(*text);
     if (!check_.editable()) {
         editable_ = false;
         oddText_ = *text;
-        say("Cannot edit as is: " + check_.problems.front() + ". c converts; drops " + check_.conversionDrops.front());
+        say("Can't edit: " + check_.problems.front() + ". c converts: " + check_.conversionDrops.front() + ".");
         return;
     }
     grid_.reset(check_.cells);
@@ -180,14 +180,14 @@ void EditorSession::proveCompletion(const std::vector<std::string>& polls, const
     if (setup_.replayer == nullptr) return;
     std::string demo = setup_.replayer->demoFor(setup_.level, fileName_, polls);
     if (!setup_.replayer->completes(setup_.level, levelText, demo)) {
-        say(status_.message + " Not proven: the replay from the title does not complete (empty cells?).");
+        say(status_.message + " From the title it fails: not proven.");
         return;
     }
     proof_ = Proof{grid_.cells(), std::move(demo)};
     if (savedCells_ == grid_.cells()) {
         saveProof();
     } else {
-        say(status_.message + " Proven; s saves the level with its proof.");
+        say(status_.message + " Proven; s saves it with the level.");
     }
 }
 
@@ -213,7 +213,7 @@ void EditorSession::checkSharingLevels(const std::string& levelText) {
         const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / proofFileName(other));
         if (demo && !setup_.replayer->completes(other, levelText, *demo)) broken += " " + std::to_string(other);
     }
-    if (!broken.empty()) say(status_.message + " The demos of levels" + broken + " no longer complete.");
+    if (!broken.empty()) say(status_.message + " Demos of levels" + broken + " now fail.");
 }
 
 void EditorSession::saveProof() {
@@ -222,7 +222,7 @@ void EditorSession::saveProof() {
         return;
     }
     proof_->written = true;
-    say(status_.message + " Proof saved as " + proofPath_.filename().string() + ".");
+    say(status_.message + " Proof " + proofPath_.filename().string() + " saved.");
 }
 
 void EditorSession::convert() {
@@ -232,7 +232,7 @@ void EditorSession::convert() {
     }
     grid_.reset(check_.cells);
     editable_ = true;
-    say("Converted; dropped " + check_.conversionDrops.front() + ". s writes it.");
+    say("Converted (" + check_.conversionDrops.front() + "); s writes it.");
 }
 
 void EditorSession::leave() {
@@ -242,7 +242,7 @@ void EditorSession::leave() {
 
 bool EditorSession::refuseUnlessEditable(std::string_view what) {
     if (editable_) return false;
-    say("Cannot " + std::string(what) + " before c converts the file; nothing is written.");
+    say("Cannot " + std::string(what) + " before c converts the file.");
     return true;
 }
 

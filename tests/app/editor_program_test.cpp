@@ -205,7 +205,7 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
-    EXPECT_NE(message.find("The demos of levels 8 15 no longer complete."), std::string::npos) << message;
+    EXPECT_NE(message.find("Demos of levels 8 15 now fail."), std::string::npos) << message;
 }
 
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorOddFileProgramTest,
                          ::testing::Values(OddCase{"TooManyItems", lines("3", 125) + "6\r\n", "125 items"},
                                            OddCase{"NoEndCode", lines("3", 120), "no end code"},
                                            OddCase{"NotACode", lines("3", 60) + "9\r\n" + lines("3", 59) + "6\r\n",
-                                                   "no tile code"},
+                                                   "not codes"},
                                            OddCase{"Commas", "3,3\r\n" + lines("3", 118) + "6\r\n", "commas"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
