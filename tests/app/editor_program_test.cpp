@@ -166,6 +166,20 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
     EXPECT_EQ(run.state["editor"]["proven"], false);
 }
 
+// With no tiles, level 8's first frame meets whatever its backdrop left in front of the
+// figure: black kills, a turquoise speck completes. The seventh test-play here meets a
+// speck; the replay from the title draws other specks, so the completion proves nothing.
+TEST_F(EditorProgramTest, ACompletionThatTheReplayFromTheTitleDoesNotRepeatIsNoProof) {
+    std::ofstream(levelPath("LVl11.LVL"), std::ios::binary) << levelText(std::string(120, '0'));
+    const std::string shippedProof = readFile(proofPath("level08.demo"));
+    const WendleRun run = edit(8, "t*7");
+    const auto& editor = run.state["editor"];
+    EXPECT_EQ(editor["outcome"], "Completed");
+    EXPECT_EQ(editor["frame"], 1);
+    EXPECT_EQ(editor["proven"], false);
+    EXPECT_EQ(readFile(proofPath("level08.demo")), shippedProof);
+}
+
 TEST_F(EditorProgramTest, ADeathAndAnEscapeComeBackToTheEditorWithTheirFrame) {
     // Lava just right of the start kills in the first frame.
     WendleRun run = edit(0, "<right> 2 t . . <left>");
