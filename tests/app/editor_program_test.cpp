@@ -180,13 +180,17 @@ TEST_F(EditorProgramTest, ACompletionThatTheReplayFromTheTitleDoesNotRepeatIsNoP
     EXPECT_EQ(readFile(proofPath("level08.demo")), shippedProof);
 }
 
-TEST_F(EditorProgramTest, ADeathAndAnEscapeComeBackToTheEditorWithTheirFrame) {
+TEST_F(EditorProgramTest, ADeathALostRaceAndAnEscapeComeBackToTheEditorWithTheirFrame) {
     // Lava just right of the start kills in the first frame.
     WendleRun run = edit(0, "<right> 2 t . . <left>");
     EXPECT_EQ(run.state["editor"]["outcome"], "Died");
     EXPECT_EQ(run.state["editor"]["frame"], 1);
     EXPECT_EQ(run.state["editor"]["cursor"], nlohmann::json::array({0, 0}));  // the editor read the last key
     EXPECT_EQ(run.state["editor"]["proven"], false);
+
+    run = edit(11, "t .900");  // the racer reaches the pellet first
+    EXPECT_EQ(run.state["editor"]["outcome"], "LostRace");
+    EXPECT_EQ(run.state["editor"]["frame"], 851);
 
     run = edit(0, "t . . <esc> <right>");
     EXPECT_EQ(run.state["editor"]["outcome"], "Escape");
