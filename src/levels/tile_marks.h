@@ -4,14 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "platform/drawing_macro.h"
+
 namespace wendle {
 
 enum class MarkShape { Dot, UpRun, RightRun };
 
-struct MarkOffset {
-    int dx = 0;
-    int dy = 0;
-};
+using MarkOffset = PixelOffset;
 
 using MarkSet = std::array<MarkOffset, 7>;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/font.h"
 #include "platform/program_end.h"
@@ -14,19 +15,29 @@ namespace wendle {
 namespace {
 
 constexpr double CoordinateModulus = 65536.0;
-constexpr float NearRange = 32768.0f;  // values whose rounding fits an int32 without wrapping first
 constexpr int InitialTextColour = 15;
 constexpr int InitialDrawingColour = 15;
 
-}  // namespace
+constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+constexpr std::size_t WordBytes = sizeof(std::uint64_t);
 
-std::int16_t wrapToInt16(std::int64_t value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+// Most fills are a tile's width, too short to pay for a call to memset: two
+// overlapping word stores cover any span of one to two words.
+void fillSpan(PaletteIndex* first, std::size_t count, PaletteIndex colour) {
+    if (count >= WordBytes && count <= 2 * WordBytes) {
+        const std::uint64_t word = EveryByte * colour;
+        std::memcpy(first, &word, WordBytes);
+        std::memcpy(first + count - WordBytes, &word, WordBytes);
+        return;
+    }
+    std::fill_n(first, count, colour);
 }
 
-std::int16_t toScreenCoordinate(float value) {
+}  // namespace
+
+std::int16_t roundToScreenCoordinate(float value) {
     // lrint rounds half to even in the default rounding mode, which the program never changes.
-    if (std::fabs(value) < NearRange) return wrapToInt16(static_cast<std::int32_t>(std::lrint(value)));
+    if (std::fabs(value) < NearCoordinateRange) return wrapToInt16(static_cast<std::int32_t>(std::lrint(value)));
     if (!std::isfinite(value)) return INT16_MIN;
     // Every float is exact as a double, so the remainder is exact too.
     const double wrapped = std::fmod(std::nearbyint(static_cast<double>(value)), CoordinateModulus);
@@ -100,10 +111,19 @@ void Display::fillClipped(int left, int top, int right, int bottom, PaletteIndex
     right = std::min(right, width_ - 1);
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom) return;
-    for (int y = top; y <= bottom; ++y) {
-        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_);
-        std::fill(row + left, row + right + 1, colour);
-    }
+    const auto count = static_cast<std::size_t>(right - left + 1);
+    for (int y = top; y <= bottom; ++y)
+        fillSpan(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + left, count, colour);
+}
+
+// One pixel wide: a store per row, where a row fill would cost a call per pixel.
+void Display::fillColumn(int x, int top, int bottom, PaletteIndex colour) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_)) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_ - 1);
+    if (top > bottom) return;
+    PaletteIndex* pixel = pixels_.data() + static_cast<std::ptrdiff_t>(top) * width_ + x;
+    for (int y = top; y <= bottom; ++y, pixel += width_) *pixel = colour;
 }
 
 void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
@@ -116,9 +136,63 @@ void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
     // Every edge takes the same colour, so the order of the edges leaves no trace.
     fillClipped(left, by, right, by, paint);
     fillClipped(left, ay, right, ay, paint);
-    fillClipped(bx, top, bx, bottom, paint);
-    fillClipped(ax, top, ax, bottom, paint);
+    fillColumn(bx, top, bottom, paint);
+    fillColumn(ax, top, bottom, paint);
     movePen(bx, by, colour);
+    ++revision_;
+}
+
+namespace {
+
+constexpr int NoColumn = -1;
+
+// An outline ready for painting row by row: its rows, the on-screen part of its top
+// and bottom edges, and its side columns (NoColumn when off the screen).
+struct RowOutline {
+    int top, bottom;
+    int spanLeft, spanRight;  // empty when spanLeft > spanRight
+    int leftSide, rightSide;
+    PaletteIndex paint;
+};
+
+int sideColumn(int x, int width) { return x >= 0 && x < width ? x : NoColumn; }
+
+}  // namespace
+
+void Display::drawBoxes(std::span<const BoxOutline> outlines) {
+    requireMode("drawBox");
+    if (outlines.empty()) return;
+    std::vector<RowOutline> boxes;
+    boxes.reserve(outlines.size());
+    int firstRow = height_, lastRow = -1;
+    for (const BoxOutline& outline : outlines) {
+        const int ax = toScreenCoordinate(outline.x1), ay = toScreenCoordinate(outline.y1);
+        const int bx = toScreenCoordinate(outline.x2), by = toScreenCoordinate(outline.y2);
+        const int left = std::min(ax, bx), right = std::max(ax, bx);
+        const int top = std::min(ay, by), bottom = std::max(ay, by);
+        boxes.push_back({top, bottom, std::max(left, 0), std::min(right, width_ - 1), sideColumn(left, width_),
+                         sideColumn(right, width_), paintColour(outline.colour)});
+        firstRow = std::min(firstRow, std::max(top, 0));
+        lastRow = std::max(lastRow, std::min(bottom, height_ - 1));
+    }
+    // Within a row the outlines paint in their order, so where two overlap the
+    // later one's colour stays, as if each had been drawn whole in turn.
+    for (int y = firstRow; y <= lastRow; ++y) {
+        PaletteIndex* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (const RowOutline& box : boxes) {
+            if (y < box.top || y > box.bottom) continue;
+            if (y == box.top || y == box.bottom) {
+                if (box.spanLeft <= box.spanRight) {
+                    fillSpan(row + box.spanLeft, static_cast<std::size_t>(box.spanRight - box.spanLeft + 1), box.paint);
+                }
+                continue;
+            }
+            if (box.leftSide != NoColumn) row[box.leftSide] = box.paint;
+            if (box.rightSide != NoColumn) row[box.rightSide] = box.paint;
+        }
+    }
+    const BoxOutline& last = outlines.back();
+    movePen(toScreenCoordinate(last.x2), toScreenCoordinate(last.y2), last.colour);
     ++revision_;
 }
 

@@ -29,15 +29,26 @@ constexpr float InnerTop = 49;
 constexpr float InnerRight = 221;
 constexpr float InnerBottom = 151;
 
-}  // namespace
+constexpr int OutlineCount = 15;
 
-void drawPlayfieldFrame(Display& display) {
+// The outlines in drawing order, innermost first.
+constexpr std::array<BoxOutline, OutlineCount> FrameOutlines = [] {
+    std::array<BoxOutline, OutlineCount> outlines{};
     for (const FrameBand& band : FrameBands) {
         for (int i = band.firstOutline; i <= band.lastOutline; ++i) {
             const auto grow = static_cast<float>(i);
-            display.drawBox(InnerLeft - grow, InnerTop - grow, InnerRight + grow, InnerBottom + grow, band.colour);
+            outlines[static_cast<std::size_t>(i)] = {.x1 = InnerLeft - grow,
+                                                     .y1 = InnerTop - grow,
+                                                     .x2 = InnerRight + grow,
+                                                     .y2 = InnerBottom + grow,
+                                                     .colour = band.colour};
         }
     }
-}
+    return outlines;
+}();
+
+}  // namespace
+
+void drawPlayfieldFrame(Display& display) { display.drawBoxes(FrameOutlines); }
 
 }  // namespace wendle
