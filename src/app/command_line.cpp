@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "levels/level_catalogue.h"
+
 namespace wendle {
 
 namespace {
 
-constexpr int MaxWarpLevel = 21;
+constexpr int MaxWarpLevel = LevelCount - 1;  // the last level
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;

@@ -9,14 +9,15 @@
 
 #include "platform/font.h"
 #include "platform/program_end.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
 
 constexpr double CoordinateModulus = 65536.0;
-constexpr int InitialTextColour = 15;
-constexpr int InitialDrawingColour = 15;
+constexpr int InitialTextColour = palette::White;
+constexpr int InitialDrawingColour = palette::White;
 
 constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
 constexpr std::size_t WordBytes = sizeof(std::uint64_t);

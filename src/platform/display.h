@@ -15,6 +15,7 @@
 #include "platform/drawing_macro.h"
 #include "platform/screen_mode.h"
 #include "platform/vga_palette.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -102,8 +103,8 @@ private:
     const FontFace* font_ = nullptr;
     std::vector<PaletteIndex> pixels_;
     std::array<Rgb, 256> palette_{};
-    int textColour_ = 15;
-    int drawingColour_ = 15;
+    int textColour_ = palette::White;
+    int drawingColour_ = palette::White;
     int row_ = 1;
     int column_ = 1;
     bool wrapPending_ = false;

@@ -31,7 +31,6 @@ public:
     std::string pollKey();           // "" when no key waits; never waits
     void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke
     void playTune(std::string_view tune);
-    float nextRandom() { return random_.next(); }
     RandomSequence& random() { return random_; }
 
     [[noreturn]] void endProgram();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -17,11 +18,11 @@ struct FrameBand {
 };
 
 constexpr std::array<FrameBand, 5> FrameBands{{
-    {0, 2, 8},    // dark grey
-    {3, 5, 7},    // light grey
-    {6, 8, 15},   // white
-    {9, 11, 7},   // light grey
-    {12, 14, 8},  // dark grey
+    {.firstOutline = 0, .lastOutline = 2, .colour = palette::DarkGrey},
+    {.firstOutline = 3, .lastOutline = 5, .colour = palette::LightGrey},
+    {.firstOutline = 6, .lastOutline = 8, .colour = palette::White},
+    {.firstOutline = 9, .lastOutline = 11, .colour = palette::LightGrey},
+    {.firstOutline = 12, .lastOutline = 14, .colour = palette::DarkGrey},
 }};
 
 constexpr float InnerLeft = 99;
