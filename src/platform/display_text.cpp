@@ -22,10 +22,12 @@ using GlyphRowMask = std::array<PaletteIndex, GlyphWidth>;
 static_assert(sizeof(GlyphRowMask) == sizeof(std::uint64_t), "a glyph row is painted as one 64-bit word");
 constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
 
+using GlyphRowMasks = std::array<GlyphRowMask, 256>;
+
 // For each glyph row byte, 0xFF under every set bit and 0 elsewhere: a row is then
 // painted without a branch per pixel.
-constexpr std::array<GlyphRowMask, 256> GlyphRowMasks = [] {
-    std::array<GlyphRowMask, 256> masks{};
+constexpr GlyphRowMasks makeGlyphRowMasks() {
+    GlyphRowMasks masks{};
     for (std::size_t bits = 0; bits < masks.size(); ++bits) {
         for (int x = 0; x < GlyphWidth; ++x) {
             masks[bits][static_cast<std::size_t>(x)] =
@@ -33,7 +35,9 @@ constexpr std::array<GlyphRowMask, 256> GlyphRowMasks = [] {
         }
     }
     return masks;
-}();
+}
+
+constexpr GlyphRowMasks RowMasks = makeGlyphRowMasks();
 
 const std::uint8_t* glyphRows(const FontFace& font, unsigned char code) {
     if (code < FirstGlyphCode || code > LastGlyphCode) code = UnprintableStandIn;
@@ -104,7 +108,7 @@ void Display::printCharacter(unsigned char code) {
     for (int y = 0; y < info.cellHeight; ++y) {
         PaletteIndex* out = pixels_.data() + static_cast<std::size_t>((top + y) * width_ + left);
         std::uint64_t row = 0;
-        std::memcpy(&row, GlyphRowMasks[glyph[y]].data(), sizeof row);
+        std::memcpy(&row, RowMasks[glyph[y]].data(), sizeof row);
         row &= inkBytes;
         std::memcpy(out, &row, sizeof row);
     }
