@@ -113,8 +113,10 @@ void Display::fillClipped(int left, int top, int right, int bottom, PaletteIndex
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom) return;
     const auto count = static_cast<std::size_t>(right - left + 1);
-    for (int y = top; y <= bottom; ++y)
-        fillSpan(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + left, count, colour);
+    // Locals, not members: every pixel store may alias any byte, members included.
+    const std::ptrdiff_t width = width_;
+    PaletteIndex* row = pixels_.data() + top * width + left;
+    for (int y = top; y <= bottom; ++y, row += width) fillSpan(row, count, colour);
 }
 
 // One pixel wide: a store per row, where a row fill would cost a call per pixel.
@@ -178,9 +180,11 @@ void Display::drawBoxes(std::span<const BoxOutline> outlines) {
     }
     // Within a row the outlines paint in their order, so where two overlap the
     // later one's colour stays, as if each had been drawn whole in turn.
-    for (int y = firstRow; y <= lastRow; ++y) {
-        PaletteIndex* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-        for (const RowOutline& box : boxes) {
+    const std::span<const RowOutline> rowOutlines(boxes);  // locals: pixel stores may alias any byte
+    const std::ptrdiff_t width = width_;
+    PaletteIndex* row = pixels_.data() + firstRow * width;
+    for (int y = firstRow; y <= lastRow; ++y, row += width) {
+        for (const RowOutline& box : rowOutlines) {
             if (y < box.top || y > box.bottom) continue;
             if (y == box.top || y == box.bottom) {
                 if (box.spanLeft <= box.spanRight) {

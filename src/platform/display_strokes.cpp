@@ -144,13 +144,29 @@ bool Display::drawMarksInside(int x, int y, std::span<const PixelOffset> offsets
         return false;
     }
     const PaletteIndex paint = paintColour(colour);
-    PaletteIndex* const origin = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x;
-    for (const PixelOffset& offset : offsets) {
-        PaletteIndex* pixel = origin + static_cast<std::ptrdiff_t>(offset.dy) * width_ + offset.dx;
+    // Locals, not members: every pixel store may alias any byte, members included.
+    const std::ptrdiff_t width = width_;
+    PaletteIndex* const origin = pixels_.data() + y * width + x;
+    const auto paintMark = [&](const PixelOffset& offset) {
+        PaletteIndex* const pixel = origin + offset.dy * width + offset.dx;
         *pixel = paint;
-        for (const MacroStroke& next : strokes) {
-            const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(next.dy) * width_ + next.dx;
-            for (long step = 0; step < next.count; ++step) *(pixel += stride) = paint;
+        return pixel;
+    };
+    if (strokes.size() == 1) {
+        // The tiles' case, with the one stroke's step and length held in registers.
+        const std::ptrdiff_t stride = strokes[0].dy * width + strokes[0].dx;
+        const long count = strokes[0].count;
+        for (const PixelOffset& offset : offsets) {
+            PaletteIndex* pixel = paintMark(offset);
+            for (long step = 0; step < count; ++step) *(pixel += stride) = paint;
+        }
+    } else {
+        for (const PixelOffset& offset : offsets) {
+            PaletteIndex* pixel = paintMark(offset);
+            for (const MacroStroke& next : strokes) {
+                const std::ptrdiff_t stride = next.dy * width + next.dx;
+                for (long step = 0; step < next.count; ++step) *(pixel += stride) = paint;
+            }
         }
     }
     const PixelOffset& last = offsets.back();
