@@ -125,8 +125,9 @@ void Display::fillColumn(int x, int top, int bottom, PaletteIndex colour) {
     top = std::max(top, 0);
     bottom = std::min(bottom, height_ - 1);
     if (top > bottom) return;
-    PaletteIndex* pixel = pixels_.data() + static_cast<std::ptrdiff_t>(top) * width_ + x;
-    for (int y = top; y <= bottom; ++y, pixel += width_) *pixel = colour;
+    const std::ptrdiff_t width = width_;  // a local: the stores may alias any member
+    PaletteIndex* pixel = pixels_.data() + top * width + x;
+    for (int y = top; y <= bottom; ++y, pixel += width) *pixel = colour;
 }
 
 void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
@@ -142,62 +143,6 @@ void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
     fillColumn(bx, top, bottom, paint);
     fillColumn(ax, top, bottom, paint);
     movePen(bx, by, colour);
-    ++revision_;
-}
-
-namespace {
-
-constexpr int NoColumn = -1;
-
-// An outline ready for painting row by row: its rows, the on-screen part of its top
-// and bottom edges, and its side columns (NoColumn when off the screen).
-struct RowOutline {
-    int top, bottom;
-    int spanLeft, spanRight;  // empty when spanLeft > spanRight
-    int leftSide, rightSide;
-    PaletteIndex paint;
-};
-
-int sideColumn(int x, int width) { return x >= 0 && x < width ? x : NoColumn; }
-
-}  // namespace
-
-void Display::drawBoxes(std::span<const BoxOutline> outlines) {
-    requireMode("drawBox");
-    if (outlines.empty()) return;
-    std::vector<RowOutline> boxes;
-    boxes.reserve(outlines.size());
-    int firstRow = height_, lastRow = -1;
-    for (const BoxOutline& outline : outlines) {
-        const int ax = toScreenCoordinate(outline.x1), ay = toScreenCoordinate(outline.y1);
-        const int bx = toScreenCoordinate(outline.x2), by = toScreenCoordinate(outline.y2);
-        const int left = std::min(ax, bx), right = std::max(ax, bx);
-        const int top = std::min(ay, by), bottom = std::max(ay, by);
-        boxes.push_back({top, bottom, std::max(left, 0), std::min(right, width_ - 1), sideColumn(left, width_),
-                         sideColumn(right, width_), paintColour(outline.colour)});
-        firstRow = std::min(firstRow, std::max(top, 0));
-        lastRow = std::max(lastRow, std::min(bottom, height_ - 1));
-    }
-    // Within a row the outlines paint in their order, so where two overlap the
-    // later one's colour stays, as if each had been drawn whole in turn.
-    const std::span<const RowOutline> rowOutlines(boxes);  // locals: pixel stores may alias any byte
-    const std::ptrdiff_t width = width_;
-    PaletteIndex* row = pixels_.data() + firstRow * width;
-    for (int y = firstRow; y <= lastRow; ++y, row += width) {
-        for (const RowOutline& box : rowOutlines) {
-            if (y < box.top || y > box.bottom) continue;
-            if (y == box.top || y == box.bottom) {
-                if (box.spanLeft <= box.spanRight) {
-                    fillSpan(row + box.spanLeft, static_cast<std::size_t>(box.spanRight - box.spanLeft + 1), box.paint);
-                }
-                continue;
-            }
-            if (box.leftSide != NoColumn) row[box.leftSide] = box.paint;
-            if (box.rightSide != NoColumn) row[box.rightSide] = box.paint;
-        }
-    }
-    const BoxOutline& last = outlines.back();
-    movePen(toScreenCoordinate(last.x2), toScreenCoordinate(last.y2), last.colour);
     ++revision_;
 }
 

@@ -21,7 +21,7 @@ namespace wendle {
 
 struct FontFace;
 
-// A rectangle's outline between two corners, both included, as drawBox paints it.
+// A rectangle's outline between two corners, both included, for tables of drawBox calls.
 struct BoxOutline {
     float x1 = 0;
     float y1 = 0;
@@ -41,10 +41,6 @@ public:
     void plot(float x, float y, int colour);
     void drawBox(float x1, float y1, float x2, float y2, int colour);
     void fillBox(float x1, float y1, float x2, float y2, int colour);
-    // The same pixels, pen and colour as drawBox on each outline in turn, painted
-    // row by row: a stack of nested outlines costs a pass over its rows, not a pass
-    // down every side.
-    void drawBoxes(std::span<const BoxOutline> outlines);
     void drawCircle(float x, float y, float radius, int colour);
     void drawMacro(std::string_view macro);
     void drawMacro(std::span<const MacroStroke> strokes);  // a macro parsed beforehand

@@ -50,6 +50,8 @@ constexpr std::array<BoxOutline, OutlineCount> FrameOutlines = [] {
 
 }  // namespace
 
-void drawPlayfieldFrame(Display& display) { display.drawBoxes(FrameOutlines); }
+void drawPlayfieldFrame(Display& display) {
+    for (const BoxOutline& box : FrameOutlines) display.drawBox(box.x1, box.y1, box.x2, box.y2, box.colour);
+}
 
 }  // namespace wendle

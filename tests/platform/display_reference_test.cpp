@@ -1,4 +1,4 @@
-// The fast painting paths against plain per-pixel references: outlines row by row,
+// The fast painting paths against plain per-pixel references: outlines by column,
 // parsed macros, whole-number marks, word-wide fills and glyph rows must leave the
 // same pixels, pen and colour as the straightforward drawing, at every screen edge
 // and in every mode.
@@ -85,18 +85,11 @@ TEST_P(ReferenceTest, OutlinesMatchTheirPixelByPixelDrawing) {
         {.x1 = 100000000.0f, .y1 = 5, .x2 = 100000008.0f, .y2 = 9, .colour = 11},  // wraps far off the screen
     };
     ReferenceScreen reference(display);
-    for (const BoxOutline& box : boxes) reference.outline(box);
-
-    Display oneByOne;
-    oneByOne.setScreenMode(GetParam());
-    for (const BoxOutline& box : boxes) oneByOne.drawBox(box.x1, box.y1, box.x2, box.y2, box.colour);
-    display.drawBoxes(boxes);
-
-    EXPECT_EQ(oneByOne.pixels(), reference.pixels);
+    for (const BoxOutline& box : boxes) {
+        reference.outline(box);
+        display.drawBox(box.x1, box.y1, box.x2, box.y2, box.colour);
+    }
     EXPECT_EQ(display.pixels(), reference.pixels);
-    EXPECT_EQ(display.penX(), oneByOne.penX());
-    EXPECT_EQ(display.penY(), oneByOne.penY());
-    EXPECT_EQ(display.drawingColour(), oneByOne.drawingColour());
 }
 
 TEST_P(ReferenceTest, FillsOfEveryNarrowWidthMatchTheirPixels) {
