@@ -1,5 +1,5 @@
-// Circles and drawing macros: the outlines of the circle-speck backdrop and the
-// short strokes of the tile marks, both painted from the pen.
+// Circles, drawing macros and tile marks: the outlines of the circle-speck backdrop
+// and the short strokes painted from the pen.
 #include <algorithm>
 #include <array>
 #include <climits>
