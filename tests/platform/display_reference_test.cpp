@@ -205,7 +205,10 @@ TEST_P(ReferenceTest, GlyphRowsMatchTheirFontBits) {
     EXPECT_EQ(display.pixels(), reference.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, ReferenceTest, ::testing::ValuesIn(allModes()));
+INSTANTIATE_TEST_SUITE_P(EveryMode, ReferenceTest, ::testing::ValuesIn(allModes()),
+                         [](const ::testing::TestParamInfo<ScreenMode>& info) {
+                             return "Mode" + std::string(modeInfo(info.param).name);
+                         });
 
 TEST(CompiledMacro, HoldsTheStrokesOfItsText) {
     constexpr CompiledMacro<3> macro{" R 3u D1"};
