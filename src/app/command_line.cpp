@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "app/installed_data.h"
+#include "levels/level_catalogue.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int MaxWarpLevel = 21;
+constexpr int MaxWarpLevel = LevelCount - 1;  // the last level
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;

@@ -45,7 +45,6 @@ public:
     void useDataFolder(DataFolder data) { data_ = std::move(data); }
     void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke
     void playTune(std::string_view tune);
-    float nextRandom() { return random_.next(); }
     RandomSequence& random() { return random_; }
 
     [[noreturn]] void endProgram();
