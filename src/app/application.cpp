@@ -79,7 +79,7 @@ ProgramEnd playGame(Platform& platform, GameSession& session, const GameOptions&
         try {
             runProgram(platform, session, options);
         } catch (const FatalError& error) {
-            platform.fatalError(error.message(), error.where());
+            platform.fatalError(error.message(), error.where(), error.hostDetail());
         }
     } catch (const ProgramEnd& end) {
         return end;

@@ -18,7 +18,7 @@ namespace {
 // Windows on these are seen by nobody; SDL falls back on them when no display answers,
 // and a player would wait on a program that seems to hang. Named in SDL_VIDEODRIVER
 // they are what was asked for.
-constexpr std::array<std::string_view, 2> InvisibleVideoDrivers = {"offscreen", "dummy"};
+constexpr std::array<std::string_view, 3> InvisibleVideoDrivers = {"offscreen", "dummy", "evdev"};
 
 bool environmentHas(const char* name) {
     const char* value = std::getenv(name);
@@ -32,7 +32,11 @@ bool videoDriverCanWork(std::string_view name) {
     return name != "wayland" || environmentHas("WAYLAND_DISPLAY");
 }
 
-// ALSA's configuration prints its failure to find card 0 line by line.
+// Drivers that reach the sound card itself rather than a sound server. Without a card
+// they fail noisily: ALSA's configuration prints its failure to find card 0 line by line,
+// and sndio falls back on ALSA.
+constexpr std::array<std::string_view, 3> SoundCardDrivers = {"alsa", "sndio", "dsp"};
+
 bool hasSoundCard() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", error)) {
@@ -48,7 +52,8 @@ constexpr std::array<std::string_view, 2> SilentAudioDrivers = {"dummy", "disk"}
 bool audioDriverCanWork(std::string_view name) {
     if (std::find(SilentAudioDrivers.begin(), SilentAudioDrivers.end(), name) != SilentAudioDrivers.end())
         return false;
-    return name != "alsa" || hasSoundCard();
+    const bool needsCard = std::find(SoundCardDrivers.begin(), SoundCardDrivers.end(), name) != SoundCardDrivers.end();
+    return !needsCard || hasSoundCard();
 }
 
 // Tries SDL's own driver order, skipping drivers that cannot work, each through the hint
