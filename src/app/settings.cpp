@@ -21,6 +21,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// A "#" after a blank starts a comment (so "#" itself as a key is written <hash>).
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '#' && (line[i - 1] == ' ' || line[i - 1] == '\t')) return trimmed(line.substr(0, i));
+    }
+    return line;
+}
+
 struct Choice {
     std::string_view word;
     bool value;
@@ -132,10 +140,11 @@ SettingsRead parseSettings(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
+        std::string_view line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (line.empty() || line.front() == '#') continue;
+        line = withoutComment(line);
         if (std::optional<std::string> problem = applyLine(read.settings, line))
             read.problems.push_back({number, std::move(*problem)});
     }

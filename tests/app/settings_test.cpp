@@ -47,7 +47,8 @@ TEST(Settings, RoundTripKeepsEverySetting) {
 
 TEST(Settings, HandWrittenFileWithCommentsBlanksAndSpacing) {
     const SettingsRead read = parseSettings(
-        "# mine\r\n\n   scale=2\r\n\tfullscreen =   on \nvolume = 0\nbutton.start = <esc>\nbutton.dpup =\n");
+        "# mine\r\n\n   scale=2 # small\r\n\tfullscreen =   on \nvolume = 0\t# quiet\nbutton.start = <esc>\n"
+        "button.dpup =\n");
     EXPECT_TRUE(read.problems.empty());
     EXPECT_EQ(read.settings.scale, 2);
     EXPECT_TRUE(read.settings.fullscreen);
