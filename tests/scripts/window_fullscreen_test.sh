@@ -26,8 +26,28 @@ printf 'scale = lots\n' >"$settings"
 [ "$(cat "$settings")" = "scale = lots" ] || fail "a headless run changed the settings file"
 rm "$settings"
 
+# Standard error holds the program's own lines only: no display (Wayland's library would
+# complain of XDG_RUNTIME_DIR first) ...
+only_own_lines() {  # what
+    if grep -v '^wendle: ' "$workdir/err.log" | grep -v -e '^-*$' -e 'Suppressions used' -e 'count *bytes' \
+        -e 'libdbus' | grep -q .; then
+        fail "$1: standard error holds more than the program's own lines"
+    fi
+}
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER timeout 10 "$wendle" \
+    --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
+only_own_lines "with no display"
+
 start_x_server 1280x1024 || exit 1
+
+# ... and SDL's own choice of sound driver, with or without a sound card.
+env -u SDL_AUDIODRIVER timeout -s INT 2 "$wendle" --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
+only_own_lines "sound"
+
 use_sanitizer_settings
+# Standard error must hold the program's own lines only: LeakSanitizer's table of the
+# suppressions it used is not one of them.
+export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 # The menu box's top and bottom edges, y = 100 and 150 of 200, where the letter-boxed
 # picture puts them in the window's rectangle: most of each band must be green.
@@ -96,7 +116,7 @@ run_session() {  # label
     kill "$wendle_pid"
     wait "$wendle_pid" 2>/dev/null
     wendle_pid=""
-    grep -v '^wendle: no sound' "$workdir/err.log" | grep -q . && fail "$1: unexpected messages"
+    grep -v '^wendle: no sound' "$workdir/err.log" | grep -q . && fail "$1: unexpected messages on standard error"
     return 0
 }
 
