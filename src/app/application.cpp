@@ -136,8 +136,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::tim
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
     std::optional<WindowSettings> settings;
     if (!line.headless) settings.emplace(settingsPath());
-    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch,
-                                          settings ? &*settings : nullptr);
+    std::unique_ptr<Host> host =
+        makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings ? &*settings : nullptr);
     Platform platform(*host, DataFolder(line.dataFolder));
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <system_error>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,7 +22,7 @@ constexpr mode_t FileMode = 0644;  // mkstemp makes it private
 
 // An environment value only counts as a folder when it is absolute, as the XDG rules say.
 std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);
+    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
     if (value == nullptr || *value == '\0') return std::nullopt;
     std::filesystem::path folder(value);
     if (!folder.is_absolute()) return std::nullopt;
@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
 }
 
 std::runtime_error failure(const std::string& what, const std::filesystem::path& path) {
-    return std::runtime_error("cannot " + what + " " + path.string() + ": " + std::strerror(errno));
+    return std::runtime_error("cannot " + what + " " + path.string() + ": " +
+                              std::error_code(errno, std::generic_category()).message());
 }
 
 void writeAll(int fd, const std::string& text, const std::filesystem::path& path) {

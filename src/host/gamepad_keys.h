@@ -10,10 +10,27 @@
 namespace wendle {
 
 // Every button of the standard game controller, by its usual name ("a" is the south one).
-inline constexpr std::array<std::string_view, 21> GamepadButtonNames = {
-    "a",           "b",         "x",       "y",       "back",    "guide",   "start",
-    "leftstick",   "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft",
-    "dpright",     "misc1",     "paddle1", "paddle2", "paddle3", "paddle4", "touchpad"};
+inline constexpr std::array<std::string_view, 21> GamepadButtonNames = {"a",
+                                                                        "b",
+                                                                        "x",
+                                                                        "y",
+                                                                        "back",
+                                                                        "guide",
+                                                                        "start",
+                                                                        "leftstick",
+                                                                        "rightstick",
+                                                                        "leftshoulder",
+                                                                        "rightshoulder",
+                                                                        "dpup",
+                                                                        "dpdown",
+                                                                        "dpleft",
+                                                                        "dpright",
+                                                                        "misc1",
+                                                                        "paddle1",
+                                                                        "paddle2",
+                                                                        "paddle3",
+                                                                        "paddle4",
+                                                                        "touchpad"};
 
 bool isGamepadButtonName(std::string_view name);
 

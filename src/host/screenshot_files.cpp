@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <system_error>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +33,8 @@ bool claim(const std::filesystem::path& path) {
         return true;
     }
     if (errno == EEXIST) return false;
-    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(errno));
+    throw std::runtime_error("cannot write " + path.string() + ": " +
+                             std::error_code(errno, std::generic_category()).message());
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesys
 }
 
 std::filesystem::path screenshotFolder() {
-    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    const char* pictures =
+        std::getenv("XDG_PICTURES_DIR");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
     std::error_code error;
     if (pictures != nullptr && *pictures != '\0' && std::filesystem::is_directory(pictures, error)) return pictures;
     return ".";

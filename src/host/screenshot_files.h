@@ -9,8 +9,8 @@
 namespace wendle {
 
 struct ScreenshotPaths {
-    std::filesystem::path screen;    // wendle-NNNN.png, the game's resolution
-    std::filesystem::path shaped;    // wendle-NNNN-4x3.png
+    std::filesystem::path screen;  // wendle-NNNN.png, the game's resolution
+    std::filesystem::path shaped;  // wendle-NNNN-4x3.png
 };
 
 // The picture stretched to 4:3 by whole rows and columns: as wide as the screen at 640

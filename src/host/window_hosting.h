@@ -30,8 +30,8 @@ struct WindowOptions {
     int scale = 3;
     bool fullscreen = false;
     bool squarePixels = false;
-    int volume = 100;    // percent
-    bool muted = false;  // silent, but the device stays open so that the player can unmute
+    int volume = 100;             // percent
+    bool muted = false;           // silent, but the device stays open so that the player can unmute
     bool arrowKeysSteer = false;  // the arrow keys give "q", "a", "o", "p"
     ButtonKeys buttonKeys = defaultButtonKeys();
     // Told of every change the player makes in the window (full screen, volume, mute).

@@ -92,8 +92,9 @@ TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
 TEST(Settings, OneWarningNamesTheFirstBrokenLine) {
     const SettingsRead read = parseSettings("scale = 2\nbad\nworse\n");
     const std::string warning = settingsWarning("/x/settings.ini", read.problems);
-    EXPECT_EQ(warning, "wendle: /x/settings.ini line 2: not a \"key = value\" line (and 1 more lines); "
-                       "those settings keep their defaults");
+    EXPECT_EQ(warning,
+              "wendle: /x/settings.ini line 2: not a \"key = value\" line (and 1 more lines); "
+              "those settings keep their defaults");
     EXPECT_EQ(settingsWarning("/x/settings.ini", {}), "");
 }
 

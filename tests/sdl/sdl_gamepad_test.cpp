@@ -101,8 +101,8 @@ struct PressCase {
 TEST_F(SdlGamepad, DpadAndSouthButtonGiveTheGameKeys) {
     open(WindowOptions{});
     const std::vector<PressCase> cases{
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, "q"},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "a"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "o"},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "p"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "q"},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "a"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "o"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "p"},
         {SDL_CONTROLLER_BUTTON_A, " "},
     };
     for (const PressCase& c : cases) {
@@ -119,8 +119,8 @@ TEST_F(SdlGamepad, SettingsMapButtonsToAnyKey) {
     WindowOptions options;
     options.buttonKeys = {{"start", "\x1b"}, {"x", "1"}, {"y", "n"}};
     open(options);
-    for (SDL_GameControllerButton which :
-         {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_DPAD_UP}) {
+    for (SDL_GameControllerButton which : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_X,
+                                           SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_DPAD_UP}) {
         button(which, true);
         button(which, false);
     }

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<std::string_view, 3> InvisibleVideoDrivers = {"offscreen", "dummy", "evdev"};
 
 bool environmentHas(const char* name) {
-    const char* value = std::getenv(name);
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
     return value != nullptr && *value != '\0';
 }
 
@@ -50,8 +50,7 @@ bool hasSoundCard() {
 constexpr std::array<std::string_view, 2> SilentAudioDrivers = {"dummy", "disk"};
 
 bool audioDriverCanWork(std::string_view name) {
-    if (std::find(SilentAudioDrivers.begin(), SilentAudioDrivers.end(), name) != SilentAudioDrivers.end())
-        return false;
+    if (std::find(SilentAudioDrivers.begin(), SilentAudioDrivers.end(), name) != SilentAudioDrivers.end()) return false;
     const bool needsCard = std::find(SoundCardDrivers.begin(), SoundCardDrivers.end(), name) != SoundCardDrivers.end();
     return !needsCard || hasSoundCard();
 }

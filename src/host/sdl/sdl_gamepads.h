@@ -2,15 +2,14 @@
 // and left stick become key presses of the keyboard, with its typematic.
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "host/gamepad_keys.h"
-
-union SDL_Event;
-struct _SDL_GameController;
 
 namespace wendle {
 
@@ -48,7 +47,7 @@ private:
 
     bool subsystem_ = false;
     ButtonKeys keys_;
-    std::map<int, _SDL_GameController*> open_;  // by joystick instance id
+    std::map<int, SDL_GameController*> open_;  // by joystick instance id
     std::map<int, Stick> sticks_;
 };
 
