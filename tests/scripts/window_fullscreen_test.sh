@@ -11,6 +11,10 @@ source_dir=$2
 source "$(dirname "$0")/lib/x_session.sh"
 settings="$XDG_CONFIG_HOME/wendle/settings.ini"
 readonly green='rgb(0,170,0)'
+use_sanitizer_settings
+# Standard error must hold the program's own lines only: LeakSanitizer's table of the
+# suppressions it used is not one of them.
+export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 fail() {
     echo "window_fullscreen_test: $*" >&2
@@ -29,8 +33,7 @@ rm "$settings"
 # Standard error holds the program's own lines only: no display (Wayland's library would
 # complain of XDG_RUNTIME_DIR first) ...
 only_own_lines() {  # what
-    if grep -v '^wendle: ' "$workdir/err.log" | grep -v -e '^-*$' -e 'Suppressions used' -e 'count *bytes' \
-        -e 'libdbus' | grep -q .; then
+    if grep -v '^wendle: ' "$workdir/err.log" | grep -q .; then
         fail "$1: standard error holds more than the program's own lines"
     fi
 }
@@ -44,10 +47,6 @@ start_x_server 1280x1024 || exit 1
 env -u SDL_AUDIODRIVER timeout -s INT 2 "$wendle" --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
 only_own_lines "sound"
 
-use_sanitizer_settings
-# Standard error must hold the program's own lines only: LeakSanitizer's table of the
-# suppressions it used is not one of them.
-export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
 # The menu box's top and bottom edges, y = 100 and 150 of 200, where the letter-boxed
 # picture puts them in the window's rectangle: most of each band must be green.
