@@ -59,6 +59,7 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.releaseAll();
+            presenter_->windowChanged();
             needsPresent_ = true;
             return;
         case SDL_RENDER_TARGETS_RESET:

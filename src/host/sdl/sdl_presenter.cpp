@@ -70,6 +70,10 @@ SdlPresenter::~SdlPresenter() {
 
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
+void SdlPresenter::windowChanged() {
+    if (!coveringDisplay_) fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 // SDL's full screen is the window manager's to grant. Without one the window would keep
 // its size while SDL took it for the display's; a borderless window over the display is
 // the same to the player, and SDL learns the size X really gives it.

@@ -35,6 +35,8 @@ public:
     bool present(const Display& display, bool force);
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // Takes over a change the window manager made (its own full-screen key, say).
+    void windowChanged();
 
 private:
     // A texture kept while the size it is needed at stays the same.
