@@ -11,6 +11,7 @@
 #include "host/demo_player.h"
 #include "host/gamepad_keys.h"
 #include "platform/host.h"
+#include "platform/frame_rate.h"
 
 namespace wendle {
 
@@ -26,7 +27,7 @@ struct WindowChange {
 };
 
 struct WindowOptions {
-    int framesPerSecond = 200;  // 0: unpaced
+    int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     int scale = 3;
     bool fullscreen = false;
     bool squarePixels = false;

@@ -27,6 +27,7 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       volume_(std::clamp(options.volume, 0, SoundLevel::MaxVolume)),
       muted_(options.muted),
       changed_(options.changed),
+      pointer_(options.squarePixels),
       pacer_(options.framesPerSecond),
       demo_(std::move(demo)),
       recorder_(recorder),
@@ -68,6 +69,7 @@ void SdlHost::handle(const SDL_Event& event) {
             if (windowKey(event.key)) return;
             break;
         default:
+            if (pointer_.handle(event, display_)) return;
             if (gamepads_.handle(event, keyboard_, Clock::now())) {
                 if (demoPlaying()) keyboard_.clear();
                 return;

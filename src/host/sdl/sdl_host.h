@@ -11,6 +11,7 @@
 #include "host/frame_pacer.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
+#include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
 #include "platform/host.h"
 
@@ -45,6 +46,7 @@ public:
     void attach(const Display& display, Sequencer& sequencer) override;
     void service() override;
     std::optional<std::string> takeKeystroke() override;
+    std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     void clearKeystrokes() override;
     void waitForKeyPress(double seconds) override;
     void idle(double seconds) override;
@@ -78,6 +80,7 @@ private:
     int volume_;
     bool muted_;
     std::function<void(const WindowChange&)> changed_;
+    SdlPointer pointer_;
     FramePacer pacer_;
     std::optional<DemoPlayer> demo_;
     DemoRecorder* recorder_;
