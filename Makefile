@@ -10,7 +10,8 @@ WEB_PKGS   := emscripten binaryen
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
-TEST_PKGS  := xvfb xdotool x11-apps imagemagick desktop-file-utils appstream man-db $(WEB_PKGS) chromium
+TEST_PKGS  := xvfb xdotool x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db \
+              $(WEB_PKGS) chromium
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
 FUZZ_PKGS  := clang libclang-rt-14-dev

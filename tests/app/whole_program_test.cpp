@@ -118,6 +118,17 @@ TEST(WholeProgramPlay, BadLevelFilesEndThroughFatalError) {
     }
 }
 
+// The screen shows the game's own text; standard error also names what the host looked for.
+TEST(WholeProgramPlay, MissingDataIsNamedOnStandardError) {
+    const std::string missing = fixturePath("levels/no_such_folder");
+    const WendleRun noData = runWendle(". .", {"--data", missing});
+    EXPECT_NE(noData.errors.find("Path not found (opening wendle.PED): no folder " + missing), std::string::npos)
+        << noData.errors;
+    const WendleRun noLevels = play(". .", 0, "levels/no_level_folder");
+    EXPECT_NE(noLevels.errors.find(": no folder " + fixturePath("levels/no_level_folder") + "/old"), std::string::npos)
+        << noLevels.errors;
+}
+
 TEST(WholeProgramPlay, HugeLevelFileIsPaintedToItsEnd) {
     testing::TempDataFolder folder;
     std::filesystem::copy_file(fixturePath("levels/play/wendle.PED"), folder.path() / "wendle.PED");
