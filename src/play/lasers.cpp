@@ -11,14 +11,6 @@ namespace wendle {
 
 namespace {
 
-struct LaserBlock {
-    float level;
-    float left, top, right, bottom;
-    int colourAbove;  // while the countdown is above the threshold
-    int colourBelow;  // while it is below; at the threshold nothing is painted
-    float threshold;
-};
-
 constexpr int Green = 2;
 constexpr int Red = 4;
 constexpr int Yellow = 14;
@@ -48,6 +40,8 @@ void runBlock(Display& display, const LaserBlock& block, RunState& run) {
 }
 
 }  // namespace
+
+std::span<const LaserBlock> laserBlocks() { return LaserBlocks; }
 
 void updateLasers(Display& display, RunState& run) {
     for (const LaserBlock& block : LaserBlocks) {
