@@ -79,8 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
                       std::vector<std::string>{"--scale", "2x"}),
     [](const auto& info) {
+        // "--warp 22" reads as warp_22: an option's dashes say nothing here.
         std::string words;
-        for (const std::string& word : info.param) words += word + " ";
+        for (const std::string& word : info.param) {
+            words += (words.empty() ? "" : " ") + (word.rfind("--", 0) == 0 ? word.substr(2) : word);
+        }
         return testing::caseName(words, info.index);
     });
 
