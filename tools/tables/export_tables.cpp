@@ -1,5 +1,6 @@
 // Prints the game's tables as one JSON document on standard output.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s\nPrints the game's tables as JSON for the level tools.\n", argv[0]);
         return 2;
     }
-    nlohmann::json tables = wendle::tables::declaredTables();
-    tables.update(wendle::tables::observedRules());
-    std::cout << tables.dump(1) << "\n";
+    try {
+        nlohmann::json tables = wendle::tables::declaredTables();
+        tables.update(wendle::tables::observedRules());
+        std::cout << tables.dump(1) << "\n";
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "wendle_tables: %s\n", error.what());
+        return 1;
+    }
     return std::cout ? 0 : 1;
 }
