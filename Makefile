@@ -1,17 +1,20 @@
-# make run | make test | make bench: thin wrappers over CMake that first install
-# whatever Debian packages are missing (through sudo when not root).
+# make run | make test | make bench | make install | make package: thin wrappers over
+# CMake that first install whatever Debian packages are missing (through sudo when not root).
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-dev \
               nlohmann-json3-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
-TEST_PKGS  := xvfb xdotool x11-apps imagemagick python3
+TEST_PKGS  := xvfb xdotool x11-apps imagemagick desktop-file-utils appstream man-db python3
+PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
 FUZZ_PKGS  := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+PREFIX     ?= /usr/local
+PACKAGE_DIR ?= build-package
 
-.PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps build clean
+.PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps package-deps build build-game install package package-check clean
 
 all: build
 
@@ -29,14 +32,38 @@ test-deps: deps
 	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
 	fi
 
+package-deps: deps
+	@missing=$$(for p in $(PACKAGE_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
+	fi
+
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone (and its manual page), without the tests and benchmarks.
+build-game: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target wendle -j $(JOBS)
+
+run: build-game
 	./$(BUILD)/wendle $(ARGS)
+
+# bin/wendle, share/wendle/, the desktop entry, icons, metainfo, manual page and licence
+# under PREFIX. The program finds its data relative to itself, so the prefix may move.
+install: build-game
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A .deb built by debhelper from a clean copy of the committed tree, then checked by lintian.
+package: package-deps
+	bash packaging/build_deb.sh $(PACKAGE_DIR)
+
+# Installs that .deb into this machine, plays a level with it headless, then purges it.
+package-check: package
+	bash packaging/check_deb.sh $(PACKAGE_DIR)
 
 # The suite runs twice: a normal build, then one under AddressSanitizer and
 # UndefinedBehaviorSanitizer in its own folder, which fails on any report.
@@ -75,4 +102,4 @@ fuzz: deps
 	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz $(PACKAGE_DIR)

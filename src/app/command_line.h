@@ -33,6 +33,20 @@ struct CommandLineExit {
     std::string error;   // one line for standard error
 };
 
+// What the program is, in a few words, for --help and the manual page.
+inline constexpr const char* ProgramPurpose = "a keyboard maze game";
+
+// One option as --help lists it.
+struct OptionHelp {
+    std::string names;      // "--scale", or every name: "-h,--help"
+    std::string valueName;  // "N:INT in [1 - 16]"; empty for a flag
+    std::string description;
+    std::string defaultValue;  // empty when there is none to show
+};
+
+// Every option, in --help's order, read from the table --help is made of.
+std::vector<OptionHelp> describeOptions();
+
 // args holds the program name first, as argv does.
 std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args);
 

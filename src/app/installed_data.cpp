@@ -1,0 +1,33 @@
+// The default data folder: installed beside the program, or the one built in.
+#include "app/installed_data.h"
+
+#include <system_error>
+
+namespace wendle {
+
+namespace {
+
+// The file every data folder holds; a folder without it is not the game's data.
+constexpr const char* TitlePictureFile = "wendle.PED";
+constexpr const char* RunningProgram = "/proc/self/exe";
+
+}  // namespace
+
+std::filesystem::path defaultDataFolder(const DataLookup& lookup) {
+    if (!lookup.programFile.empty()) {
+        std::filesystem::path installed = (lookup.programFile.parent_path() / lookup.besideProgram).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_regular_file(installed / TitlePictureFile, error)) return installed;
+    }
+    return lookup.builtIn;
+}
+
+std::filesystem::path defaultDataFolder() {
+    std::error_code error;
+    // Without /proc (or when the link cannot be read) only the folder built in is left.
+    std::filesystem::path program = std::filesystem::read_symlink(RunningProgram, error);
+    if (error) program.clear();
+    return defaultDataFolder({program, WENDLE_DATA_BESIDE_PROGRAM, WENDLE_DEFAULT_DATA_DIR});
+}
+
+}  // namespace wendle

@@ -1,0 +1,58 @@
+// The manual page: every option of the table with its value and default, in text roff
+// cannot mistake for its own requests.
+#include "app/manual_page.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace wendle {
+namespace {
+
+TEST(ManualPage, ListsEveryOptionOfTheTableWithItsDefault) {
+    const std::vector<OptionHelp> options = describeOptions();
+    const std::string page = manualPage(options, {"1.2.3", "2026-01-02", "../share/wendle", "/built/in"});
+    EXPECT_EQ(page.rfind(".TH WENDLE 6 \"2026-01-02\" \"wendle 1.2.3\"", 0), 0u);
+    ASSERT_GE(options.size(), 16u);
+    for (const OptionHelp& option : options) {
+        std::string entry = "\\fB" + roffText(option.names);
+        if (entry.find(',') != std::string::npos) entry.insert(entry.find(',') + 1, " ");
+        EXPECT_NE(page.find(".TP\n" + entry + "\\fR"), std::string::npos) << option.names;
+        EXPECT_NE(page.find(roffText(option.description)), std::string::npos) << option.names;
+    }
+    EXPECT_NE(page.find("\\fB\\-\\-scale\\fR \\fIN:INT in [1 \\- 16]\\fR\n"), std::string::npos);
+    EXPECT_NE(page.find("\n.br\nDefault: 3\n"), std::string::npos);
+    EXPECT_NE(page.find("\\fI\\&../share/wendle\\fR from the program's folder"), std::string::npos);
+}
+
+// Only the numbers have defaults to show: files and flags are off unless given, and where
+// the data is depends on where the program is (the page explains it instead).
+TEST(ManualPage, DefaultsAreTheCommandLinesOwn) {
+    const CommandLine defaults;
+    const std::map<std::string, std::string> shown = {
+        {"--fps", std::to_string(defaults.framesPerSecond)},
+        {"--warp", std::to_string(defaults.warpLevel)},
+        {"--time-limit", "3600"},
+        {"--scale", std::to_string(defaults.scale)},
+    };
+    for (const OptionHelp& option : describeOptions()) {
+        const auto it = shown.find(option.names);
+        EXPECT_EQ(option.defaultValue, it == shown.end() ? "" : it->second) << option.names;
+    }
+}
+
+TEST(ManualPage, RoffTextEscapesWhatRoffWouldRead) {
+    struct Case {
+        const char* text;
+        const char* roff;
+    };
+    const Case cases[] = {
+        {.text = "--fps", .roff = "\\-\\-fps"},        {.text = "c:\\old", .roff = "c:\\eold"},
+        {.text = ".hidden", .roff = "\\&.hidden"},     {.text = "'quoted", .roff = "\\&'quoted"},
+        {.text = "one\n.two", .roff = "one\n\\&.two"}, {.text = "mid.dle", .roff = "mid.dle"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roffText(c.text), c.roff) << c.text;
+}
+
+}  // namespace
+}  // namespace wendle
