@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes data/demos/levelNN.demo and whole_game.demo from the routes in tools/routes/.
 
 Each route is played on the pixel model and cut at its completion, so the level demos can

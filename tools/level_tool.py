@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Shows, checks and test-plays level files (data/old/LVl*.LVL).
 
   level_tool.py show FILE...            the grid as a picture, one character per tile

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns a compact route into a demo a human could type: one key every 7 frames.
 
 Route syntax (white space separated, `#` comments, one line of the route becomes one line

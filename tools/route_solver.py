@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds a shortest human-feasible route through a level on the pixel model.
 
 Breadth-first over "press one key, then 6 frames without a key" (and, on laser levels,
