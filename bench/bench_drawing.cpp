@@ -1,9 +1,11 @@
 // Cost of the drawing and text operations that every play-loop frame makes.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "platform/display.h"
+#include "platform/drawing_macro.h"
 
 namespace {
 
@@ -42,6 +44,29 @@ void BM_DrawBoxFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(display.pixels().data());
 }
 BENCHMARK(BM_DrawBoxFrame);
+
+// Fifteen nested outlines, as the playfield frame paints every frame.
+void BM_DrawBoxNested(benchmark::State& state) {
+    Display display = graphicsScreen();
+    for (auto _ : state) {
+        for (int i = 0; i < 15; ++i) {
+            const auto grow = static_cast<float>(i);
+            display.drawBox(99 - grow, 49 - grow, 221 + grow, 151 + grow, 7);
+        }
+    }
+    benchmark::DoNotOptimize(display.pixels().data());
+}
+BENCHMARK(BM_DrawBoxNested);
+
+// One tile's seven marks with a parsed two-step stroke each.
+void BM_DrawMarksTile(benchmark::State& state) {
+    Display display = graphicsScreen();
+    constexpr std::array<wendle::PixelOffset, 7> Marks{{{10, 2}, {2, 2}, {4, 7}, {7, 1}, {3, 1}, {8, 8}, {3, 10}}};
+    constexpr wendle::CompiledMacro<1> UpRun{"u2"};
+    for (auto _ : state) display.drawMarks(100, 50, Marks, 192, UpRun.strokes());
+    benchmark::DoNotOptimize(display.pixels().data());
+}
+BENCHMARK(BM_DrawMarksTile);
 
 void BM_PrintTextLine(benchmark::State& state) {
     Display display = graphicsScreen();

@@ -9,6 +9,10 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/editor_proof_replay.h"
+#include "game/editor.h"
+#include "game/editor_file_system.h"
+#include "game/editor_status.h"
 #include "game/game.h"
 #include "app/state_file.h"
 #include "host/demo_player.h"
@@ -73,11 +77,20 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
     return window.openHost(options, std::move(windowDemo), recorder);
 }
 
-// Runs the game until it ends; a fatal error is shown and waited on as the game's own.
-ProgramEnd playGame(Platform& platform, GameSession& session, const GameOptions& options) {
+[[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
+                                 const CommandLine& line) {
+    const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
+    const HeadlessProofReplayer replayer(line.dataFolder);
+    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
+}
+
+// Runs the game (or the editor) until it ends; a fatal error is shown and waited on as
+// the game's own.
+ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line) {
     try {
         try {
-            runProgram(platform, session, options);
+            if (line.editLevel) runLevelEditor(platform, session, editor, line);
+            runProgram(platform, session, GameOptions{line.warpLevel});
         } catch (const FatalError& error) {
             platform.fatalError(error.message(), error.where());
         }
@@ -137,13 +150,14 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::tim
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
     GameSession session;
-    const ProgramEnd end = playGame(platform, session, GameOptions{line.warpLevel});
+    EditorStatus editor;
+    const ProgramEnd end = playGame(platform, session, editor, line);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
-                             wallSeconds, underruns};
+                             wallSeconds, underruns,         &editor};
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;
 }

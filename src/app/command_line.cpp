@@ -7,12 +7,13 @@
 #include <sstream>
 
 #include "app/installed_data.h"
+#include "levels/level_catalogue.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int MaxWarpLevel = 21;
+constexpr int MaxWarpLevel = LevelCount - 1;  // the last level
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;
@@ -42,6 +43,9 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Range(0, MaxWarpLevel))
         ->capture_default_str();
+    app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+        ->type_name("N")
+        ->check(CLI::Range(0, MaxWarpLevel));
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");

@@ -7,12 +7,15 @@
 #include <variant>
 #include <vector>
 
+#include "platform/frame_rate.h"
+
 namespace wendle {
 
 struct CommandLine {
     std::filesystem::path dataFolder;
-    int framesPerSecond = 200;  // 0: unpaced
+    int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     int warpLevel = 0;
+    std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

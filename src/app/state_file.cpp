@@ -42,6 +42,18 @@ Json eventsJson(const RunLog& log) {
     return events;
 }
 
+Json editorJson(const EditorStatus& editor) {
+    Json cells = Json::array();
+    for (const std::string& cell : editor.cells) cells.push_back(cell);
+    Json outcome = editor.outcome ? Json(*editor.outcome) : Json(nullptr);
+    Json frame = editor.frame ? Json(*editor.frame) : Json(nullptr);
+    return Json{{"level", editor.level},         {"file", editor.file},
+                {"cells", std::move(cells)},     {"cursor", Json::array({editor.cursor.column, editor.cursor.row})},
+                {"saved", editor.saved},         {"proven", editor.proven},
+                {"editable", editor.editable},   {"message", editor.message},
+                {"outcome", std::move(outcome)}, {"frame", std::move(frame)}};
+}
+
 Json modeJson(const Display& display) {
     if (!display.mode()) return nullptr;
     return modeInfo(*display.mode()).name;
@@ -77,6 +89,7 @@ Json stateJson(const StateReport& report) {
     state["virtualSeconds"] = report.virtualSeconds;
     state["wallSeconds"] = report.wallSeconds;
     if (report.audioUnderruns) state["audioUnderruns"] = *report.audioUnderruns;
+    if (report.editor != nullptr && report.editor->active) state["editor"] = editorJson(*report.editor);
     return state;
 }
 

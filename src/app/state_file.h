@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/editor_status.h"
 #include "game/game.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
@@ -23,6 +24,8 @@ struct StateReport {
     double wallSeconds = 0;
     // Window runs: how often the sound output fell behind; none in headless runs.
     std::optional<std::uint64_t> audioUnderruns;
+    // With --edit: the editor object.
+    const EditorStatus* editor = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

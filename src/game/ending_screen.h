@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/palette_colours.h"
+
 namespace wendle {
 
 class Platform;
@@ -20,22 +22,22 @@ inline constexpr int KeepColour = -1;
 inline constexpr std::size_t EndingLineLimit = 79;  // the 80-column screen never wraps
 
 inline constexpr std::array<EndingLine, 18> EndingLines{{
-    {4, "CONGRATS! You Completed The Entire Game!"},
+    {palette::Red, "CONGRATS! You Completed The Entire Game!"},
     {KeepColour, "Now Try Super Hard Mode!!", EndingShows::NormalRunOnly},
     {KeepColour, "========================================="},
     {KeepColour, ""},
-    {15, "Game, Level, Character, and Graphics Design = Tamsin Wriggleworth."},
-    {6, "Wendle's Name Design = Orla Pebblecombe."},
-    {9, "Music and Programming = Jory Fennimore, also known as The Pellet Kid"},
-    {2, "Game Testing = Ada Brambleton, Nell Puddingstone, Wick Harrowgate,"},
+    {palette::White, "Game, Level, Character, and Graphics Design = Tamsin Wriggleworth."},
+    {palette::Brown, "Wendle's Name Design = Orla Pebblecombe."},
+    {palette::LightBlue, "Music and Programming = Jory Fennimore, also known as The Pellet Kid"},
+    {palette::Green, "Game Testing = Ada Brambleton, Nell Puddingstone, Wick Harrowgate,"},
     {KeepColour, "Bo Thistledown, Pip Mosscroft and the garden snails."},
-    {5, "Story & Sprites = Mabel Quillfeather"},
-    {15, "Additional Music, Subs & Idea For Grid Engine= Rufus Cobblestone"},
-    {8, "Supplys = the corner shop at the end of the lane"},
-    {4, "Special Thanks to = Mum and Dad, Gran Hollyoak, Mr Fernsby the caretaker,"},
+    {palette::Magenta, "Story & Sprites = Mabel Quillfeather"},
+    {palette::White, "Additional Music, Subs & Idea For Grid Engine= Rufus Cobblestone"},
+    {palette::DarkGrey, "Supplys = the corner shop at the end of the lane"},
+    {palette::Red, "Special Thanks to = Mum and Dad, Gran Hollyoak, Mr Fernsby the caretaker,"},
     {KeepColour, "the lunchtime computer club, everyone who lent us floppy disks,"},
     {KeepColour, "and the slugs under the shed, who never complained"},
-    {3, "& All You Players! "},
+    {palette::Turquoise, "& All You Players! "},
     {KeepColour, ""},
     {KeepColour, "It's Not Cool To Eat Slug Pelets Kids!"},
 }};

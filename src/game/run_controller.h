@@ -4,6 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "platform/palette_colours.h"
+#include "levels/level_catalogue.h"
+
 namespace wendle {
 
 class Platform;
@@ -31,9 +34,9 @@ inline constexpr std::array<std::string_view, 18> CharacterLines{
 };
 
 inline constexpr std::string_view DifficultyPrompt = "Play Ultra Hard? (One Life?) Y/N?";
-inline constexpr int PromptColour = 4;
+inline constexpr int PromptColour = palette::Red;
 
-inline constexpr float CompletedGame = 22;  // `level` after level 21 is completed
+inline constexpr float CompletedGame = LevelCount;  // `level` after the last level is completed
 
 // Returns only when an ultra-hard run has lost its one life; otherwise the program
 // ends inside the run (the completion ending, or Escape during play).

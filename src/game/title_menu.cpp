@@ -1,20 +1,18 @@
-// The program's entry into the game and the title loop: picture, tune, specks, menu.
+// The title: picture, tune, specks and menu, then the player's choice.
+#include "game/title_menu.h"
+
 #include <array>
 #include <string_view>
 
-#include "game/game.h"
-#include "game/information_screens.h"
-#include "game/run_controller.h"
 #include "game/title_picture.h"
 #include "game/tunes.h"
 #include "platform/platform.h"
 #include "platform/backdrops.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
-
-enum class MenuChoice { Play, Instructions, Other, Exit };
 
 struct MenuLine {
     int row;
@@ -32,13 +30,9 @@ constexpr std::array<MenuLine, 4> Menu{{
 }};
 
 constexpr float SpeckSize = 0;  // single pixels
-constexpr float SpeckColour = 15;
+constexpr float SpeckColour = palette::White;
 
-struct Outline {
-    float x1, y1, x2, y2;
-    int colour;
-};
-constexpr Outline MenuBox{100, 100, 200, 150, 2};
+constexpr BoxOutline MenuBox{.x1 = 100, .y1 = 100, .x2 = 200, .y2 = 150, .colour = palette::Green};
 
 // The menu lines use whatever text colour is in force: white after a mode change,
 // the status lines' green after a lost run.
@@ -66,17 +60,9 @@ MenuChoice waitForChoice(Platform& platform) {
 
 }  // namespace
 
-void runProgram(Platform& platform, GameSession& session, const GameOptions& options) {
-    platform.screen().setScreenMode(ScreenMode::Mode640x480x16);
-    for (;;) {
-        drawTitle(platform);
-        switch (waitForChoice(platform)) {
-            case MenuChoice::Play: runGame(platform, session, static_cast<float>(options.warpLevel)); break;
-            case MenuChoice::Instructions: showInstructions(platform); break;
-            case MenuChoice::Other: showOtherScreen(platform); break;
-            case MenuChoice::Exit: platform.endProgram();
-        }
-    }
+MenuChoice runTitleMenu(Platform& platform) {
+    drawTitle(platform);
+    return waitForChoice(platform);
 }
 
 }  // namespace wendle

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/random_numbers.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -19,7 +20,7 @@ constexpr float EndMarker = 999;
 constexpr float LowestColour = -1;  // exclusive
 constexpr float ColourLimit = 370;  // exclusive
 constexpr float RowStep = 0.5f;     // two file rows to a screen row, about
-constexpr int EraseColour = 0;
+constexpr int EraseColour = palette::Black;
 constexpr int ValuesBetweenServices = 4096;
 
 bool isColour(float value) { return value > LowestColour && value < ColourLimit; }

@@ -6,6 +6,7 @@
 
 #include "host/demo_player.h"
 #include "platform/host.h"
+#include "platform/frame_rate.h"
 
 namespace wendle {
 
@@ -14,7 +15,7 @@ class StopSignalWatch;
 class WavWriter;
 
 struct HeadlessOptions {
-    int framesPerSecond = 200;  // 0: frames are unpaced, see frameSeconds()
+    int framesPerSecond = DefaultFramesPerSecond;  // 0: frames are unpaced, see frameSeconds()
     double timeLimitSeconds = 3600;
 };
 
@@ -25,7 +26,7 @@ public:
     static constexpr double PollSeconds = 0.001;
     // Unpaced frames still need a length on a virtual clock (for the music and the
     // time limit); they take that of the default pace.
-    static constexpr int UnpacedFramesPerSecond = 200;
+    static constexpr int UnpacedFramesPerSecond = DefaultFramesPerSecond;
 
     // recorder, wav and stopSignals are optional and must outlive the host. With
     // stopSignals, a SIGTERM or SIGINT ends the program as endProgram does, at the next

@@ -9,6 +9,7 @@
 
 #include "host/demo_player.h"
 #include "platform/host.h"
+#include "platform/frame_rate.h"
 
 namespace wendle {
 
@@ -17,7 +18,7 @@ class Sequencer;
 class WavWriter;
 
 struct WindowOptions {
-    int framesPerSecond = 200;  // 0: unpaced
+    int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     int scale = 3;
     bool fullscreen = false;
     bool squarePixels = false;

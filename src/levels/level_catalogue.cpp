@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "levels/run_state.h"
+#include "platform/palette_colours.h"
 #include "platform/program_end.h"
 
 namespace wendle {
@@ -12,37 +13,50 @@ namespace wendle {
 namespace {
 
 using enum BackdropKind;
+using namespace palette;
 
-constexpr StartPoint ChaserStart{150, 105};
-constexpr StartPoint RacerStart{130, 55};
+constexpr StartPoint ChaserStart{.x = 150, .y = 105};
+constexpr StartPoint RacerStart{.x = 130, .y = 55};
 constexpr float LaserCountdownStart = 1000;
-constexpr std::nullopt_t Common = std::nullopt;  // the value every level starts with
 
-// file, backdrop, backdrop colour, then the own start values: figureX, direction,
-// chasing snail, racing snail, laserTimer.
+// A start value left out is the one every level starts with.
 constexpr std::array<LevelEntry, LevelCount> Catalogue{{
-    {"c:\\old\\LVl1.LVL", SquareSpecks, 15, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl11.LVL", CircleSpecks, 9, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl3.LVL", SquareSpecks, 2, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl4.LVL", SquareSpecks, 5, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl5.LVL", CircleSpecks, 1, 110, FacingDown, Common, Common, Common},
-    {"c:\\old\\LVl6.LVL", SquareSpecks, 4, Common, FacingDown, Common, Common, Common},
-    {"c:\\old\\LVl7.LVL", SquareSpecks, 7, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl8.LVL", CircleSpecks, 15, Common, Common, ChaserStart, Common, Common},
-    {"c:\\old\\LVl11.LVL", SquareSpecks, 3, Common, Common, ChaserStart, Common, Common},
-    {"c:\\old\\LVl5.LVL", SquareSpecks, 13, Common, Common, ChaserStart, Common, Common},
-    {"c:\\old\\LVl3.LVL", CircleSpecks, 3, Common, Common, ChaserStart, Common, Common},
-    {"c:\\old\\LVl12.LVL", SquareSpecks, 6, Common, FacingDown, Common, RacerStart, Common},
-    {"c:\\old\\LVl5.LVL", SquareSpecks, 3, Common, Common, Common, RacerStart, Common},
-    {"c:\\old\\LVl8.LVL", SquareSpecks, 13, Common, Common, Common, Common, LaserCountdownStart},
-    {"c:\\old\\LVl8.LVL", CircleSpecks, 3, Common, Common, Common, Common, LaserCountdownStart},
-    {"c:\\old\\LVl11.LVL", SquareSpecks, 6, Common, Common, Common, RacerStart, Common},
-    {"c:\\old\\LVl16.LVL", CircleSpecks, 5, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl17.LVL", SquareSpecks, 3, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl18.LVL", SquareSpecks, 15, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl19.LVL", CircleSpecks, 1, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl20.LVL", SquareSpecks, 15, Common, Common, Common, Common, Common},
-    {"c:\\old\\LVl20.LVL", CircleSpecks, 9, Common, Common, Common, Common, Common},
+    {.file = "c:\\old\\LVl1.LVL", .backdrop = SquareSpecks, .backdropColour = White},
+    {.file = "c:\\old\\LVl11.LVL", .backdrop = CircleSpecks, .backdropColour = LightBlue},
+    {.file = "c:\\old\\LVl3.LVL", .backdrop = SquareSpecks, .backdropColour = Green},
+    {.file = "c:\\old\\LVl4.LVL", .backdrop = SquareSpecks, .backdropColour = Magenta},
+    {.file = "c:\\old\\LVl5.LVL",
+     .backdrop = CircleSpecks,
+     .backdropColour = Blue,
+     .figureX = 110,
+     .direction = FacingDown},
+    {.file = "c:\\old\\LVl6.LVL", .backdrop = SquareSpecks, .backdropColour = Red, .direction = FacingDown},
+    {.file = "c:\\old\\LVl7.LVL", .backdrop = SquareSpecks, .backdropColour = LightGrey},
+    {.file = "c:\\old\\LVl8.LVL", .backdrop = CircleSpecks, .backdropColour = White, .chaser = ChaserStart},
+    {.file = "c:\\old\\LVl11.LVL", .backdrop = SquareSpecks, .backdropColour = Turquoise, .chaser = ChaserStart},
+    {.file = "c:\\old\\LVl5.LVL", .backdrop = SquareSpecks, .backdropColour = LightMagenta, .chaser = ChaserStart},
+    {.file = "c:\\old\\LVl3.LVL", .backdrop = CircleSpecks, .backdropColour = Turquoise, .chaser = ChaserStart},
+    {.file = "c:\\old\\LVl12.LVL",
+     .backdrop = SquareSpecks,
+     .backdropColour = Brown,
+     .direction = FacingDown,
+     .racer = RacerStart},
+    {.file = "c:\\old\\LVl5.LVL", .backdrop = SquareSpecks, .backdropColour = Turquoise, .racer = RacerStart},
+    {.file = "c:\\old\\LVl8.LVL",
+     .backdrop = SquareSpecks,
+     .backdropColour = LightMagenta,
+     .laserTimer = LaserCountdownStart},
+    {.file = "c:\\old\\LVl8.LVL",
+     .backdrop = CircleSpecks,
+     .backdropColour = Turquoise,
+     .laserTimer = LaserCountdownStart},
+    {.file = "c:\\old\\LVl11.LVL", .backdrop = SquareSpecks, .backdropColour = Brown, .racer = RacerStart},
+    {.file = "c:\\old\\LVl16.LVL", .backdrop = CircleSpecks, .backdropColour = Magenta},
+    {.file = "c:\\old\\LVl17.LVL", .backdrop = SquareSpecks, .backdropColour = Turquoise},
+    {.file = "c:\\old\\LVl18.LVL", .backdrop = SquareSpecks, .backdropColour = White},
+    {.file = "c:\\old\\LVl19.LVL", .backdrop = CircleSpecks, .backdropColour = Blue},
+    {.file = "c:\\old\\LVl20.LVL", .backdrop = SquareSpecks, .backdropColour = White},
+    {.file = "c:\\old\\LVl20.LVL", .backdrop = CircleSpecks, .backdropColour = LightBlue},
 }};
 
 }  // namespace

@@ -15,15 +15,16 @@ struct StartPoint {
     float y = 0;
 };
 
+// A start value left empty is the one every level starts with.
 struct LevelEntry {
-    std::string_view file;
+    std::string_view file{};
     BackdropKind backdrop = BackdropKind::SquareSpecks;
     int backdropColour = 0;
-    std::optional<float> figureX;
-    std::optional<float> direction;
-    std::optional<StartPoint> chaser;
-    std::optional<StartPoint> racer;
-    std::optional<float> laserTimer;
+    std::optional<float> figureX = std::nullopt;
+    std::optional<float> direction = std::nullopt;
+    std::optional<StartPoint> chaser = std::nullopt;
+    std::optional<StartPoint> racer = std::nullopt;
+    std::optional<float> laserTimer = std::nullopt;
 };
 
 inline constexpr int LevelCount = 22;

@@ -21,6 +21,7 @@ constexpr char Nul = '\0';
 // later character shows they were not trailing, and the text is cut at the limit.
 class PlainText {
 public:
+    explicit PlainText(std::string& text) : text_(text) { text_.clear(); }
     void add(char c) {
         if (!started_ && c == Tab) return;
         started_ = true;
@@ -28,17 +29,15 @@ public:
             ++pendingSpaces_;
             return;
         }
-        const std::size_t spaces = std::min(pendingSpaces_, room());
-        text_.append(spaces, Space);
+        if (pendingSpaces_ > 0) text_.append(std::min(pendingSpaces_, room()), Space);
         pendingSpaces_ = 0;
         if (room() > 0) text_ += c;
     }
-    std::string take() { return std::move(text_); }
 
 private:
     std::size_t room() const { return LevelFileReader::MaxItemLength - text_.size(); }
 
-    std::string text_;
+    std::string& text_;
     std::size_t pendingSpaces_ = 0;
     bool started_ = false;
 };
@@ -66,16 +65,26 @@ void LevelFileReader::skipSpaces() {
 }
 
 std::optional<std::string> LevelFileReader::nextItem() {
-    skipSpaces();
-    const int first = peek();
-    if (first == EndOfFile) return std::nullopt;
-    if (first == Quote) return quotedItem();
-    return plainItem();
+    std::string item;
+    if (!readItem(item)) return std::nullopt;
+    return item;
 }
 
-std::string LevelFileReader::quotedItem() {
+bool LevelFileReader::readItem(std::string& item) {
+    skipSpaces();
+    const int first = peek();
+    if (first == EndOfFile) return false;
+    if (first == Quote) {
+        quotedItem(item);
+    } else {
+        plainItem(item);
+    }
+    return true;
+}
+
+void LevelFileReader::quotedItem(std::string& text) {
     take();  // the opening quote
-    std::string text;
+    text.clear();
     for (int c = take(); c != EndOfFile && c != Quote; c = take()) {
         if (c != Nul && text.size() < MaxItemLength) text += static_cast<char>(c);
     }
@@ -86,11 +95,10 @@ std::string LevelFileReader::quotedItem() {
         take();
         if (peek() == LineFeed) take();
     }
-    return text;
 }
 
-std::string LevelFileReader::plainItem() {
-    PlainText text;
+void LevelFileReader::plainItem(std::string& item) {
+    PlainText text(item);
     bool afterDroppedLineFeed = false;
     for (int c = peek(); c != EndOfFile; c = peek()) {
         take();
@@ -113,7 +121,6 @@ std::string LevelFileReader::plainItem() {
         afterDroppedLineFeed = false;
         text.add(static_cast<char>(c));
     }
-    return text.take();
 }
 
 }  // namespace wendle

@@ -23,12 +23,15 @@ public:
     // The next item, or nothing when only spaces are left before the end of the file
     // (the caller reports that as "Input past end of file").
     std::optional<std::string> nextItem();
+    // The same into `item`, replacing its text; false where nextItem gives nothing. A
+    // repaint reads a hundred items into one string this way.
+    bool readItem(std::string& item);
 
 private:
     int peek();
     int take();
-    std::string quotedItem();
-    std::string plainItem();
+    void quotedItem(std::string& text);
+    void plainItem(std::string& text);
     void skipSpaces();
 
     std::streambuf& source_;

@@ -4,14 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "platform/drawing_macro.h"
+#include "platform/palette_colours.h"
+
 namespace wendle {
 
 enum class MarkShape { Dot, UpRun, RightRun };
 
-struct MarkOffset {
-    int dx = 0;
-    int dy = 0;
-};
+using MarkOffset = PixelOffset;
 
 using MarkSet = std::array<MarkOffset, 7>;
 
@@ -28,11 +28,36 @@ struct TileKind {
 };
 
 inline constexpr std::array<TileKind, 5> TileKinds{{
-    {'1', 2, 192, MarkShape::UpRun, &GrassMarks},     // grass
-    {'2', 4, 12, MarkShape::RightRun, &CommonMarks},  // red lava
-    {'3', 14, 6, MarkShape::Dot, &CommonMarks},       // yellow brick road
-    {'4', 8, 7, MarkShape::Dot, &CommonMarks},        // border
-    {'5', 1, 9, MarkShape::RightRun, &CommonMarks},   // blue water
+    // grass
+    {.code = '1',
+     .baseColour = palette::Green,
+     .markColour = palette::DarkGreen,
+     .shape = MarkShape::UpRun,
+     .marks = &GrassMarks},
+    // red lava
+    {.code = '2',
+     .baseColour = palette::Red,
+     .markColour = palette::LightRed,
+     .shape = MarkShape::RightRun,
+     .marks = &CommonMarks},
+    // yellow brick road
+    {.code = '3',
+     .baseColour = palette::Yellow,
+     .markColour = palette::Brown,
+     .shape = MarkShape::Dot,
+     .marks = &CommonMarks},
+    // border
+    {.code = '4',
+     .baseColour = palette::DarkGrey,
+     .markColour = palette::LightGrey,
+     .shape = MarkShape::Dot,
+     .marks = &CommonMarks},
+    // blue water
+    {.code = '5',
+     .baseColour = palette::Blue,
+     .markColour = palette::LightBlue,
+     .shape = MarkShape::RightRun,
+     .marks = &CommonMarks},
 }};
 
 inline constexpr std::string_view EndCode = "6";

@@ -3,6 +3,7 @@
 #include "levels/tile_renderer.h"
 
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "levels/level_catalogue.h"
@@ -10,6 +11,7 @@
 #include "levels/run_state.h"
 #include "levels/tile_marks.h"
 #include "platform/display.h"
+#include "platform/drawing_macro.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -23,23 +25,24 @@ constexpr float GridLastColumn = 210;
 constexpr float CellSize = 10;
 constexpr float TileExtent = 10;  // a tile covers its corner to corner + 10, both included
 
-constexpr std::string_view macroOf(MarkShape shape) {
+// Each mark's stroke, parsed from its macro when the program is built.
+constexpr CompiledMacro<1> UpRun{"u2"};
+constexpr CompiledMacro<1> RightRun{"r2"};
+
+std::span<const MacroStroke> macroOf(MarkShape shape) {
     switch (shape) {
-        case MarkShape::UpRun: return "u2";
-        case MarkShape::RightRun: return "r2";
+        case MarkShape::UpRun: return UpRun.strokes();
+        case MarkShape::RightRun: return RightRun.strokes();
         case MarkShape::Dot: break;
     }
-    return "";
+    return {};
 }
 
 void paintTile(Display& display, const TileKind& kind, float x, float y) {
     display.fillBox(x, y, x + TileExtent, y + TileExtent, kind.baseColour);
-    const std::string_view macro = macroOf(kind.shape);
-    for (const MarkOffset& mark : *kind.marks) {
-        // The macro draws from the plotted pixel in the colour it was plotted in.
-        display.plot(x + static_cast<float>(mark.dx), y + static_cast<float>(mark.dy), kind.markColour);
-        if (!macro.empty()) display.drawMacro(macro);
-    }
+    const std::span<const MacroStroke> macro = macroOf(kind.shape);
+    // Each macro draws from its plotted pixel in the colour that pixel was plotted in.
+    display.drawMarks(x, y, *kind.marks, kind.markColour, macro);
 }
 
 void advanceCursor(RunState& run) {
@@ -55,11 +58,11 @@ void advanceCursor(RunState& run) {
 void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName) {
     run.tileX = GridLeft;
     run.tileY = GridTop;
+    std::string item;
     while (true) {
-        const std::optional<std::string> item = reader.nextItem();
-        if (!item) throw FatalError("Input past end of file", "reading " + std::string(fileName));
-        if (*item == EndCode) return;
-        if (const TileKind* kind = tileKindOf(*item)) paintTile(display, *kind, run.tileX, run.tileY);
+        if (!reader.readItem(item)) throw FatalError("Input past end of file", "reading " + std::string(fileName));
+        if (item == EndCode) return;
+        if (const TileKind* kind = tileKindOf(item)) paintTile(display, *kind, run.tileX, run.tileY);
         advanceCursor(run);
     }
 }

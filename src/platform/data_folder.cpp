@@ -56,6 +56,11 @@ std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     if (parts.empty()) throw FatalError("File not found", where);
     std::filesystem::path current = root_;
     std::error_code error;
+    // A name that exists as written is what the walk below would find part by part,
+    // for one look-up instead of two per part: the level file is opened on every repaint.
+    std::filesystem::path exact = root_;
+    for (const std::string& part : parts) exact /= part;
+    if (std::filesystem::is_regular_file(exact, error)) return exact;
     if (!std::filesystem::is_directory(current, error)) throw FatalError("Path not found", where);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         auto next = findEntry(current, parts[i]);

@@ -5,28 +5,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/font.h"
 #include "platform/program_end.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
 
 constexpr double CoordinateModulus = 65536.0;
-constexpr float NearRange = 32768.0f;  // values whose rounding fits an int32 without wrapping first
-constexpr int InitialTextColour = 15;
-constexpr int InitialDrawingColour = 15;
+constexpr int InitialTextColour = palette::White;
+constexpr int InitialDrawingColour = palette::White;
+
+constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+
+// Most fills are a tile's width, too short to pay for a call to memset: two
+// overlapping word stores cover any span of one to two words.
+void fillSpan(PaletteIndex* first, std::size_t count, PaletteIndex colour) {
+    if (count >= WordBytes && count <= 2 * WordBytes) {
+        const std::uint64_t word = EveryByte * colour;
+        std::memcpy(first, &word, WordBytes);
+        std::memcpy(first + count - WordBytes, &word, WordBytes);
+        return;
+    }
+    std::fill_n(first, count, colour);
+}
 
 }  // namespace
 
-std::int16_t wrapToInt16(std::int64_t value) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
-}
-
-std::int16_t toScreenCoordinate(float value) {
+std::int16_t roundToScreenCoordinate(float value) {
     // lrint rounds half to even in the default rounding mode, which the program never changes.
-    if (std::fabs(value) < NearRange) return wrapToInt16(static_cast<std::int32_t>(std::lrint(value)));
+    if (std::fabs(value) < NearCoordinateRange) return wrapToInt16(static_cast<std::int32_t>(std::lrint(value)));
     if (!std::isfinite(value)) return INT16_MIN;
     // Every float is exact as a double, so the remainder is exact too.
     const double wrapped = std::fmod(std::nearbyint(static_cast<double>(value)), CoordinateModulus);
@@ -100,10 +112,22 @@ void Display::fillClipped(int left, int top, int right, int bottom, PaletteIndex
     right = std::min(right, width_ - 1);
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom) return;
-    for (int y = top; y <= bottom; ++y) {
-        auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_);
-        std::fill(row + left, row + right + 1, colour);
-    }
+    const auto count = static_cast<std::size_t>(right - left + 1);
+    // Locals, not members: every pixel store may alias any byte, members included.
+    const std::ptrdiff_t width = width_;
+    PaletteIndex* row = pixels_.data() + top * width + left;
+    for (int y = top; y <= bottom; ++y, row += width) fillSpan(row, count, colour);
+}
+
+// One pixel wide: a store per row, where a row fill would cost a call per pixel.
+void Display::fillColumn(int x, int top, int bottom, PaletteIndex colour) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(width_)) return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_ - 1);
+    if (top > bottom) return;
+    const std::ptrdiff_t width = width_;  // a local: the stores may alias any member
+    PaletteIndex* pixel = pixels_.data() + top * width + x;
+    for (int y = top; y <= bottom; ++y, pixel += width) *pixel = colour;
 }
 
 void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
@@ -116,8 +140,8 @@ void Display::drawBox(float x1, float y1, float x2, float y2, int colour) {
     // Every edge takes the same colour, so the order of the edges leaves no trace.
     fillClipped(left, by, right, by, paint);
     fillClipped(left, ay, right, ay, paint);
-    fillClipped(bx, top, bx, bottom, paint);
-    fillClipped(ax, top, ax, bottom, paint);
+    fillColumn(bx, top, bottom, paint);
+    fillColumn(ax, top, bottom, paint);
     movePen(bx, by, colour);
     ++revision_;
 }

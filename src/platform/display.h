@@ -7,16 +7,28 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/drawing_macro.h"
 #include "platform/screen_mode.h"
 #include "platform/vga_palette.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 struct FontFace;
+
+// A rectangle's outline between two corners, both included, for tables of drawBox calls.
+struct BoxOutline {
+    float x1 = 0;
+    float y1 = 0;
+    float x2 = 0;
+    float y2 = 0;
+    int colour = 0;
+};
 
 class Display {
 public:
@@ -31,6 +43,11 @@ public:
     void fillBox(float x1, float y1, float x2, float y2, int colour);
     void drawCircle(float x, float y, float radius, int colour);
     void drawMacro(std::string_view macro);
+    void drawMacro(std::span<const MacroStroke> strokes);  // a macro parsed beforehand
+    // As plot(x + dx, y + dy, colour) and then drawMacro(strokes) for each offset in
+    // turn, in one call: a repaint draws hundreds of such marks.
+    void drawMarks(float x, float y, std::span<const PixelOffset> offsets, int colour,
+                   std::span<const MacroStroke> strokes);
     std::int16_t readPixel(float x, float y) const;  // -1 off the screen
     void setTextColour(int colour);
     void locate(int row, int column);
@@ -64,9 +81,12 @@ private:
         if (onScreen(x, y)) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
     }
     void fillClipped(int left, int top, int right, int bottom, PaletteIndex colour);
+    void fillColumn(int x, int top, int bottom, PaletteIndex colour);
     void movePen(int x, int y, int colour);
     void centrePen();
-    void stroke(int dx, int dy, long count, PaletteIndex colour);
+    void stroke(const MacroStroke& stroke, PaletteIndex colour);
+    bool drawMarksInside(int x, int y, std::span<const PixelOffset> offsets, int colour,
+                         std::span<const MacroStroke> strokes);
     void printItem(std::string_view item);
     void printCharacter(unsigned char code);
     void lineEnd();
@@ -79,8 +99,8 @@ private:
     const FontFace* font_ = nullptr;
     std::vector<PaletteIndex> pixels_;
     std::array<Rgb, 256> palette_{};
-    int textColour_ = 15;
-    int drawingColour_ = 15;
+    int textColour_ = palette::White;
+    int drawingColour_ = palette::White;
     int row_ = 1;
     int column_ = 1;
     bool wrapPending_ = false;
@@ -89,11 +109,27 @@ private:
     std::uint64_t revision_ = 0;
 };
 
+// The wrap to int16 of whole-number positions, such as the end of a macro stroke.
+constexpr std::int16_t wrapToInt16(std::int64_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+// Values whose rounding fits an int32 without wrapping first.
+inline constexpr float NearCoordinateRange = 32768.0f;
+
+// toScreenCoordinate for values that need rounding or lie far off the screen.
+std::int16_t roundToScreenCoordinate(float value);
+
 // Point conversion shared by every operation: round half to even, wrap to int16.
 // Infinities and NaN, which no coordinate of the game reaches, become -32768, off the screen.
-std::int16_t toScreenCoordinate(float value);
-// The same wrap for whole-number positions, such as the end of a macro stroke.
-std::int16_t wrapToInt16(std::int64_t value);
+inline std::int16_t toScreenCoordinate(float value) {
+    // Nearly every coordinate of the game is a whole number, which rounds to itself.
+    if (value > -NearCoordinateRange && value < NearCoordinateRange) {
+        const auto whole = static_cast<std::int32_t>(value);
+        if (static_cast<float>(whole) == value) return wrapToInt16(whole);
+    }
+    return roundToScreenCoordinate(value);
+}
 
 // printNumber's text: sign position, digits, one trailing blank. Whole values below
 // 10000000 print as plain digits (" 12 ", "-3 "); any other value prints its magnitude

@@ -1,8 +1,8 @@
-// Circles and drawing macros: the outlines of the circle-speck backdrop and the
-// short strokes of the tile marks, both painted from the pen.
+// Circles, drawing macros and tile marks: the outlines of the circle-speck backdrop
+// and the short strokes painted from the pen.
 #include <algorithm>
 #include <array>
-#include <cctype>
+#include <climits>
 
 #include "platform/display.h"
 #include "platform/program_end.h"
@@ -20,47 +20,17 @@ constexpr int scaleVertical(int offset, int aspect) {
     return scaled >= 0 ? scaled / AspectOne : -((-scaled + AspectOne - 1) / AspectOne);
 }
 
-struct MacroDirection {
-    char letter;
-    int dx;
-    int dy;
+struct StepRange {
+    long first;
+    long last;  // empty when last < first
 };
 
-// The eight compass strokes of the drawing-macro language; the game uses U and R.
-constexpr std::array<MacroDirection, 8> MacroDirections{{
-    {'U', 0, -1},
-    {'D', 0, 1},
-    {'L', -1, 0},
-    {'R', 1, 0},
-    {'E', 1, -1},
-    {'F', 1, 1},
-    {'G', -1, 1},
-    {'H', -1, -1},
-}};
-
-// Longer counts are cut here: a stroke of this length already leaves every screen.
-constexpr long MaxStrokeCount = 65535;
-
-const MacroDirection* macroDirection(char letter) {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    for (const MacroDirection& direction : MacroDirections) {
-        if (direction.letter == upper) return &direction;
-    }
-    return nullptr;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads the decimal count after a command letter, blanks before it skipped; 1 when
-// there is none.
-long readCount(std::string_view macro, std::size_t& at) {
-    while (at < macro.size() && macro[at] == ' ') ++at;
-    if (at >= macro.size() || !isDigit(macro[at])) return 1;
-    long count = 0;
-    for (; at < macro.size() && isDigit(macro[at]); ++at) {
-        count = std::min(MaxStrokeCount, count * 10 + (macro[at] - '0'));
-    }
-    return count;
+// The steps s in [0, count] at which position + d * s lies in [0, limit).
+constexpr StepRange stepsInside(int position, int d, int limit, long count) {
+    if (d == 0) return position >= 0 && position < limit ? StepRange{0, count} : StepRange{0, -1};
+    const long low = d > 0 ? -position : position - (limit - 1);
+    const long high = d > 0 ? (limit - 1) - position : position;
+    return {std::max(0L, low), std::min(count, high)};
 }
 
 }  // namespace
@@ -96,26 +66,131 @@ void Display::drawCircle(float x, float y, float radius, int colour) {
     ++revision_;
 }
 
-void Display::stroke(int dx, int dy, long count, PaletteIndex colour) {
-    for (long step = 0; step <= count; ++step) {
-        setPixel(static_cast<int>(penX_ + dx * step), static_cast<int>(penY_ + dy * step), colour);
+// Clipped once: the steps on the screen are one run of pixels a fixed stride apart.
+void Display::stroke(const MacroStroke& stroke, PaletteIndex colour) {
+    const StepRange across = stepsInside(penX_, stroke.dx, width_, stroke.count);
+    const StepRange down = stepsInside(penY_, stroke.dy, height_, stroke.count);
+    const long first = std::max(across.first, down.first);
+    const long last = std::min(across.last, down.last);
+    if (first <= last) {
+        const std::ptrdiff_t stride = static_cast<std::ptrdiff_t>(stroke.dy) * width_ + stroke.dx;
+        PaletteIndex* pixel = pixels_.data() + (penY_ + stroke.dy * first) * width_ + (penX_ + stroke.dx * first);
+        for (long step = first; step <= last; ++step, pixel += stride) *pixel = colour;
     }
-    penX_ = wrapToInt16(penX_ + dx * count);
-    penY_ = wrapToInt16(penY_ + dy * count);
+    penX_ = wrapToInt16(penX_ + stroke.dx * stroke.count);
+    penY_ = wrapToInt16(penY_ + stroke.dy * stroke.count);
 }
 
 void Display::drawMacro(std::string_view macro) {
     requireMode("drawMacro");
     const PaletteIndex colour = paintColour(drawingColour_);
     std::size_t at = 0;
-    while (at < macro.size()) {
-        const char letter = macro[at++];
-        if (letter == ' ') continue;
-        const MacroDirection* direction = macroDirection(letter);
-        if (!direction) throw FatalError("Illegal function call", "drawMacro");
-        stroke(direction->dx, direction->dy, readCount(macro, at), colour);
-    }
+    MacroStroke next;
+    MacroStep step = MacroStep::End;
+    // Strokes before an unknown command stay painted, as the parser meets them in turn.
+    while ((step = nextMacroStroke(macro, at, next)) == MacroStep::Stroke) stroke(next, colour);
+    if (step == MacroStep::UnknownCommand) throw FatalError("Illegal function call", "drawMacro");
     ++revision_;
+}
+
+void Display::drawMacro(std::span<const MacroStroke> strokes) {
+    requireMode("drawMacro");
+    const PaletteIndex colour = paintColour(drawingColour_);
+    for (const MacroStroke& next : strokes) stroke(next, colour);
+    ++revision_;
+}
+
+namespace {
+
+// A whole number this near the screen plus any offset that lands on the screen is
+// exact in single precision, so a mark's point is the plain integer sum.
+bool wholeAndNear(float value) {
+    return value > -NearCoordinateRange && value < NearCoordinateRange &&
+           static_cast<float>(static_cast<std::int32_t>(value)) == value;
+}
+
+struct StrokeExtent {
+    long left = 0, right = 0, top = 0, bottom = 0;  // of every pixel, from the first
+    long endX = 0, endY = 0;                        // where the pen ends, from the first pixel
+};
+
+StrokeExtent extentOf(std::span<const MacroStroke> strokes) {
+    StrokeExtent extent;
+    for (const MacroStroke& stroke : strokes) {
+        extent.endX += stroke.dx * stroke.count;
+        extent.endY += stroke.dy * stroke.count;
+        extent.left = std::min(extent.left, extent.endX);
+        extent.right = std::max(extent.right, extent.endX);
+        extent.top = std::min(extent.top, extent.endY);
+        extent.bottom = std::max(extent.bottom, extent.endY);
+    }
+    return extent;
+}
+
+}  // namespace
+
+bool Display::drawMarksInside(int x, int y, std::span<const PixelOffset> offsets, int colour,
+                              std::span<const MacroStroke> strokes) {
+    const StrokeExtent extent = extentOf(strokes);
+    long left = LONG_MAX, right = LONG_MIN, top = LONG_MAX, bottom = LONG_MIN;
+    for (const PixelOffset& offset : offsets) {
+        left = std::min(left, static_cast<long>(offset.dx));
+        right = std::max(right, static_cast<long>(offset.dx));
+        top = std::min(top, static_cast<long>(offset.dy));
+        bottom = std::max(bottom, static_cast<long>(offset.dy));
+    }
+    if (x + left + extent.left < 0 || x + right + extent.right >= width_ || y + top + extent.top < 0 ||
+        y + bottom + extent.bottom >= height_) {
+        return false;
+    }
+    const PaletteIndex paint = paintColour(colour);
+    // Locals, not members: every pixel store may alias any byte, members included.
+    const std::ptrdiff_t width = width_;
+    PaletteIndex* const origin = pixels_.data() + y * width + x;
+    const auto paintMark = [&](const PixelOffset& offset) {
+        PaletteIndex* const pixel = origin + offset.dy * width + offset.dx;
+        *pixel = paint;
+        return pixel;
+    };
+    if (strokes.size() == 1) {
+        // The tiles' case, with the one stroke's step and length held in registers.
+        const std::ptrdiff_t stride = strokes[0].dy * width + strokes[0].dx;
+        const long count = strokes[0].count;
+        for (const PixelOffset& offset : offsets) {
+            PaletteIndex* pixel = paintMark(offset);
+            for (long step = 0; step < count; ++step) *(pixel += stride) = paint;
+        }
+    } else {
+        for (const PixelOffset& offset : offsets) {
+            PaletteIndex* pixel = paintMark(offset);
+            for (const MacroStroke& next : strokes) {
+                const std::ptrdiff_t stride = next.dy * width + next.dx;
+                for (long step = 0; step < next.count; ++step) *(pixel += stride) = paint;
+            }
+        }
+    }
+    const PixelOffset& last = offsets.back();
+    movePen(static_cast<int>(x + last.dx + extent.endX), static_cast<int>(y + last.dy + extent.endY), colour);
+    return true;
+}
+
+void Display::drawMarks(float x, float y, std::span<const PixelOffset> offsets, int colour,
+                        std::span<const MacroStroke> strokes) {
+    requireMode("plot");
+    ++revision_;
+    if (offsets.empty()) return;
+    // Whole coordinates near the screen, the tiles' case, add an offset exactly; when
+    // every mark then lies on the screen nothing needs clipping.
+    const bool whole = wholeAndNear(x) && wholeAndNear(y);
+    if (whole && drawMarksInside(static_cast<int>(x), static_cast<int>(y), offsets, colour, strokes)) return;
+    const PaletteIndex paint = paintColour(colour);
+    for (const PixelOffset& offset : offsets) {
+        const int px = toScreenCoordinate(x + static_cast<float>(offset.dx));
+        const int py = toScreenCoordinate(y + static_cast<float>(offset.dy));
+        movePen(px, py, colour);
+        if (onScreen(px, py)) pixels_[static_cast<std::size_t>(py * width_ + px)] = paint;
+        for (const MacroStroke& next : strokes) stroke(next, paint);
+    }
 }
 
 }  // namespace wendle

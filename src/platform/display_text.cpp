@@ -1,6 +1,7 @@
 // Text output: the cursor, the cells that printed characters replace, line ends,
 // scrolling and the number format of printNumber.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,27 @@ namespace {
 constexpr float PlainDigitsLimit = 10000000.0f;  // whole numbers below this print without a point
 constexpr char UnprintableStandIn = '?';
 constexpr std::uint8_t LeftmostPixel = 0x80;
+
+using GlyphRowMask = std::array<PaletteIndex, GlyphWidth>;
+static_assert(sizeof(GlyphRowMask) == sizeof(std::uint64_t), "a glyph row is painted as one 64-bit word");
+constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+
+using GlyphRowMasks = std::array<GlyphRowMask, 256>;
+
+// For each glyph row byte, 0xFF under every set bit and 0 elsewhere: a row is then
+// painted without a branch per pixel.
+constexpr GlyphRowMasks makeGlyphRowMasks() {
+    GlyphRowMasks masks{};
+    for (std::size_t bits = 0; bits < masks.size(); ++bits) {
+        for (int x = 0; x < GlyphWidth; ++x) {
+            masks[bits][static_cast<std::size_t>(x)] =
+                (bits & (LeftmostPixel >> x)) ? PaletteIndex{0xFF} : PaletteIndex{0};
+        }
+    }
+    return masks;
+}
+
+constexpr GlyphRowMasks RowMasks = makeGlyphRowMasks();
 
 const std::uint8_t* glyphRows(const FontFace& font, unsigned char code) {
     if (code < FirstGlyphCode || code > LastGlyphCode) code = UnprintableStandIn;
@@ -79,12 +101,16 @@ void Display::printCharacter(unsigned char code) {
     if (wrapPending_) lineEnd();
     const ModeInfo& info = modeInfo(*mode_);
     const std::uint8_t* glyph = glyphRows(*font_, code);
-    const PaletteIndex ink = static_cast<PaletteIndex>(textColour_);
+    // The ink in every byte: a mask's set bytes keep it, whatever the byte order.
+    const std::uint64_t inkBytes = EveryByte * static_cast<PaletteIndex>(textColour_);
     const int left = info.cellWidth * (column_ - 1);
     const int top = info.cellHeight * (row_ - 1);
     for (int y = 0; y < info.cellHeight; ++y) {
         PaletteIndex* out = pixels_.data() + static_cast<std::size_t>((top + y) * width_ + left);
-        for (int x = 0; x < GlyphWidth; ++x) out[x] = (glyph[y] & (LeftmostPixel >> x)) ? ink : PaletteIndex{0};
+        std::uint64_t row = 0;
+        std::memcpy(&row, RowMasks[glyph[y]].data(), sizeof row);
+        row &= inkBytes;
+        std::memcpy(out, &row, sizeof row);
     }
     if (++column_ > info.columns) wrapPending_ = true;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/pointer.h"
+
 namespace wendle {
 
 class Display;
@@ -29,6 +31,10 @@ public:
     // a scan code. Headless: the demo's next poll result. Throws ProgramEnd when the
     // input has run out (end of demo, time limit, window closed).
     virtual std::optional<std::string> takeKeystroke() = 0;
+
+    // The oldest queued press of a mouse button over the picture, removed, or nothing.
+    // The game never asks; the level editor does. Hosts without a pointer have none.
+    virtual std::optional<PointerPress> takePointerPress() { return std::nullopt; }
 
     // Drop every queued keystroke.
     virtual void clearKeystrokes() = 0;

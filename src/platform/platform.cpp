@@ -26,8 +26,12 @@ Platform::Platform(Host& host, DataFolder data) : host_(host), data_(std::move(d
 std::string Platform::pollKey() {
     ++polls_;  // every call counts, also the one that finds a demo over
     host_.service();
-    return host_.takeKeystroke().value_or("");
+    std::string key = host_.takeKeystroke().value_or("");
+    if (tap_ != nullptr) tap_->polled(key);
+    return key;
 }
+
+std::optional<PointerPress> Platform::pollPointer() { return host_.takePointerPress(); }
 
 void Platform::sleepSeconds(int seconds) {
     if (seconds <= 0) {

@@ -2,18 +2,28 @@
 // keyboard, pauses, program end and the random sequence, over one Host.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/data_folder.h"
 #include "platform/display.h"
 #include "platform/music_player.h"
+#include "platform/pointer.h"
 #include "platform/random_numbers.h"
 #include "platform/sequencer.h"
 
 namespace wendle {
 
 class Host;
+
+// Sees every pollKey result in order, before the caller does; the level editor records
+// a test-play through it and turns its Escape into a return to the editor.
+class PollTap {
+public:
+    virtual ~PollTap() = default;
+    virtual void polled(const std::string& key) = 0;
+};
 
 class Platform {
 public:
@@ -28,10 +38,13 @@ public:
     Sequencer& sequencer() { return sequencer_; }
     Host& host() { return host_; }
 
-    std::string pollKey();           // "" when no key waits; never waits
+    std::string pollKey();  // "" when no key waits; never waits
+    std::optional<PointerPress> pollPointer();
+    void setPollTap(PollTap* tap) { tap_ = tap; }
+    // The editor's test-play reads an unsaved level from a folder of its own.
+    void useDataFolder(DataFolder data) { data_ = std::move(data); }
     void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke
     void playTune(std::string_view tune);
-    float nextRandom() { return random_.next(); }
     RandomSequence& random() { return random_; }
 
     [[noreturn]] void endProgram();
@@ -54,6 +67,7 @@ private:
     MusicPlayer music_;
     RandomSequence random_;
     std::uint64_t polls_ = 0;
+    PollTap* tap_ = nullptr;
 };
 
 }  // namespace wendle

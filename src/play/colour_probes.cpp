@@ -8,6 +8,7 @@
 #include "levels/run_state.h"
 #include "platform/display.h"
 #include "play/figure.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -22,16 +23,18 @@ struct ColourRule {
     bool anyDirection;  // facing up, only red and light red act on the figure
 };
 
+// What paints each colour: the pellet; nothing (black); the frame's middle band;
+// lava, lasers and the chaser; lava marks.
 constexpr std::array<ColourRule, 5> ColourRules{{
-    {3, LevelOutcome::Completed, false},  // the pellet's turquoise
-    {0, LevelOutcome::Died, false},       // black: nothing painted there
-    {15, LevelOutcome::Died, false},      // white: the frame's middle band
-    {4, LevelOutcome::Died, true},        // red: lava, lasers, the chaser
-    {12, LevelOutcome::Died, true},       // light red: lava marks
+    {.colour = palette::Turquoise, .outcome = LevelOutcome::Completed, .anyDirection = false},
+    {.colour = palette::Black, .outcome = LevelOutcome::Died, .anyDirection = false},
+    {.colour = palette::White, .outcome = LevelOutcome::Died, .anyDirection = false},
+    {.colour = palette::Red, .outcome = LevelOutcome::Died, .anyDirection = true},
+    {.colour = palette::LightRed, .outcome = LevelOutcome::Died, .anyDirection = true},
 }};
 
-constexpr int Water = 1;
-constexpr int WaterMark = 9;
+constexpr int Water = palette::Blue;
+constexpr int WaterMark = palette::LightBlue;
 
 bool insidePellet(const RunState& run) {
     return run.figureX > run.pelletX && run.figureX < run.pelletX + PelletSpan && run.figureY > run.pelletY &&

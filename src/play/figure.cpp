@@ -5,6 +5,7 @@
 
 #include "levels/run_state.h"
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -19,13 +20,13 @@ struct CharacterColour {
 };
 
 constexpr std::array<CharacterColour, 3> CharacterColours{{
-    {1, 5},   // Wendle: magenta
-    {2, 7},   // Pibbles: light grey
-    {3, 10},  // Hill Marsh Newt: light green
+    {.character = 1, .colour = palette::Magenta},     // Wendle
+    {.character = 2, .colour = palette::LightGrey},   // Pibbles
+    {.character = 3, .colour = palette::LightGreen},  // Hill Marsh Newt
 }};
 
 // Only a state the character choice never sets has another character.
-constexpr int UnknownCharacterColour = 0;
+constexpr int UnknownCharacterColour = palette::Black;
 
 // Which way each direction moves the figure: -1, 0 or 1 times the distance on each
 // axis, which single precision adds exactly as a plain sum or difference.

@@ -6,22 +6,65 @@
 
 #include "levels/run_state.h"
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int Green = 2;
-constexpr int Red = 4;
-constexpr int Yellow = 14;
+using palette::Green;
+using palette::Red;
+using palette::Yellow;
 
 constexpr std::array<LaserBlock, 6> LaserBlocks{{
-    {21, 200, 80, 220, 130, Green, Red, 200},
-    {16, 100, 100, 220, 150, Green, Red, 200},
-    {15, 100, 100, 220, 105, Yellow, Red, 500},
-    {13, 100, 100, 220, 105, Green, Red, 500},
-    {14, 100, 60, 220, 70, Green, Red, 500},
-    {14, 100, 100, 220, 105, Red, Green, 500},
+    {.level = 21,
+     .left = 200,
+     .top = 80,
+     .right = 220,
+     .bottom = 130,
+     .colourAbove = Green,
+     .colourBelow = Red,
+     .threshold = 200},
+    {.level = 16,
+     .left = 100,
+     .top = 100,
+     .right = 220,
+     .bottom = 150,
+     .colourAbove = Green,
+     .colourBelow = Red,
+     .threshold = 200},
+    {.level = 15,
+     .left = 100,
+     .top = 100,
+     .right = 220,
+     .bottom = 105,
+     .colourAbove = Yellow,
+     .colourBelow = Red,
+     .threshold = 500},
+    {.level = 13,
+     .left = 100,
+     .top = 100,
+     .right = 220,
+     .bottom = 105,
+     .colourAbove = Green,
+     .colourBelow = Red,
+     .threshold = 500},
+    {.level = 14,
+     .left = 100,
+     .top = 60,
+     .right = 220,
+     .bottom = 70,
+     .colourAbove = Green,
+     .colourBelow = Red,
+     .threshold = 500},
+    {.level = 14,
+     .left = 100,
+     .top = 100,
+     .right = 220,
+     .bottom = 105,
+     .colourAbove = Red,
+     .colourBelow = Green,
+     .threshold = 500},
 }};
 
 constexpr float CountdownStep = 5;

@@ -11,7 +11,10 @@ struct RunState;
 // One block of a laser level, painted every frame from the countdown.
 struct LaserBlock {
     float level;
-    float left, top, right, bottom;
+    float left;
+    float top;
+    float right;
+    float bottom;
     int colourAbove;  // while the countdown is above the threshold
     int colourBelow;  // while it is below; at the threshold nothing is painted
     float threshold;

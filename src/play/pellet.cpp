@@ -3,16 +3,17 @@
 
 #include "levels/run_state.h"
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int PelletColour = 3;
+constexpr int PelletColour = palette::Turquoise;
 constexpr float PelletExtent = 10;
 
 constexpr float StripLevel = 20;
-constexpr int StripColour = 2;
+constexpr int StripColour = palette::Green;
 constexpr float StripLeft = 240;
 constexpr float StripTop = 90;
 constexpr float StripRight = 260;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -17,11 +18,11 @@ struct FrameBand {
 };
 
 constexpr std::array<FrameBand, 5> FrameBands{{
-    {0, 2, 8},    // dark grey
-    {3, 5, 7},    // light grey
-    {6, 8, 15},   // white
-    {9, 11, 7},   // light grey
-    {12, 14, 8},  // dark grey
+    {.firstOutline = 0, .lastOutline = 2, .colour = palette::DarkGrey},
+    {.firstOutline = 3, .lastOutline = 5, .colour = palette::LightGrey},
+    {.firstOutline = 6, .lastOutline = 8, .colour = palette::White},
+    {.firstOutline = 9, .lastOutline = 11, .colour = palette::LightGrey},
+    {.firstOutline = 12, .lastOutline = 14, .colour = palette::DarkGrey},
 }};
 
 constexpr float InnerLeft = 99;
@@ -29,15 +30,28 @@ constexpr float InnerTop = 49;
 constexpr float InnerRight = 221;
 constexpr float InnerBottom = 151;
 
-}  // namespace
+constexpr int OutlineCount = 15;
 
-void drawPlayfieldFrame(Display& display) {
+// The outlines in drawing order, innermost first.
+constexpr std::array<BoxOutline, OutlineCount> FrameOutlines = [] {
+    std::array<BoxOutline, OutlineCount> outlines{};
     for (const FrameBand& band : FrameBands) {
         for (int i = band.firstOutline; i <= band.lastOutline; ++i) {
             const auto grow = static_cast<float>(i);
-            display.drawBox(InnerLeft - grow, InnerTop - grow, InnerRight + grow, InnerBottom + grow, band.colour);
+            outlines[static_cast<std::size_t>(i)] = {.x1 = InnerLeft - grow,
+                                                     .y1 = InnerTop - grow,
+                                                     .x2 = InnerRight + grow,
+                                                     .y2 = InnerBottom + grow,
+                                                     .colour = band.colour};
         }
     }
+    return outlines;
+}();
+
+}  // namespace
+
+void drawPlayfieldFrame(Display& display) {
+    for (const BoxOutline& box : FrameOutlines) display.drawBox(box.x1, box.y1, box.x2, box.y2, box.colour);
 }
 
 }  // namespace wendle

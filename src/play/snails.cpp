@@ -5,6 +5,7 @@
 #include "levels/run_state.h"
 #include "platform/display.h"
 #include "platform/random_numbers.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
@@ -12,8 +13,8 @@ namespace {
 
 constexpr float SnailStep = 0.1f;
 constexpr float SnailExtent = 10;
-constexpr int ChaserColour = 4;
-constexpr int RacerColour = 6;
+constexpr int ChaserColour = palette::Red;
+constexpr int RacerColour = palette::Brown;
 
 // Both comparisons run every frame, the second on the value the first left, so a
 // coordinate that overshoots from above is stepped straight back.

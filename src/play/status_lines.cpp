@@ -7,12 +7,13 @@
 
 #include "levels/run_state.h"
 #include "platform/display.h"
+#include "platform/palette_colours.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int StatusColour = 2;
+constexpr int StatusColour = palette::Green;
 constexpr int AttemptRow = 22;
 constexpr int FirstColumn = 1;
 constexpr float NewtCharacter = 3;

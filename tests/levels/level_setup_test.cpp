@@ -21,41 +21,52 @@ namespace {
 constexpr float ParkedChaser = 100000000;
 constexpr float ParkedRacer = -100000000;
 
+// The start values a level does not set itself are the run controller's.
 struct SetupCase {
-    float level;
-    const char* file;
-    BackdropKind backdrop;
-    int colour;
-    float figureX, direction, chaserX, chaserY, racerX, racerY, laserTimer;
+    float level = 0;
+    const char* file = "";
+    BackdropKind backdrop = BackdropKind::SquareSpecks;
+    int colour = 0;
+    float figureX = 100;
+    float direction = 1;
+    float chaserX = ParkedChaser;
+    float chaserY = ParkedChaser;
+    float racerX = ParkedRacer;
+    float racerY = ParkedRacer;
+    float laserTimer = 0;
 };
 
 using enum BackdropKind;
-constexpr float C = ParkedChaser;
-constexpr float R = ParkedRacer;
 
 const std::vector<SetupCase> SetupCases{
-    {0, "c:\\old\\LVl1.LVL", SquareSpecks, 15, 100, 1, C, C, R, R, 0},
-    {1, "c:\\old\\LVl11.LVL", CircleSpecks, 9, 100, 1, C, C, R, R, 0},
-    {2, "c:\\old\\LVl3.LVL", SquareSpecks, 2, 100, 1, C, C, R, R, 0},
-    {3, "c:\\old\\LVl4.LVL", SquareSpecks, 5, 100, 1, C, C, R, R, 0},
-    {4, "c:\\old\\LVl5.LVL", CircleSpecks, 1, 110, 3, C, C, R, R, 0},
-    {5, "c:\\old\\LVl6.LVL", SquareSpecks, 4, 100, 3, C, C, R, R, 0},
-    {6, "c:\\old\\LVl7.LVL", SquareSpecks, 7, 100, 1, C, C, R, R, 0},
-    {7, "c:\\old\\LVl8.LVL", CircleSpecks, 15, 100, 1, 150, 105, R, R, 0},
-    {8, "c:\\old\\LVl11.LVL", SquareSpecks, 3, 100, 1, 150, 105, R, R, 0},
-    {9, "c:\\old\\LVl5.LVL", SquareSpecks, 13, 100, 1, 150, 105, R, R, 0},
-    {10, "c:\\old\\LVl3.LVL", CircleSpecks, 3, 100, 1, 150, 105, R, R, 0},
-    {11, "c:\\old\\LVl12.LVL", SquareSpecks, 6, 100, 3, C, C, 130, 55, 0},
-    {12, "c:\\old\\LVl5.LVL", SquareSpecks, 3, 100, 1, C, C, 130, 55, 0},
-    {13, "c:\\old\\LVl8.LVL", SquareSpecks, 13, 100, 1, C, C, R, R, 1000},
-    {14, "c:\\old\\LVl8.LVL", CircleSpecks, 3, 100, 1, C, C, R, R, 1000},
-    {15, "c:\\old\\LVl11.LVL", SquareSpecks, 6, 100, 1, C, C, 130, 55, 0},
-    {16, "c:\\old\\LVl16.LVL", CircleSpecks, 5, 100, 1, C, C, R, R, 0},
-    {17, "c:\\old\\LVl17.LVL", SquareSpecks, 3, 100, 1, C, C, R, R, 0},
-    {18, "c:\\old\\LVl18.LVL", SquareSpecks, 15, 100, 1, C, C, R, R, 0},
-    {19, "c:\\old\\LVl19.LVL", CircleSpecks, 1, 100, 1, C, C, R, R, 0},
-    {20, "c:\\old\\LVl20.LVL", SquareSpecks, 15, 100, 1, C, C, R, R, 0},
-    {21, "c:\\old\\LVl20.LVL", CircleSpecks, 9, 100, 1, C, C, R, R, 0},
+    {.level = 0, .file = "c:\\old\\LVl1.LVL", .backdrop = SquareSpecks, .colour = 15},
+    {.level = 1, .file = "c:\\old\\LVl11.LVL", .backdrop = CircleSpecks, .colour = 9},
+    {.level = 2, .file = "c:\\old\\LVl3.LVL", .backdrop = SquareSpecks, .colour = 2},
+    {.level = 3, .file = "c:\\old\\LVl4.LVL", .backdrop = SquareSpecks, .colour = 5},
+    {.level = 4, .file = "c:\\old\\LVl5.LVL", .backdrop = CircleSpecks, .colour = 1, .figureX = 110, .direction = 3},
+    {.level = 5, .file = "c:\\old\\LVl6.LVL", .backdrop = SquareSpecks, .colour = 4, .direction = 3},
+    {.level = 6, .file = "c:\\old\\LVl7.LVL", .backdrop = SquareSpecks, .colour = 7},
+    {.level = 7, .file = "c:\\old\\LVl8.LVL", .backdrop = CircleSpecks, .colour = 15, .chaserX = 150, .chaserY = 105},
+    {.level = 8, .file = "c:\\old\\LVl11.LVL", .backdrop = SquareSpecks, .colour = 3, .chaserX = 150, .chaserY = 105},
+    {.level = 9, .file = "c:\\old\\LVl5.LVL", .backdrop = SquareSpecks, .colour = 13, .chaserX = 150, .chaserY = 105},
+    {.level = 10, .file = "c:\\old\\LVl3.LVL", .backdrop = CircleSpecks, .colour = 3, .chaserX = 150, .chaserY = 105},
+    {.level = 11,
+     .file = "c:\\old\\LVl12.LVL",
+     .backdrop = SquareSpecks,
+     .colour = 6,
+     .direction = 3,
+     .racerX = 130,
+     .racerY = 55},
+    {.level = 12, .file = "c:\\old\\LVl5.LVL", .backdrop = SquareSpecks, .colour = 3, .racerX = 130, .racerY = 55},
+    {.level = 13, .file = "c:\\old\\LVl8.LVL", .backdrop = SquareSpecks, .colour = 13, .laserTimer = 1000},
+    {.level = 14, .file = "c:\\old\\LVl8.LVL", .backdrop = CircleSpecks, .colour = 3, .laserTimer = 1000},
+    {.level = 15, .file = "c:\\old\\LVl11.LVL", .backdrop = SquareSpecks, .colour = 6, .racerX = 130, .racerY = 55},
+    {.level = 16, .file = "c:\\old\\LVl16.LVL", .backdrop = CircleSpecks, .colour = 5},
+    {.level = 17, .file = "c:\\old\\LVl17.LVL", .backdrop = SquareSpecks, .colour = 3},
+    {.level = 18, .file = "c:\\old\\LVl18.LVL", .backdrop = SquareSpecks, .colour = 15},
+    {.level = 19, .file = "c:\\old\\LVl19.LVL", .backdrop = CircleSpecks, .colour = 1},
+    {.level = 20, .file = "c:\\old\\LVl20.LVL", .backdrop = SquareSpecks, .colour = 15},
+    {.level = 21, .file = "c:\\old\\LVl20.LVL", .backdrop = CircleSpecks, .colour = 9},
 };
 
 class LevelSetupTest : public ::testing::Test {

@@ -18,6 +18,7 @@ namespace wendle {
 SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
     : presenter_(
           std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
+      pointer_(options.squarePixels),
       pacer_(options.framesPerSecond),
       demo_(std::move(demo)),
       recorder_(recorder),
@@ -56,7 +57,9 @@ void SdlHost::handle(const SDL_Event& event) {
                 return;
             }
             break;
-        default: break;
+        default:
+            if (pointer_.handle(event, display_)) return;
+            break;
     }
     keyboard_.handle(event, Clock::now());
     // While a demo plays, it alone gives the keys.

@@ -10,6 +10,7 @@
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/sdl/sdl_keyboard.h"
+#include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
 #include "platform/host.h"
 
@@ -33,6 +34,7 @@ public:
     void attach(const Display& display, Sequencer& sequencer) override;
     void service() override;
     std::optional<std::string> takeKeystroke() override;
+    std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     void clearKeystrokes() override;
     void waitForKeyPress(double seconds) override;
     void idle(double seconds) override;
@@ -55,6 +57,7 @@ private:
 
     std::unique_ptr<SdlPresenter> presenter_;
     SdlKeyboard keyboard_;
+    SdlPointer pointer_;
     FramePacer pacer_;
     std::optional<DemoPlayer> demo_;
     DemoRecorder* recorder_;

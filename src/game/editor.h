@@ -1,0 +1,22 @@
+// The level editor: `--edit N` opens it on level N's file instead of the title.
+#pragma once
+
+namespace wendle {
+
+class EditorFileSystem;
+class Platform;
+class ProofReplayer;
+struct EditorStatus;
+struct GameSession;
+
+struct EditorSetup {
+    int level = 0;
+    EditorFileSystem* files = nullptr;        // where levels and proofs are read and saved
+    const ProofReplayer* replayer = nullptr;  // none: no level is ever proven
+};
+
+// Runs until the player leaves (the program ends as endProgram ends it) or the input
+// runs out. `status` follows every change, for the state file.
+[[noreturn]] void runEditor(Platform& platform, GameSession& session, EditorStatus& status, const EditorSetup& setup);
+
+}  // namespace wendle

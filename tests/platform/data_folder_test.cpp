@@ -1,0 +1,57 @@
+// Game file names onto the data folder: as written, in another case, and the two
+// failures, whichever way the look-up goes.
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/program_end.h"
+#include "support/temp_data_folder.h"
+
+namespace wendle {
+namespace {
+
+using testing::TempDataFolder;
+
+std::string failureOf(const DataFolder& data, const std::string& name) {
+    try {
+        data.resolve(name);
+    } catch (const FatalError& error) {
+        return error.message();
+    }
+    return "";
+}
+
+TEST(DataFolder, FindsNamesAsWrittenAndInAnyCase) {
+    TempDataFolder folder;
+    folder.writeLevel("LVl1.LVL", "6\r\n");
+    folder.write("wendle.PED", "999\r\n");
+    const DataFolder data(folder.path());
+    struct Case {
+        const char* name;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"c:\\old\\LVl1.LVL", folder.path() / "old" / "LVl1.LVL"},
+        {"c:\\OLD\\lvl1.lvl", folder.path() / "old" / "LVl1.LVL"},
+        {"old/LVL1.lvl", folder.path() / "old" / "LVl1.LVL"},
+        {"c:\\wendle.ped", folder.path() / "wendle.PED"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(data.resolve(c.name), c.expected) << c.name;
+}
+
+TEST(DataFolder, TellsAMissingFolderFromAMissingFile) {
+    TempDataFolder folder;
+    std::filesystem::create_directories(folder.path() / "old" / "LVl2.LVL");  // a folder, not a file
+    const DataFolder data(folder.path());
+    EXPECT_EQ(failureOf(data, "c:\\old\\LVl1.LVL"), "File not found");
+    EXPECT_EQ(failureOf(data, "c:\\old\\LVl2.LVL"), "File not found");
+    EXPECT_EQ(failureOf(data, "c:\\new\\LVl1.LVL"), "Path not found");
+    EXPECT_EQ(failureOf(data, "c:\\"), "File not found");
+    EXPECT_EQ(failureOf(DataFolder(folder.path() / "nowhere"), "c:\\old\\LVl1.LVL"), "Path not found");
+}
+
+}  // namespace
+}  // namespace wendle
