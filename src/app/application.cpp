@@ -14,7 +14,9 @@
 #include "game/editor_file_system.h"
 #include "game/editor_status.h"
 #include "game/game.h"
+#include "app/settings_file.h"
 #include "app/state_file.h"
+#include "app/window_settings.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
 #include "host/demo_script.h"
@@ -65,13 +67,15 @@ DemoPlayer loadDemoPlayer(const CommandLine& line) {
 
 // A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
 // event; a headless one is handed the stop watch.
+// A headless run never reads or writes the settings; a window run is given them (non-null).
 std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, DemoPlayer demo,
-                               DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals) {
+                               DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals,
+                               WindowSettings* settings) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
                                               std::move(demo), recorder, wav, stopSignals);
     }
-    const WindowOptions options{line.framesPerSecond, line.scale, line.fullscreen, line.squarePixels};
+    const WindowOptions options = settings->options(line);
     std::optional<DemoPlayer> windowDemo;
     if (line.demo) windowDemo = std::move(demo);
     return window.openHost(options, std::move(windowDemo), recorder);
@@ -92,7 +96,7 @@ ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& edit
             if (line.editLevel) runLevelEditor(platform, session, editor, line);
             runProgram(platform, session, GameOptions{line.warpLevel});
         } catch (const FatalError& error) {
-            platform.fatalError(error.message(), error.where());
+            platform.fatalError(error.message(), error.where(), error.hostDetail());
         }
     } catch (const ProgramEnd& end) {
         return end;
@@ -143,7 +147,10 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, Clock::tim
     std::optional<StopSignalWatch> stopSignals;
     if (line.headless) stopSignals.emplace();
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
-    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch);
+    std::optional<WindowSettings> settings;
+    if (!line.headless) settings.emplace(settingsPath());
+    std::unique_ptr<Host> host =
+        makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings ? &*settings : nullptr);
     Platform platform(*host, DataFolder(line.dataFolder));
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;

@@ -112,6 +112,7 @@ std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<st
     } catch (const CLI::ParseError& error) {
         return CommandLineExit{BadCommandLine, {}, "wendle: " + oneLine(error.what()) + " (see --help)"};
     }
+    line.scaleGiven = app.count("--scale") > 0;
     return line;
 }
 

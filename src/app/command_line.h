@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> state;
     std::optional<std::filesystem::path> audio;
     int scale = 3;
+    bool scaleGiven = false;  // --scale was on the command line: it wins over the settings
     bool fullscreen = false;
     bool squarePixels = false;
     bool mute = false;

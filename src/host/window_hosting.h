@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "host/demo_player.h"
+#include "host/gamepad_keys.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -17,11 +19,24 @@ class DemoRecorder;
 class Sequencer;
 class WavWriter;
 
+// A setting the player changed in the window; the others are left out.
+struct WindowChange {
+    std::optional<bool> fullscreen;
+    std::optional<int> volume;  // percent
+    std::optional<bool> muted;
+};
+
 struct WindowOptions {
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     int scale = 3;
     bool fullscreen = false;
     bool squarePixels = false;
+    int volume = 100;             // percent
+    bool muted = false;           // silent, but the device stays open so that the player can unmute
+    bool arrowKeysSteer = false;  // the arrow keys give "q", "a", "o", "p"
+    ButtonKeys buttonKeys = defaultButtonKeys();
+    // Told of every change the player makes in the window (full screen, volume, mute).
+    std::function<void(const WindowChange&)> changed;
 };
 
 // Drives the sequencer in real time for as long as it lives.

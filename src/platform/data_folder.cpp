@@ -53,7 +53,10 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
 std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     const std::vector<std::string> parts = nameParts(gameName);
     const std::string where = "opening " + std::string(gameName);
-    if (parts.empty()) throw FatalError("File not found", where);
+    const auto missing = [&where](const char* message, const char* kind, const std::filesystem::path& path) {
+        return FatalError(message, where, std::string("no ") + kind + " " + path.string());
+    };
+    if (parts.empty()) throw missing("File not found", "file name in", root_);
     std::filesystem::path current = root_;
     std::error_code error;
     // A name that exists as written is what the walk below would find part by part,
@@ -61,14 +64,16 @@ std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     std::filesystem::path exact = root_;
     for (const std::string& part : parts) exact /= part;
     if (std::filesystem::is_regular_file(exact, error)) return exact;
-    if (!std::filesystem::is_directory(current, error)) throw FatalError("Path not found", where);
+    if (!std::filesystem::is_directory(current, error)) throw missing("Path not found", "folder", current);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         auto next = findEntry(current, parts[i]);
-        if (!next || !std::filesystem::is_directory(*next, error)) throw FatalError("Path not found", where);
+        if (!next || !std::filesystem::is_directory(*next, error))
+            throw missing("Path not found", "folder", current / parts[i]);
         current = *next;
     }
     auto file = findEntry(current, parts.back());
-    if (!file || !std::filesystem::is_regular_file(*file, error)) throw FatalError("File not found", where);
+    if (!file || !std::filesystem::is_regular_file(*file, error))
+        throw missing("File not found", "file", current / parts.back());
     return *file;
 }
 

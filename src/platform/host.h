@@ -22,8 +22,8 @@ public:
     virtual void attach(const Display& display, Sequencer& sequencer) = 0;
 
     // Pump input into the keystroke queue and present the display at most about
-    // 60 times a second. Never changes the pixels. A window host may wait about a
-    // millisecond for an event when nothing happened since the last call, so that a
+    // 60 times a second. Never changes the pixels. A window host may wait a few
+    // milliseconds for an event when nothing happened since the last call, so that a
     // busy poll does not burn a core.
     virtual void service() = 0;
 

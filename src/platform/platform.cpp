@@ -53,8 +53,9 @@ void Platform::endProgram() {
     throw ProgramEnd{0, EndReason::EndProgram, {}};
 }
 
-void Platform::fatalError(const std::string& message, const std::string& where) {
-    std::cerr << "wendle: " << message << " (" << where << ")\n";
+void Platform::fatalError(const std::string& message, const std::string& where, const std::string& hostDetail) {
+    std::cerr << "wendle: " << message << " (" << where << ")" << (hostDetail.empty() ? "" : ": ") << hostDetail
+              << '\n';
     if (display_.mode()) {
         display_.printText("", true);
         display_.printText(message + " (" + where + ")", true);

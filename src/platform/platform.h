@@ -49,7 +49,8 @@ public:
 
     [[noreturn]] void endProgram();
     // Shows the message with a note of where, waits for a key and ends with status 1.
-    [[noreturn]] void fatalError(const std::string& message, const std::string& where);
+    [[noreturn]] void fatalError(const std::string& message, const std::string& where,
+                                 const std::string& hostDetail = {});
 
     // Long drawing (the title picture) calls this every few thousand pixels so the
     // window keeps answering and shows the picture being built up.

@@ -22,16 +22,22 @@ struct ProgramEnd {
 // A failure the game does not handle ("File not found", "Input past end of file",
 // "Illegal function call"). Readers and operations throw it; the program's entry
 // catches it and hands it to Platform::fatalError, which shows it and waits for a key.
+// hostDetail, for standard error only, says what the host looked for ("no folder /x").
 class FatalError : public std::runtime_error {
 public:
-    FatalError(std::string message, std::string where)
-        : std::runtime_error(message), message_(std::move(message)), where_(std::move(where)) {}
+    FatalError(std::string message, std::string where, std::string hostDetail = {})
+        : std::runtime_error(message),
+          message_(std::move(message)),
+          where_(std::move(where)),
+          hostDetail_(std::move(hostDetail)) {}
     const std::string& message() const { return message_; }
     const std::string& where() const { return where_; }
+    const std::string& hostDetail() const { return hostDetail_; }
 
 private:
     std::string message_;
     std::string where_;
+    std::string hostDetail_;
 };
 
 }  // namespace wendle

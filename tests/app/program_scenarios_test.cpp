@@ -55,6 +55,7 @@ struct Scenario {
     const char* ended = nullptr;  // nullptr: not checked
     const char* mode = nullptr;   // the state's mode, and the screen picture's size with it
     const char* fatalError = nullptr;
+    std::string errorsContain{};                 // a part of standard error
     std::optional<std::vector<Event>> events{};  // every outcome, in order
     std::vector<StateNumber> numbers{};
     std::vector<Pixel> pixels{};
@@ -317,13 +318,21 @@ const Scenario Scenarios[] = {
      .status = 1,
      .ended = "fatalError",
      .fatalError = "Input past end of file"},
-    {.name = "MissingLevelFolderIsFatal",
+    {.name = "MissingLevelFolderIsFatalAndNamedOnStandardError",
      .demo = play(". ."),
      .data = fixturePath("levels/no_level_folder"),
      .args = warp(0),
      .status = 1,
      .ended = "fatalError",
-     .fatalError = "Path not found"},
+     .fatalError = "Path not found",
+     .errorsContain = ": no folder " + fixturePath("levels/no_level_folder") + "/old"},
+    // The screen shows the game's own text; standard error also names what the host looked for.
+    {.name = "MissingDataFolderIsNamedOnStandardError",
+     .demo = ". .",
+     .data = fixturePath("levels/no_such_folder"),
+     .status = 1,
+     .ended = "fatalError",
+     .errorsContain = "Path not found (opening wendle.PED): no folder " + fixturePath("levels/no_such_folder")},
 };
 
 // Runs `demo` with the row's data folder and arguments.
@@ -397,6 +406,7 @@ TEST_P(ProgramScenario, EndsAsTheRowSays) {
     if (row.fatalError != nullptr) {
         EXPECT_EQ(run.state["fatalError"], row.fatalError);
     }
+    EXPECT_NE(run.errors.find(row.errorsContain), std::string::npos) << run.errors;
     if (row.events) expectEvents(run, *row.events);
     for (const StateNumber& number : row.numbers) expectNumber(run, number);
     for (const Pixel& pixel : row.pixels) {

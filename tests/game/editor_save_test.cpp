@@ -129,9 +129,13 @@ TEST(EditorSave, AFaultAtAnyStepLeavesAWholeFile) {
             const std::string now = contents(path);
             EXPECT_TRUE(now == OldText || now == NewText) << now;
             // A reported failure never hides a changed file, and success means the new one.
-            if (!crashed && failed) EXPECT_EQ(now, OldText) << *failed;
-            if (!crashed && !failed) EXPECT_EQ(now, NewText);
-            if (!crashed && failed) EXPECT_FALSE(std::filesystem::exists(data.path() / "old" / "LVl1.LVL.tmp"));
+            if (crashed) continue;
+            if (failed) {
+                EXPECT_EQ(now, OldText) << *failed;
+                EXPECT_FALSE(std::filesystem::exists(data.path() / "old" / "LVl1.LVL.tmp"));
+            } else {
+                EXPECT_EQ(now, NewText);
+            }
         }
     }
 }

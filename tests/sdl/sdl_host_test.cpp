@@ -27,7 +27,10 @@ protected:
     void SetUp() override {
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        host_.emplace(WindowOptions{0, 1, false, false}, std::nullopt, &recorder_);
+        WindowOptions options;
+        options.framesPerSecond = 0;
+        options.scale = 1;
+        host_.emplace(options, std::nullopt, &recorder_);
     }
     void TearDown() override {
         host_.reset();

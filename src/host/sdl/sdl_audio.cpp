@@ -9,9 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
+#include "host/sdl/sdl_drivers.h"
+#include "host/sdl/sound_level.h"
 #include "host/wav_tap.h"
 #include "platform/sequencer.h"
 
@@ -22,7 +25,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int DeviceBufferSamples = 512;  // about 11 ms: short enough for playTune's waits
-constexpr auto TimerPeriod = std::chrono::milliseconds(2);
+// Still finer than a device buffer, so the music's waits end as promptly as with a device,
+// while an idle program wakes only 200 times a second.
+constexpr auto TimerPeriod = std::chrono::milliseconds(5);
 constexpr std::size_t TimerChunkSamples = 1024;
 // Behind the wall clock by this many device buffers, the device must have run dry.
 constexpr double UnderrunBuffers = 2.0;
@@ -40,6 +45,7 @@ bool isSilentDriver(const char* name) {
 
 struct SdlAudio::Impl {
     Sequencer& sequencer;
+    const SoundLevel* level;
     std::optional<WavTap> tap;  // the disk is written on its thread, never on the audio one
     SDL_AudioDeviceID device = 0;
     bool audioSubsystem = false;
@@ -53,7 +59,7 @@ struct SdlAudio::Impl {
     std::uint64_t renderedAtBase = 0;
     std::uint64_t lagAllowance = 0;
 
-    Impl(Sequencer& s, WavWriter* wav) : sequencer(s) {
+    Impl(Sequencer& s, WavWriter* wav, const SoundLevel* l) : sequencer(s), level(l) {
         if (wav != nullptr) tap.emplace(*wav);
     }
 
@@ -85,12 +91,17 @@ struct SdlAudio::Impl {
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<Impl*>(user);
         self->meterLag(Clock::now());
-        self->renderInto(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+        auto* samples = reinterpret_cast<float*>(stream);
+        const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+        self->renderInto(samples, count);
+        if (self->level == nullptr) return;
+        const float gain = self->level->gain();
+        if (gain != 1.0F) std::for_each(samples, samples + count, [gain](float& sample) { sample *= gain; });
     }
 
     bool openDevice() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fprintf(stderr, "wendle: no sound (%s); the music plays silently\n", SDL_GetError());
+        if (const std::string error = initAudio(); !error.empty()) {
+            std::fprintf(stderr, "wendle: no sound (%s); the music plays silently\n", error.c_str());
             return false;
         }
         audioSubsystem = true;
@@ -150,7 +161,8 @@ struct SdlAudio::Impl {
     }
 };
 
-SdlAudio::SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav) : impl_(std::make_unique<Impl>(sequencer, wav)) {
+SdlAudio::SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav, const SoundLevel* level)
+    : impl_(std::make_unique<Impl>(sequencer, wav, level)) {
     if (mute || !impl_->openDevice()) impl_->startTimer();
 }
 

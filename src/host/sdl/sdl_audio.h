@@ -9,14 +9,16 @@ namespace wendle {
 
 class Sequencer;
 class WavWriter;
+struct SoundLevel;
 
 class SdlAudio {
 public:
     // mute: never open a device, run on the timer. wav: optional tap of every sample,
     // handed to a writer thread of its own. Initialises SDL's audio subsystem itself; the
     // driver is SDL's choice or SDL_AUDIODRIVER's. The sequencer and the writer must
-    // outlive this object: it renders into them until its destructor has run.
-    SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav);
+    // outlive this object: it renders into them until its destructor has run. level, when
+    // given, scales what the device plays (not what the tap records) and must outlive it too.
+    SdlAudio(Sequencer& sequencer, bool mute, WavWriter* wav, const SoundLevel* level = nullptr);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;

@@ -5,24 +5,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "host/demo_recorder.h"
+#include "host/screenshot_files.h"
 #include "host/sdl/sdl_presenter.h"
+#include "host/sdl/sound_level.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"
 
 namespace wendle {
 
-SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
+SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder,
+                 SoundLevel* level)
     : presenter_(
           std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
+      gamepads_(options.buttonKeys),
+      level_(level),
+      volume_(std::clamp(options.volume, 0, SoundLevel::MaxVolume)),
+      muted_(options.muted),
+      changed_(options.changed),
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond),
       demo_(std::move(demo)),
       recorder_(recorder),
       started_(Clock::now()) {
+    keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    if (level_ != nullptr) {
+        level_->volume = volume_;
+        level_->muted = muted_;
+    }
     SDL_StartTextInput();
 }
 
@@ -46,24 +60,86 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.releaseAll();
+            presenter_->windowChanged();
             needsPresent_ = true;
             return;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: needsPresent_ = true; return;
         case SDL_KEYDOWN:
-            // Alt+Enter belongs to the window, not to the game.
-            if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0) {
-                if (event.key.repeat == 0) presenter_->toggleFullscreen();
-                return;
-            }
+            if (windowKey(event.key)) return;
             break;
         default:
             if (pointer_.handle(event, display_)) return;
+            if (gamepads_.handle(event, keyboard_, Clock::now())) {
+                if (demoPlaying()) keyboard_.clear();
+                return;
+            }
             break;
     }
     keyboard_.handle(event, Clock::now());
     // While a demo plays, it alone gives the keys.
     if (demoPlaying()) keyboard_.clear();
+}
+
+// Alt+Enter full screen, F11 mute, F12 louder and Shift+F12 quieter (or keypad + and -),
+// PrintScreen a screenshot: keys the game never reads, kept from it so that they do not
+// end its waits either.
+bool SdlHost::windowKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    const bool fresh = key.repeat == 0;
+    if (code == SDLK_RETURN && alt) {
+        if (!fresh) return true;
+        presenter_->toggleFullscreen();
+        needsPresent_ = true;
+        WindowChange change;
+        change.fullscreen = presenter_->fullscreen();
+        tell(change);
+    } else if (code == SDLK_F11) {
+        if (fresh) toggleMute();
+    } else if (code == SDLK_F12 || code == SDLK_KP_PLUS || code == SDLK_KP_MINUS) {
+        const bool quieter = code == SDLK_KP_MINUS || (code == SDLK_F12 && shift);
+        changeVolume(quieter ? -VolumeStep : VolumeStep);
+    } else if (code == SDLK_PRINTSCREEN) {
+        if (fresh) takeScreenshot();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SdlHost::tell(const WindowChange& change) const {
+    if (changed_) changed_(change);
+}
+
+void SdlHost::changeVolume(int step) {
+    const int volume = std::clamp(volume_ + step, 0, SoundLevel::MaxVolume);
+    if (volume == volume_) return;
+    volume_ = volume;
+    if (level_ != nullptr) level_->volume = volume_;
+    WindowChange change;
+    change.volume = volume_;
+    tell(change);
+}
+
+void SdlHost::toggleMute() {
+    muted_ = !muted_;
+    if (level_ != nullptr) level_->muted = muted_;
+    WindowChange change;
+    change.muted = muted_;
+    tell(change);
+}
+
+void SdlHost::takeScreenshot() const {
+    const std::optional<IndexedPicture> picture = display_ != nullptr ? pictureOf(*display_) : std::nullopt;
+    if (!picture) return;  // nothing on the screen yet
+    try {
+        const ScreenshotPaths paths = saveScreenshot(*picture, screenshotFolder());
+        std::fprintf(stderr, "wendle: screenshot written to %s and %s\n", paths.screen.c_str(), paths.shaped.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "wendle: no screenshot: %s\n", error.what());
+    }
 }
 
 bool SdlHost::pump(int waitMilliseconds) {
@@ -86,7 +162,7 @@ bool SdlHost::pump(int waitMilliseconds) {
 void SdlHost::presentIfDue(Clock::time_point now) {
     if (display_ == nullptr || now - lastPresent_ < PresentInterval) return;
     if (!needsPresent_ && display_->revision() == presentedRevision_) return;
-    presenter_->present(*display_);
+    presenter_->present(*display_, needsPresent_);
     presentedRevision_ = display_->revision();
     needsPresent_ = false;
     lastPresent_ = now;
@@ -98,7 +174,14 @@ void SdlHost::service() {
     const bool any = pump(0);
     // A busy poll with nothing happening rests a moment on the event queue.
     const bool drawingPending = display_ != nullptr && display_->revision() != presentedRevision_;
-    if (!any && !changed && keyboard_.empty() && !drawingPending) pump(IdleWaitMilliseconds);
+    const auto now = Clock::now();
+    if (any || changed || !keyboard_.empty() || drawingPending) {
+        lastActivity_ = now;
+        return;
+    }
+    // A demo's polls keep their pace: each idle one rests the short wait.
+    const bool resting = !demoPlaying() && now - lastActivity_ >= ActiveSpell;
+    pump(resting ? RestingWaitMilliseconds : IdleWaitMilliseconds);
 }
 
 std::optional<std::string> SdlHost::takeKeystroke() {

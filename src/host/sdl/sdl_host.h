@@ -9,26 +9,38 @@
 
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
+#include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
 #include "platform/host.h"
 
+struct SDL_KeyboardEvent;
+
 namespace wendle {
 
 class DemoRecorder;
 class SdlPresenter;
+struct SoundLevel;
 
 class SdlHost : public Host {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
     static constexpr int IdleWaitMilliseconds = 1;
+    // Once nothing has happened for a while (a menu waiting on the player), the rest on
+    // the event queue grows: an event still ends it at once.
+    static constexpr std::chrono::milliseconds ActiveSpell{250};
+    static constexpr int RestingWaitMilliseconds = 16;
     static constexpr int WaitSliceMilliseconds = 5;
+    static constexpr int VolumeStep = 10;  // percent
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
-    // optional and must outlive the host. Throws std::runtime_error without a display.
-    SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder);
+    // optional and must outlive the host. level, optional, is where the window's volume
+    // and mute keys set the sound's; it must outlive the host too. Throws
+    // std::runtime_error without a display.
+    SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder,
+            SoundLevel* level = nullptr);
     ~SdlHost() override;
 
     void attach(const Display& display, Sequencer& sequencer) override;
@@ -47,6 +59,12 @@ private:
     // when there was one.
     bool pump(int waitMilliseconds);
     void handle(const union SDL_Event& event);
+    // The window's own keys, which the game never sees; true when the key was one.
+    bool windowKey(const SDL_KeyboardEvent& key);
+    void changeVolume(int step);
+    void toggleMute();
+    void takeScreenshot() const;
+    void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
     void waitOnKeyboard(double seconds);
     static Clock::time_point deadlineAfter(double seconds);
@@ -57,6 +75,11 @@ private:
 
     std::unique_ptr<SdlPresenter> presenter_;
     SdlKeyboard keyboard_;
+    SdlGamepads gamepads_;
+    SoundLevel* level_;
+    int volume_;
+    bool muted_;
+    std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;
     std::optional<DemoPlayer> demo_;
@@ -65,6 +88,7 @@ private:
     Sequencer* sequencer_ = nullptr;
     Clock::time_point started_;
     Clock::time_point lastPresent_{};
+    Clock::time_point lastActivity_{};
     std::uint64_t presentedRevision_ = 0;
     std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;

@@ -14,12 +14,44 @@ void SdlKeyboard::give(const std::string& keystroke) {
     if (queue_.size() < Capacity) queue_.push_back(keystroke);
 }
 
+namespace {
+
+struct ArrowLetter {
+    SDL_Keycode key;
+    const char* letter;
+};
+
+// The letters of the play loop: "q" up, "a" down, "o" left, "p" right.
+constexpr ArrowLetter ArrowLetters[] = {
+    {SDLK_UP, "q"},
+    {SDLK_DOWN, "a"},
+    {SDLK_LEFT, "o"},
+    {SDLK_RIGHT, "p"},
+};
+
+}  // namespace
+
+std::optional<std::string> SdlKeyboard::keystrokeFor(int key) const {
+    if (arrowKeysSteer_) {
+        for (const ArrowLetter& arrow : ArrowLetters) {
+            if (arrow.key == key) return std::string(arrow.letter);
+        }
+    }
+    return namedKeystroke(key);
+}
+
+void SdlKeyboard::pressKey(int keyId, const std::string& keystroke, Clock::time_point now) {
+    pressed_ = true;
+    give(keystroke);
+    typematic_.press(keyId, keystroke, now);
+}
+
 void SdlKeyboard::keyDown(const SDL_Event& event, Clock::time_point now) {
     // The desktop's repeats are ignored: the typematic makes the game's own.
     if (event.key.repeat != 0) return;
     pressed_ = true;
     const int keyId = event.key.keysym.scancode;
-    std::optional<std::string> keystroke = namedKeystroke(event.key.keysym.sym);
+    std::optional<std::string> keystroke = keystrokeFor(event.key.keysym.sym);
     if (keystroke) {
         give(*keystroke);
         awaitingText_.reset();

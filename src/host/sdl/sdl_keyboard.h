@@ -34,6 +34,14 @@ public:
 
     void releaseAll() { typematic_.releaseAll(); }
 
+    // A key of another device (a gamepad's button) going down with its keystroke, and up:
+    // the same queue, press signal and typematic as a key. keyId must not be a scancode.
+    void pressKey(int keyId, const std::string& keystroke, Clock::time_point now);
+    void releaseKey(int keyId) { typematic_.release(keyId); }
+
+    // The arrow keys give the letters the game steers with instead of their own keystrokes.
+    void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
+
 private:
     void give(const std::string& keystroke);
     void keyDown(const SDL_Event& event, Clock::time_point now);
@@ -42,6 +50,9 @@ private:
     std::deque<std::string> queue_;
     bool pressed_ = false;
     std::uint64_t given_ = 0;
+    std::optional<std::string> keystrokeFor(int key) const;
+
+    bool arrowKeysSteer_ = false;
     std::optional<int> awaitingText_;  // the scancode whose character text input will bring
     Typematic typematic_;
 };

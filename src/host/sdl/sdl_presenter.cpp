@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
+#include "host/sdl/sdl_drivers.h"
+#include "host/sdl/sdl_window_manager.h"
 #include "host/view_geometry.h"
 #include "platform/display.h"
 
@@ -19,36 +20,28 @@ constexpr int BaseWidth = 320;
 constexpr int BaseHeight = 200;
 constexpr int BaseHeightAt4By3 = 240;
 
-// SDL falls back on these when no display answers; their windows are seen by nobody, so a
-// player would wait on a program that seems to hang. Named in SDL_VIDEODRIVER (which SDL
-// reads as this hint) they are what was asked for.
-bool showsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
-
-void refuseInvisibleWindow() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || !showsNothing(driver) || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(
-        "cannot open a window: no display answered (is DISPLAY or WAYLAND_DISPLAY set?); "
-        "--headless plays without one");
-}
-
 std::uint32_t argb(const Rgb& colour) {
     return 0xff000000u | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+}
+
+// The window asked for, shrunk to the display's usable area (the desktop less its panels)
+// if it would run off it, keeping its shape.
+SDL_Point fittingSize(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    if (width <= usable.w && height <= usable.h) return {width, height};
+    const ViewRect fitted = letterbox(usable.w, usable.h, static_cast<double>(width) / height);
+    return {std::max(1, fitted.width), std::max(1, fitted.height)};
 }
 
 }  // namespace
 
 SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(options.squarePixels) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    }
-    refuseInvisibleWindow();
-    const int width = BaseWidth * options.scale;
-    const int height = (options.squarePixels ? BaseHeight : BaseHeightAt4By3) * options.scale;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("wendle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    initVideo();
+    const int baseHeight = options.squarePixels ? BaseHeight : BaseHeightAt4By3;
+    const SDL_Point size = fittingSize(BaseWidth * options.scale, baseHeight * options.scale);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow("wendle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer_ == nullptr) {
         const std::string error = SDL_GetError();
@@ -60,6 +53,8 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    // Made full screen only once it exists, so that the way to get there can be chosen.
+    if (options.fullscreen) setFullscreen(true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -73,9 +68,39 @@ SdlPresenter::~SdlPresenter() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlPresenter::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+void SdlPresenter::windowChanged() {
+    if (!coveringDisplay_) fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// SDL's full screen is the window manager's to grant. Without one the window would keep
+// its size while SDL took it for the display's; a borderless window over the display is
+// the same to the player, and SDL learns the size X really gives it.
+void SdlPresenter::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
+    if (on && !windowManagerRuns(window_)) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+            fullscreen_ = false;
+            return;
+        }
+        coveringDisplay_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else if (!on && coveringDisplay_) {
+        coveringDisplay_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    } else {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 bool SdlPresenter::prepare(SizedTexture& sized, int width, int height, int access, bool smooth) {
@@ -95,7 +120,18 @@ void SdlPresenter::convert(const Display& display) {
                    [&](PaletteIndex index) { return argb(palette[index]); });
 }
 
-void SdlPresenter::present(const Display& display) {
+bool SdlPresenter::unchanged(const Display& display) const {
+    const auto same = [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    return shownAny_ && display.width() == shownWidth_ && display.pixels() == shownPixels_ &&
+           std::equal(shownPalette_.begin(), shownPalette_.end(), display.palette().begin(), same);
+}
+
+bool SdlPresenter::present(const Display& display, bool force) {
+    if (!force && unchanged(display)) return false;
+    shownAny_ = true;
+    shownWidth_ = display.width();
+    shownPixels_ = display.pixels();
+    shownPalette_ = display.palette();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -116,6 +152,7 @@ void SdlPresenter::present(const Display& display) {
         SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 }  // namespace wendle

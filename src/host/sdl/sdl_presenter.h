@@ -2,8 +2,11 @@
 // numbers with crisp edges, then smoothly into the letter-boxed rectangle.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/vga_palette.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,8 +30,13 @@ public:
     SdlPresenter(const SdlPresenter&) = delete;
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-    void present(const Display& display);
+    // Shows the display unless its pixels and palette are those shown last; force shows
+    // it anyway (the window was exposed, resized or its renderer reset). True when shown.
+    bool present(const Display& display, bool force);
     void toggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+    // Takes over a change the window manager made (its own full-screen key, say).
+    void windowChanged();
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -38,17 +46,29 @@ private:
         int height = 0;
     };
 
+    void setFullscreen(bool on);
     void convert(const Display& display);
+    bool unchanged(const Display& display) const;
     // access is an SDL_TextureAccess; smooth picks linear rather than nearest scaling.
     bool prepare(SizedTexture& sized, int width, int height, int access, bool smooth);
 
     bool squarePixels_;
+    bool fullscreen_ = false;
+    // With no window manager, full screen is a borderless window over the whole display,
+    // and this is where the window was before it.
+    bool coveringDisplay_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SizedTexture source_;    // the screen at its own size, nearest-neighbour
     SizedTexture enlarged_;  // whole-number enlargement, scaled smoothly
     int maxTextureSize_ = 4096;
     std::vector<std::uint32_t> rgb_;
+    // What was shown last, to tell a redrawing of the same picture from a change.
+    bool shownAny_ = false;
+    int shownWidth_ = 0;
+    std::vector<PaletteIndex> shownPixels_;
+    std::array<Rgb, 256> shownPalette_{};
 };
 
 }  // namespace wendle

@@ -10,7 +10,8 @@ namespace {
 
 class SdlSoundOutput : public SoundOutput {
 public:
-    SdlSoundOutput(Sequencer& sequencer, bool mute, WavWriter* wav) : audio_(sequencer, mute, wav) {}
+    SdlSoundOutput(Sequencer& sequencer, bool mute, WavWriter* wav, const SoundLevel& level)
+        : audio_(sequencer, mute, wav, &level) {}
     std::optional<std::uint64_t> underruns() const override { return audio_.underruns(); }
 
 private:
@@ -21,11 +22,11 @@ private:
 
 std::unique_ptr<Host> SdlWindowHosting::openHost(const WindowOptions& options, std::optional<DemoPlayer> demo,
                                                  DemoRecorder* recorder) const {
-    return std::make_unique<SdlHost>(options, std::move(demo), recorder);
+    return std::make_unique<SdlHost>(options, std::move(demo), recorder, &level_);
 }
 
 std::unique_ptr<SoundOutput> SdlWindowHosting::startSound(Sequencer& sequencer, bool mute, WavWriter* wav) const {
-    return std::make_unique<SdlSoundOutput>(sequencer, mute, wav);
+    return std::make_unique<SdlSoundOutput>(sequencer, mute, wav, level_);
 }
 
 }  // namespace wendle

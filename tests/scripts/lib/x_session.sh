@@ -4,6 +4,8 @@
 # once the server is up, $xvfb_pid and DISPLAY.
 
 workdir=$(mktemp -d)
+# The player's own settings are never read or written by a test.
+export XDG_CONFIG_HOME="$workdir/config"
 xvfb_pid=""
 wendle_pid=""
 cleanup() {
@@ -16,8 +18,9 @@ trap cleanup EXIT
 # The server picks a free display itself and names it on descriptor 3. Without -noreset it
 # starts afresh each time its last client leaves, and a client connecting just then is
 # refused: the tests' many short xdotool calls would make that a matter of luck.
+# The screen is 1024x768 unless given as WIDTHxHEIGHT.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$workdir/display" ] && break
@@ -56,4 +59,32 @@ use_sanitizer_settings() {
         export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
     fi
     export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/lsan.supp"
+}
+
+# Where a 4:3 picture lies in a window of the given size: "x y width height", letter-boxed.
+letterbox_view() {  # width height
+    awk -v w="$1" -v h="$2" 'BEGIN {
+        vw = w; vh = int(w * 3 / 4 + 0.5);
+        if (vh > h) { vh = h; vw = int(h * 4 / 3 + 0.5) }
+        printf "%d %d %d %d", int((w - vw) / 2), int((h - vh) / 2), vw, vh }'
+}
+
+# Pixels of one colour in a rectangle of a picture file.
+colour_count() {  # file colour width height left top
+    convert "$1" -crop "${3}x${4}+${5}+${6}" +repage -fill black +opaque "$2" -fill white -opaque "$2" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+
+# Waits up to 10 s for the program's window; prints its id.
+wendle_window() {
+    timeout 10 xdotool search --sync --name '^wendle$' 2>/dev/null | head -1
+}
+
+# The window's place on the screen, "x y width height": xwininfo's absolute position
+# holds under a window manager's frame, where xdotool's does not.
+window_geometry() {  # window
+    xwininfo -id "$1" 2>/dev/null | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { printf "%d %d %d %d", x, y, w, h }'
 }

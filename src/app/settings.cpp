@@ -1,0 +1,194 @@
+// Reading and writing the settings text.
+#include "app/settings.h"
+
+#include <array>
+#include <charconv>
+#include <functional>
+#include <optional>
+
+#include "host/demo_tokens.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::string_view ButtonPrefix = "button.";
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// A "#" after a blank starts a comment (so "#" itself as a key is written <hash>).
+std::string_view withoutComment(std::string_view line) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '#' && (line[i - 1] == ' ' || line[i - 1] == '\t')) return trimmed(line.substr(0, i));
+    }
+    return line;
+}
+
+struct Choice {
+    std::string_view word;
+    bool value;
+};
+
+constexpr std::array<Choice, 8> Choices{{
+    {"yes", true},
+    {"no", false},
+    {"on", true},
+    {"off", false},
+    {"true", true},
+    {"false", false},
+    {"1", true},
+    {"0", false},
+}};
+
+std::optional<bool> parseChoice(std::string_view text) {
+    for (const Choice& choice : Choices) {
+        if (choice.word == text) return choice.value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> parseWhole(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A button's key as a demo writes it: a character, or a <name>; nothing leaves it unmapped.
+std::optional<std::string> parseKey(std::string_view text) {
+    if (text.empty()) return std::string();
+    if (std::optional<std::string> named = keystrokeForName(text)) return named;
+    if (text.size() == 1 && isPlainDemoCharacter(text[0])) return std::string(text);
+    return std::nullopt;
+}
+
+// Applies one value; the error to report when it cannot.
+using Apply = std::function<std::optional<std::string>(Settings&, std::string_view)>;
+
+Apply choiceSetting(bool Settings::*field) {
+    return [field](Settings& settings, std::string_view value) -> std::optional<std::string> {
+        const std::optional<bool> choice = parseChoice(value);
+        if (!choice) return "\"" + std::string(value) + "\" is not yes or no";
+        settings.*field = *choice;
+        return std::nullopt;
+    };
+}
+
+Apply wholeSetting(int Settings::*field, int low, int high) {
+    return [=](Settings& settings, std::string_view value) -> std::optional<std::string> {
+        const std::optional<int> whole = parseWhole(value, low, high);
+        if (!whole) {
+            return "\"" + std::string(value) + "\" is not a whole number from " + std::to_string(low) + " to " +
+                   std::to_string(high);
+        }
+        settings.*field = *whole;
+        return std::nullopt;
+    };
+}
+
+struct Entry {
+    std::string_view key;
+    Apply apply;
+};
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> table{
+        {"scale", wholeSetting(&Settings::scale, Settings::MinScale, Settings::MaxScale)},
+        {"fullscreen", choiceSetting(&Settings::fullscreen)},
+        {"square_pixels", choiceSetting(&Settings::squarePixels)},
+        {"mute", choiceSetting(&Settings::mute)},
+        {"volume", wholeSetting(&Settings::volume, 0, Settings::MaxVolume)},
+        {"arrow_keys_steer", choiceSetting(&Settings::arrowKeysSteer)},
+    };
+    return table;
+}
+
+std::optional<std::string> applyButton(Settings& settings, std::string_view name, std::string_view value) {
+    if (!isGamepadButtonName(name)) return "no gamepad button is called \"" + std::string(name) + "\"";
+    const std::optional<std::string> key = parseKey(value);
+    if (!key) return "\"" + std::string(value) + "\" is not a key (a character or a name such as <esc>)";
+    if (key->empty())
+        settings.buttons.erase(std::string(name));
+    else
+        settings.buttons[std::string(name)] = *key;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyLine(Settings& settings, std::string_view line) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return std::string("not a \"key = value\" line");
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const std::string_view value = trimmed(line.substr(equals + 1));
+    if (key.starts_with(ButtonPrefix)) return applyButton(settings, key.substr(ButtonPrefix.size()), value);
+    for (const Entry& entry : entries()) {
+        if (entry.key == key) return entry.apply(settings, value);
+    }
+    return "unknown setting \"" + std::string(key) + "\"";
+}
+
+const char* yesNo(bool value) { return value ? "yes" : "no"; }
+
+}  // namespace
+
+SettingsRead parseSettings(std::string_view text) {
+    SettingsRead read;
+    int number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        line = withoutComment(line);
+        if (std::optional<std::string> problem = applyLine(read.settings, line))
+            read.problems.push_back({number, std::move(*problem)});
+    }
+    return read;
+}
+
+std::string formatSettings(const Settings& settings) {
+    std::string text =
+        "# wendle's settings: one \"key = value\" a line; a line starting with # is a comment.\n"
+        "# The program rewrites this file when a setting is changed in its window.\n"
+        "# Window size as a multiple of 320 x 240 (1 to 16); the command line's --scale wins.\n"
+        "scale = " +
+        std::to_string(settings.scale) +
+        "\n"
+        "# yes or no. Alt+Enter toggles full screen in the window.\n"
+        "fullscreen = " +
+        yesNo(settings.fullscreen) + "\nsquare_pixels = " + yesNo(settings.squarePixels) +
+        "\n"
+        "# F11 mutes and unmutes; F12 (or keypad +) is louder, Shift+F12 (or keypad -) quieter.\n"
+        "mute = " +
+        yesNo(settings.mute) + "\nvolume = " + std::to_string(settings.volume) +
+        "\n"
+        "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"
+        "arrow_keys_steer = " +
+        yesNo(settings.arrowKeysSteer) +
+        "\n"
+        "# Gamepad buttons: a character or a name as in demo files (<space>, <esc>, <enter>),\n"
+        "# nothing for none. The left stick steers like the d-pad.\n";
+    for (std::string_view name : GamepadButtonNames) {
+        const auto found = settings.buttons.find(name);
+        std::string token;
+        if (found != settings.buttons.end() && !found->second.empty())
+            token = demoTokenForKeystroke(found->second).value_or("");
+        text += "button." + std::string(name) + " =" + (token.empty() ? "" : " " + token) + "\n";
+    }
+    return text;
+}
+
+std::string settingsWarning(const std::string& file, const std::vector<SettingsProblem>& problems) {
+    if (problems.empty()) return {};
+    const SettingsProblem& first = problems.front();
+    std::string warning = "wendle: " + file + " line " + std::to_string(first.line) + ": " + first.text;
+    if (problems.size() > 1) warning += " (and " + std::to_string(problems.size() - 1) + " more lines)";
+    return warning + "; those settings keep their defaults";
+}
+
+}  // namespace wendle

@@ -1,0 +1,165 @@
+// The settings file: every setting survives a write and a read, a broken line costs only
+// its own setting and is named in one warning, and the file on disk is replaced whole.
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "support/temp_data_folder.h"
+
+namespace wendle {
+namespace {
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Settings changedEverywhere() {
+    Settings settings;
+    settings.scale = 5;
+    settings.fullscreen = true;
+    settings.squarePixels = true;
+    settings.mute = true;
+    settings.volume = 40;
+    settings.arrowKeysSteer = true;
+    settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
+    return settings;
+}
+
+TEST(Settings, RoundTripKeepsEverySetting) {
+    for (const Settings& settings : {Settings{}, changedEverywhere()}) {
+        const SettingsRead read = parseSettings(formatSettings(settings));
+        EXPECT_TRUE(read.problems.empty()) << read.problems.front().text;
+        EXPECT_EQ(read.settings, settings);
+    }
+}
+
+TEST(Settings, HandWrittenFileWithCommentsBlanksAndSpacing) {
+    const SettingsRead read = parseSettings(
+        "# mine\r\n\n   scale=2 # small\r\n\tfullscreen =   on \nvolume = 0\t# quiet\nbutton.start = <esc>\n"
+        "button.dpup =\n");
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.settings.scale, 2);
+    EXPECT_TRUE(read.settings.fullscreen);
+    EXPECT_EQ(read.settings.volume, 0);
+    EXPECT_EQ(read.settings.buttons.at("start"), "\x1b");
+    EXPECT_FALSE(read.settings.buttons.contains("dpup"));  // mapped to nothing
+    EXPECT_EQ(read.settings.buttons.at("dpdown"), "a");    // untouched: the default
+}
+
+struct BrokenCase {
+    const char* line;
+    const char* problem;  // part of the text
+};
+
+TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
+    const std::vector<BrokenCase> cases{
+        {"scale = 0", "from 1 to 16"},
+        {"scale = 17", "from 1 to 16"},
+        {"scale = 3x", "whole number"},
+        {"volume = -1", "from 0 to 100"},
+        {"volume = 101", "from 0 to 100"},
+        {"fullscreen = maybe", "yes or no"},
+        {"colour = red", "unknown setting"},
+        {"just words", "key = value"},
+        {"button.turbo = x", "no gamepad button"},
+        {"button.a = <nothing>", "not a key"},
+        {"button.a = ab", "not a key"},
+    };
+    for (const BrokenCase& c : cases) {
+        const SettingsRead read = parseSettings(std::string("mute = yes\n") + c.line + "\narrow_keys_steer = yes\n");
+        ASSERT_EQ(read.problems.size(), 1U) << c.line;
+        EXPECT_EQ(read.problems[0].line, 2) << c.line;
+        EXPECT_NE(read.problems[0].text.find(c.problem), std::string::npos) << c.line << ": " << read.problems[0].text;
+        Settings expected;
+        expected.mute = true;
+        expected.arrowKeysSteer = true;
+        EXPECT_EQ(read.settings, expected) << c.line;
+    }
+}
+
+TEST(Settings, OneWarningNamesTheFirstBrokenLine) {
+    const SettingsRead read = parseSettings("scale = 2\nbad\nworse\n");
+    const std::string warning = settingsWarning("/x/settings.ini", read.problems);
+    EXPECT_EQ(warning,
+              "wendle: /x/settings.ini line 2: not a \"key = value\" line (and 1 more lines); "
+              "those settings keep their defaults");
+    EXPECT_EQ(settingsWarning("/x/settings.ini", {}), "");
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    testing::TempDataFolder folder_;
+    std::filesystem::path path_ = folder_.path() / "config" / "wendle" / "settings.ini";
+};
+
+TEST_F(SettingsFile, SavedIntoAFreshFolderAndLoadedBack) {
+    EXPECT_EQ(loadSettings(path_).settings, Settings{});  // no file: the defaults, silently
+    EXPECT_EQ(loadSettings(path_).warning, "");
+    saveSettings(path_, changedEverywhere());
+    const LoadedSettings loaded = loadSettings(path_);
+    EXPECT_EQ(loaded.settings, changedEverywhere());
+    EXPECT_EQ(loaded.warning, "");
+    // Only the file itself is left: the temporary one was renamed over it.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsFile, BrokenFileWarnsAndStaysAsItWas) {
+    std::filesystem::create_directories(path_.parent_path());
+    const std::string broken = "volume = 50\nscale = huge\n";
+    std::ofstream(path_) << broken;
+    const LoadedSettings loaded = loadSettings(path_);
+    EXPECT_EQ(loaded.settings.volume, 50);
+    EXPECT_EQ(loaded.settings.scale, Settings{}.scale);
+    EXPECT_NE(loaded.warning.find(path_.string() + " line 2"), std::string::npos) << loaded.warning;
+    EXPECT_EQ(readAll(path_), broken);
+}
+
+TEST_F(SettingsFile, UnreadableFileWarnsWithTheDefaults) {
+    std::filesystem::create_directories(path_);  // a folder where the file should be
+    const LoadedSettings loaded = loadSettings(path_);
+    EXPECT_EQ(loaded.settings, Settings{});
+    EXPECT_NE(loaded.warning.find("cannot read " + path_.string()), std::string::npos) << loaded.warning;
+    EXPECT_THROW(saveSettings(path_, Settings{}), std::runtime_error);  // and it is not replaced either
+    EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+TEST(SettingsPath, FollowsXdgConfigHomeThenHome) {
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> config = keep("XDG_CONFIG_HOME");
+    const std::optional<std::string> home = keep("HOME");
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(settingsPath(), std::filesystem::path("/cfg/wendle/settings.ini"));
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+    EXPECT_EQ(settingsPath(), std::filesystem::path("/home/player/.config/wendle/settings.ini"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(settingsPath(), std::nullopt);
+    for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", config}, std::pair{"HOME", home}}) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+}
+
+}  // namespace
+}  // namespace wendle
