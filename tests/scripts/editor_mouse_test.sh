@@ -29,7 +29,7 @@ if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
     cat "$workdir/err.log" >&2
     exit 1
 fi
-window=$(xdotool search --name '^wendle$' | head -1)
+window=$(wendle_window)
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 sleep 0.5
 

@@ -119,6 +119,8 @@ run_case() {  # name how(close|term) delay data-folder demo-tokens
     local sent
     sent=$(date +%s%N)
     if [ "$how" = close ]; then
+        # The window found first may have been replaced by SDL's renderer meanwhile.
+        window=$(wendle_window) || fail "$name: the window went away before the close"
         close_window "$window" || fail "$name: could not send the close"
     else
         kill -TERM "$wendle_pid"

@@ -40,7 +40,7 @@ if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
     cat "$workdir/err.log" >&2
     exit 1
 fi
-window=$(xdotool search --name '^wendle$' | head -1)
+window=$(wendle_window)
 
 # Where the 320 x 200 picture lies on the screen: the window's 4:3 rectangle, letter-boxed.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -75,9 +75,24 @@ colour_count() {  # file colour width height left top
         -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
 }
 
-# Waits up to 10 s for the program's window; prints its id.
+# Waits up to 10 s for the program's window; prints its id. SDL may replace the first
+# window it makes when its renderer needs another visual, so an id counts only once it
+# is the one window of that name and still there a moment later.
 wendle_window() {
-    timeout 10 xdotool search --sync --name '^wendle$' 2>/dev/null | head -1
+    local first second
+    for _ in $(seq 1 50); do
+        first=$(xdotool search --name '^wendle$' 2>/dev/null)
+        if [ -n "$first" ] && [ "$(printf '%s\n' "$first" | wc -l)" -eq 1 ]; then
+            sleep 0.1
+            second=$(xdotool search --name '^wendle$' 2>/dev/null)
+            if [ "$first" = "$second" ] && xwininfo -id "$first" >/dev/null 2>&1; then
+                echo "$first"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # The window's place on the screen, "x y width height": xwininfo's absolute position
