@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes data/demos/levelNN.demo and whole_game.demo from the routes in tools/routes/.
 
 Each route is played on the pixel model and cut at its completion, so the level demos can
@@ -6,37 +6,45 @@ be chained: the whole-game demo is the start keys followed by every level's fram
 Replay the results with the game itself (the level demo tests do) before trusting them.
 """
 
+import argparse
 import os
 import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+import game_tables  # noqa: E402
 import make_demo  # noqa: E402
 import play_model  # noqa: E402
 
 SOURCE = os.path.dirname(TOOLS)
-LEVEL_FILES = ["LVl1", "LVl11", "LVl3", "LVl4", "LVl5", "LVl6", "LVl7", "LVl8", "LVl11", "LVl5", "LVl3",
-               "LVl12", "LVl5", "LVl8", "LVl8", "LVl11", "LVl16", "LVl17", "LVl18", "LVl19", "LVl20", "LVl20"]
 
 
-def level_demo(level):
+def level_demo(game, level):
     with open(os.path.join(TOOLS, "routes", f"level{level:02d}.route")) as stream:
         lines = make_demo.parse_route(stream.read())
     polls = [poll for line, _ in lines for poll in line]
-    codes = play_model.read_codes(os.path.join(SOURCE, "data", "old", LEVEL_FILES[level] + ".LVL"))
+    file = game.level_file(level)
+    codes = play_model.read_codes(os.path.join(SOURCE, "data", "old", file))
     outcome, frame, _ = play_model.play(codes, level, polls)
     if outcome != "Completed":
         sys.exit(f"level {level}: the route ends in {outcome or 'no outcome'} at frame {frame}")
-    heading = f"Level number {level} ({LEVEL_FILES[level]}.LVL): completes in frame {frame}; run with --warp {level}"
+    heading = f"Level number {level} ({file}): completes in frame {frame}; run with --warp {level}"
     return make_demo.write_demo(lines, frame - 1, heading), frame
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    game_tables.add_option(parser)
+    args = parser.parse_args()
+    try:
+        game = play_model.rules(args.tables)
+    except game_tables.TablesMissing as problem:
+        sys.exit(f"build_demos: {problem}")
     demos = os.path.join(SOURCE, "data", "demos")
     whole = ["# The whole game from the title menu to the completion ending, every level at its first attempt",
              f"{make_demo.START}    # play, first character, normal mode"]
-    for level in range(len(LEVEL_FILES)):
-        text, frame = level_demo(level)
+    for level in range(len(game.levels)):
+        text, frame = level_demo(game, level)
         with open(os.path.join(demos, f"level{level:02d}.demo"), "w") as stream:
             stream.write(text)
         body = text.splitlines()[2:]  # without the heading and the start keys

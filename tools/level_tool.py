@@ -1,29 +1,44 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Shows, checks and test-plays level files (data/old/LVl*.LVL).
 
   level_tool.py show FILE...            the grid as a picture, one character per tile
   level_tool.py check FILE...           the file's form; exit status 1 on a bad file
   level_tool.py route LEVEL FILE ROUTE  play a route (see make_demo.py) on the pixel model
+
+The tile codes, the end code and the grid's width come from the game (see
+game_tables.py); put --tables FILE first to read them from a saved copy.
 """
 
-import sys
 import os
+import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_tables  # noqa: E402
 
-COLUMNS, ROWS = 12, 10
-CELLS = COLUMNS * ROWS
-END_CODE = "6"
+# A level as designed fills the grid: ten rows of the game's columns.
+ROWS = 10
+# The tool's own letters for the game's tile codes.
 PICTURE = {"1": ".", "2": "#", "3": "=", "4": "+", "5": "~"}
+UNKNOWN_TILE = "?"
 LEGEND = ". grass   # lava   = road   + border   ~ water"
+
+
+class Form:
+    """What a level file may hold, from the game's tables."""
+
+    def __init__(self, tables):
+        self.codes = [tile["code"] for tile in tables["tiles"]]
+        self.end_code = tables["endCode"]
+        self.columns = tables["grid"]["columns"]
+        self.cells = self.columns * ROWS
 
 
 class BadLevel(Exception):
     pass
 
 
-def parse(data):
-    """The 120 tile codes of a file in the usual form, or BadLevel saying what is wrong."""
+def parse(data, form):
+    """The tile codes of a full grid in the usual file form, or BadLevel saying what is wrong."""
     if b"\x1a" in data:
         raise BadLevel("holds a Ctrl-Z, which the game reads as the end of the file")
     if b"\r\n" not in data and b"\n" in data:
@@ -35,42 +50,45 @@ def parse(data):
     for number, line in enumerate(lines, 1):
         if "\r" in line or "\n" in line:
             raise BadLevel(f"line {number}: a stray carriage return or line feed")
-    if END_CODE not in lines:
-        raise BadLevel('no end code "6": the game stops with "Input past end of file"')
-    end = lines.index(END_CODE)
+    end_code = form.end_code
+    if end_code not in lines:
+        raise BadLevel(f'no end code "{end_code}": the game stops with "Input past end of file"')
+    end = lines.index(end_code)
     if end + 1 != len(lines):
-        raise BadLevel(f'{len(lines) - end - 1} line(s) after the end code "6"')
+        raise BadLevel(f'{len(lines) - end - 1} line(s) after the end code "{end_code}"')
     codes = lines[:end]
     for number, code in enumerate(codes, 1):
-        if code not in PICTURE:
-            raise BadLevel(f"line {number}: {code!r} is not a tile code 1-5")
-    if len(codes) != CELLS:
-        raise BadLevel(f"{len(codes)} tile codes, the grid needs exactly {CELLS}")
+        if code not in form.codes:
+            raise BadLevel(f"line {number}: {code!r} is not a tile code {', '.join(form.codes)}")
+    if len(codes) != form.cells:
+        raise BadLevel(f"{len(codes)} tile codes, the grid needs exactly {form.cells}")
     return codes
 
 
-def picture(codes):
-    rows = ["".join(PICTURE[c] for c in codes[r * COLUMNS:(r + 1) * COLUMNS]) for r in range(ROWS)]
+def picture(codes, form):
+    columns = form.columns
+    rows = ["".join(PICTURE.get(c, UNKNOWN_TILE) for c in codes[r * columns:(r + 1) * columns])
+            for r in range(ROWS)]
     return "\n".join(rows) + "\n" + LEGEND
 
 
-def load(path):
+def load(path, form):
     with open(path, "rb") as stream:
-        return parse(stream.read())
+        return parse(stream.read(), form)
 
 
-def command_show(paths):
+def command_show(form, paths):
     for path in paths:
         print(path)
-        print(picture(load(path)))
+        print(picture(load(path, form), form))
     return 0
 
 
-def command_check(paths):
+def command_check(form, paths):
     status = 0
     for path in paths:
         try:
-            load(path)
+            load(path, form)
             print(f"{path}: ok")
         except (BadLevel, OSError) as problem:
             print(f"{path}: {problem}", file=sys.stderr)
@@ -78,28 +96,35 @@ def command_check(paths):
     return status
 
 
-def command_route(level, path, route_text):
+def command_route(form, level, path, route_text):
     import make_demo
     import play_model
-    codes = load(path)
+    codes = load(path, form)
     polls = [poll for line, _ in make_demo.parse_route(route_text) for poll in line]
     outcome, frame, attempt = play_model.play(codes, int(level), polls, extra_frames=50)
     print(f"level {level}: {outcome or 'no outcome'} in frame {frame}; "
-          f"figure at ({attempt.x}, {attempt.y}) facing {attempt.direction}; {len(polls)} polls")
+          f"figure at ({attempt.x}, {attempt.y}) facing {attempt.direction:g}; {len(polls)} polls")
     return 0 if outcome == "Completed" else 1
 
 
 def main(argv):
-    if len(argv) < 2 or argv[0] not in ("show", "check", "route"):
+    tables_file = None
+    if argv[:1] == ["--tables"] and len(argv) > 1:
+        tables_file, argv = argv[1], argv[2:]
+    if len(argv) < 2 or argv[0] not in ("show", "check", "route") or (argv[0] == "route" and len(argv) != 4):
         print(__doc__, file=sys.stderr)
         return 2
     try:
+        tables = game_tables.load(tables_file)
+        form = Form(tables)
         if argv[0] == "show":
-            return command_show(argv[1:])
+            return command_show(form, argv[1:])
         if argv[0] == "check":
-            return command_check(argv[1:])
-        return command_route(*argv[1:4])
-    except (BadLevel, OSError) as problem:
+            return command_check(form, argv[1:])
+        import play_model
+        play_model.rules(tables_file)
+        return command_route(form, *argv[1:4])
+    except (BadLevel, OSError, game_tables.TablesMissing) as problem:
         print(f"level_tool: {problem}", file=sys.stderr)
         return 1
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns a compact route into a demo a human could type: one key every 7 frames.
 
 Route syntax (white space separated, `#` comments, one line of the route becomes one line
@@ -18,6 +18,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_tables  # noqa: E402
 import play_model  # noqa: E402
 
 KEY_GAP = 6
@@ -86,12 +87,17 @@ def main():
     parser.add_argument("--level", type=int, help="level number 0-21, to cut the demo at its completion")
     parser.add_argument("--file", help="the level file, with --level")
     parser.add_argument("--heading", default="", help="comment line at the top of the demo")
+    game_tables.add_option(parser)
     args = parser.parse_args()
     with open(args.route) as stream:
         lines = parse_route(stream.read())
     polls = [poll for line, _ in lines for poll in line]
     limit = len(polls)
     if args.level is not None:
+        try:
+            play_model.rules(args.tables)
+        except game_tables.TablesMissing as problem:
+            sys.exit(f"make_demo: {problem}")
         outcome, frame, _ = play_model.play(play_model.read_codes(args.file), args.level, polls)
         if outcome != "Completed":
             sys.exit(f"make_demo: the route ends in {outcome or 'no outcome'} at frame {frame}")

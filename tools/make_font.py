@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes src/platform/font_glyphs.cpp: the 8x8, 8x14 and 8x16 text glyphs.
 
 Source: the Lat15-VGA8, Lat15-VGA14 and Lat15-VGA16 console fonts of Debian's

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns an image into the game's title picture file (wendle.PED).
 
 The file is a stream of numbers: a colour per pixel, 777 at the start of every new

@@ -1,11 +1,11 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Finds a shortest human-feasible route through a level on the pixel model.
 
 Breadth-first over "press one key, then 6 frames without a key" (and, on laser levels,
 "wait 7 frames"), so every route it finds keeps keys 7 frames apart. Prints the route in
 make_demo.py's syntax.
 
-  route_solver.py LEVEL FILE [--max-steps N]
+  route_solver.py LEVEL FILE [--max-steps N] [--tables FILE]
 """
 
 import argparse
@@ -15,23 +15,23 @@ import sys
 from collections import deque
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_tables  # noqa: E402
 import play_model  # noqa: E402
 
 STEP_FRAMES = 7
 WAIT = "."
 
 
-def actions(level):
-    keys = ["p", "a", "q", "o"] + (["j"] if level >= play_model.FIRST_JUMP_LEVEL else [])
-    return keys + ([WAIT] if level in play_model.LASERS else [])
+def actions(game, level):
+    keys = sorted(game.turns) + (["j"] if level in game.jump_levels else [])
+    return keys + ([WAIT] if level in game.lasers else [])
 
 
 def advance(attempt, action):
     """Plays one step on a copy; returns (outcome, attempt copy)."""
     after = copy.copy(attempt)
-    after.screen = play_model.Screen()
-    after.screen.pixels = bytearray(attempt.screen.pixels)
-    key = {"j": " ", WAIT: None}.get(action, action)
+    after.screen = attempt.screen.copy()
+    key = {"j": attempt.game.jump_key, WAIT: None}.get(action, action)
     for index in range(STEP_FRAMES):
         outcome = after.frame_step(key if index == 0 else None)
         if outcome:
@@ -39,14 +39,19 @@ def advance(attempt, action):
     return None, after
 
 
-# The figure's corner must stay on the grid: the frame's grey bands are walkable, and a
-# route along them would pass every level by.
-GRID_BOUNDS = (100, 50, 220, 150)
-STRIP_BOUNDS = (100, 50, 260, 170)
+# The figure's corner must stay on the grid of a full level file (or reach a level's
+# strip): the frame's grey bands are walkable, and a route along them would pass every
+# level by.
+ROWS = 10
 
 
 def on_ground(attempt):
-    left, top, right, bottom = STRIP_BOUNDS if attempt.level == play_model.STRIP_LEVEL else GRID_BOUNDS
+    game = attempt.game
+    left, top = game.grid_x, game.grid_y
+    right, bottom = left + game.cell * game.columns, top + game.cell * ROWS
+    if attempt.level in game.strips:
+        (_, _, strip_right, strip_bottom), _ = game.strips[attempt.level]
+        right, bottom = max(right, strip_right), max(bottom, strip_bottom)
     return left <= attempt.x <= right and top <= attempt.y <= bottom
 
 
@@ -56,13 +61,14 @@ def state_key(attempt):
 
 def solve(codes, level, max_steps):
     start = play_model.Attempt(codes, level)
+    moves = actions(start.game, level)
     queue = deque([(start, [])])
     seen = {state_key(start)}
     while queue:
         attempt, route = queue.popleft()
         if len(route) >= max_steps:
             continue
-        for action in actions(level):
+        for action in moves:
             outcome, after = advance(attempt, action)
             if outcome == "Completed":
                 return route + [action], after.frame
@@ -93,7 +99,12 @@ def main():
     parser.add_argument("level", type=int)
     parser.add_argument("file")
     parser.add_argument("--max-steps", type=int, default=160)
+    game_tables.add_option(parser)
     args = parser.parse_args()
+    try:
+        play_model.rules(args.tables)
+    except game_tables.TablesMissing as problem:
+        sys.exit(f"route_solver: {problem}")
     route, frame = solve(play_model.read_codes(args.file), args.level, args.max_steps)
     if route is None:
         sys.exit(f"route_solver: no route within {args.max_steps} steps")

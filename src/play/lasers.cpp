@@ -12,17 +12,6 @@ namespace wendle {
 
 namespace {
 
-struct LaserBlock {
-    float level;
-    float left;
-    float top;
-    float right;
-    float bottom;
-    int colourAbove;  // while the countdown is above the threshold
-    int colourBelow;  // while it is below; at the threshold nothing is painted
-    float threshold;
-};
-
 using palette::Green;
 using palette::Red;
 using palette::Yellow;
@@ -94,6 +83,8 @@ void runBlock(Display& display, const LaserBlock& block, RunState& run) {
 }
 
 }  // namespace
+
+std::span<const LaserBlock> laserBlocks() { return LaserBlocks; }
 
 void updateLasers(Display& display, RunState& run) {
     for (const LaserBlock& block : LaserBlocks) {

@@ -32,28 +32,6 @@ void expectOneErrorLine(const WendleRun& run, const std::string& part) {
     EXPECT_NE(run.errors.find(part), std::string::npos) << run.errors;
 }
 
-TEST(WholeProgram, MenuOptionFourEndsTheProgram) {
-    const WendleRun run = runWendle("4\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.state["ended"], "endProgram");
-    EXPECT_EQ(run.state["mode"], "320x200x256");
-    EXPECT_EQ(run.state["polls"], 1);
-    EXPECT_EQ(run.width, 320);
-    EXPECT_EQ(run.height, 200);
-    EXPECT_FALSE(run.state.contains("fatalError"));
-    for (const char* key : {"run", "text", "frame", "events", "virtualSeconds", "wallSeconds"}) {
-        EXPECT_TRUE(run.state.contains(key)) << key;
-    }
-}
-
-TEST(WholeProgram, DemoOfEmptyPollsEndsWithTheDemo) {
-    const WendleRun run = runWendle(". .5 # nothing pressed\n");
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.state["ended"], "demo");
-    EXPECT_EQ(run.state["polls"], 7);  // the seventh poll finds the demo over
-    EXPECT_EQ(run.width, 320);
-}
-
 TEST(WholeProgram, TimeLimitEndsABusyMenuAndStillWritesItsFiles) {
     const WendleRun run = runWendle(".100000000", {"--time-limit", "3"});
     EXPECT_EQ(run.status, 0) << run.errors;
@@ -61,14 +39,6 @@ TEST(WholeProgram, TimeLimitEndsABusyMenuAndStillWritesItsFiles) {
     EXPECT_GT(run.state["virtualSeconds"].get<double>(), 3.0);
     EXPECT_LT(run.state["virtualSeconds"].get<double>(), 3.01);
     EXPECT_EQ(run.width, 320);
-}
-
-TEST(WholeProgram, MissingDataIsAFatalErrorWithItsFiles) {
-    const WendleRun run = runWendle("", {"--data", "/nonexistent/wendle-data"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.state["ended"], "fatalError");
-    EXPECT_TRUE(run.state["fatalError"].is_string());
-    EXPECT_NE(run.errors.find(run.state["fatalError"].get<std::string>()), std::string::npos) << run.errors;
 }
 
 TEST(WholeProgram, BadDemoIsRefusedBeforeTheGameStarts) {

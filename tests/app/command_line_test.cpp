@@ -1,5 +1,6 @@
 // The command line: every option read, bad ones refused with one line and status 2.
 #include "app/command_line.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--time-limit", "nan"}, std::vector<std::string>{"--scale", "0"},
                       std::vector<std::string>{"--scale", "17"}, std::vector<std::string>{"--demo"},
                       std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
-                      std::vector<std::string>{"--scale", "2x"}));
+                      std::vector<std::string>{"--scale", "2x"}),
+    [](const auto& info) {
+        // "--warp 22" reads as warp_22: an option's dashes say nothing here.
+        std::string words;
+        for (const std::string& word : info.param) {
+            words += (words.empty() ? "" : " ") + (word.rfind("--", 0) == 0 ? word.substr(2) : word);
+        }
+        return testing::caseName(words, info.index);
+    });
 
 TEST(CommandLine, HelpListsEveryOption) {
     auto parsed = parse({"--help"});

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/demo_script.h"
+#include "levels/level_catalogue.h"
 #include "support/run_wendle.h"
 
 namespace wendle {
@@ -17,7 +19,6 @@ namespace {
 using testing::runWendle;
 using testing::WendleRun;
 
-constexpr int LevelCount = 22;
 constexpr int StartKeys = 3;     // "1" play, "1" first character, "n" normal mode
 constexpr int KeyGapFrames = 7;  // a held key repeats about every 7 frames at 200 frames a second
 constexpr int RacerWinsInFrame = 851;
@@ -39,24 +40,12 @@ std::string readDemo(const std::string& name) {
     return text.str();
 }
 
-// The demo as one entry per poll: true for a key, false for a poll that finds none.
-std::vector<bool> pollsOf(const std::string& demo) {
+// The demo as the game reads it, one entry per poll: true for a key, false for a poll
+// that finds none (a <shift> met at a poll is such an empty poll).
+std::vector<bool> pollsOf(const std::string& name) {
     std::vector<bool> polls;
-    std::istringstream lines(demo);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string token;
-        while (words >> token) {
-            if (token[0] == '.') {
-                const int count = token.size() > 1 ? std::stoi(token.substr(1)) : 1;
-                polls.insert(polls.end(), static_cast<std::size_t>(count), false);
-                continue;
-            }
-            const std::size_t star = token.find('*', 1);
-            const int count = star == std::string::npos ? 1 : std::stoi(token.substr(star + 1));
-            polls.insert(polls.end(), static_cast<std::size_t>(count), true);
-        }
+    for (const DemoStep& step : loadDemo(demoPath(name))) {
+        polls.insert(polls.end(), static_cast<std::size_t>(step.count), step.kind == DemoStep::Kind::Key);
     }
     return polls;
 }
@@ -74,8 +63,8 @@ int smallestKeyGap(const std::vector<bool>& polls, std::size_t begin, std::size_
     return smallest;
 }
 
-int smallestKeyGap(const std::string& demo) {
-    const std::vector<bool> polls = pollsOf(demo);
+int smallestKeyGap(const std::string& name) {
+    const std::vector<bool> polls = pollsOf(name);
     return smallestKeyGap(polls, StartKeys, polls.size());
 }
 
@@ -104,10 +93,7 @@ TEST_P(LevelDemo, CompletesItsLevelOnTheFirstAttempt) {
     }
 }
 
-TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) {
-    const std::string demo = readDemo(levelDemoName(GetParam()));
-    EXPECT_GE(smallestKeyGap(demo), KeyGapFrames);
-}
+TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) { EXPECT_GE(smallestKeyGap(levelDemoName(GetParam())), KeyGapFrames); }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(0, LevelCount),
                          [](const ::testing::TestParamInfo<int>& info) {
@@ -130,7 +116,7 @@ TEST(WholeGameDemo, PlaysEveryLevelOnceAndEndsWithTheCompletionEnding) {
     }
     // A level's frames take one poll each but its completing frame polls nothing; between
     // levels the completion tune plays, so the key spacing is checked level by level.
-    const std::vector<bool> polls = pollsOf(demo);
+    const std::vector<bool> polls = pollsOf("whole_game.demo");
     std::size_t begin = StartKeys;
     for (const auto& event : events) {
         const std::size_t end = begin + event["frame"].get<std::size_t>() - 1;

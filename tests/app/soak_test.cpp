@@ -2,21 +2,12 @@
 // must hold however the game is played, and that a long run needs no more memory than a short one.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levels/level_catalogue.h"
 #include "support/run_wendle.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,8 +26,6 @@
 #endif
 #endif
 
-extern char** environ;
-
 namespace wendle {
 namespace {
 
@@ -43,8 +33,7 @@ using nlohmann::json;
 using testing::runWendle;
 using testing::WendleRun;
 
-constexpr int LevelCount = 22;
-constexpr int CompletedGame = 22;
+constexpr int CompletedGame = LevelCount;               // the level number of a finished game
 constexpr std::uint64_t DefaultFramesPerLevel = 20000;  // WENDLE_SOAK_FRAMES overrides
 constexpr std::uint32_t SeedBase = 7001;
 constexpr int LongestIdleRun = 40;  // polls without a key between two keys, at most
@@ -166,6 +155,8 @@ SoakFigures checkSoakRun(const WendleRun& result, int level) {
     return figures;
 }
 
+std::string levelCaseName(const ::testing::TestParamInfo<int>& info) { return "level" + std::to_string(info.param); }
+
 class Soak : public ::testing::TestWithParam<int> {};
 
 TEST_P(Soak, RandomKeysKeepTheRunWhole) {
@@ -178,36 +169,12 @@ TEST_P(Soak, RandomKeysKeepTheRunWhole) {
                 figures.attempts);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, Soak, ::testing::Range(0, LevelCount));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Soak, ::testing::Range(0, LevelCount), levelCaseName);
 
-// Runs the program on a demo and hands back its peak resident size in kilobytes, from
-// the child's own resource use.
+// The peak resident size in kilobytes of the program run on a demo, or -1 when it failed.
 long peakKilobytesOf(const std::string& demo, int level) {
-    const std::filesystem::path demoFile =
-        std::filesystem::temp_directory_path() / ("wendle-soak-" + std::to_string(getpid()) + ".demo");
-    std::ofstream(demoFile, std::ios::binary) << demo;
-    std::vector<std::string> args{WENDLE_BINARY,     "--headless", "--demo",
-                                  demoFile.string(), "--data",     WENDLE_SOURCE_DATA};
-    for (const std::string& arg : argsFor(level)) args.push_back(arg);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    long peak = -1;
-    if (spawned == 0) {
-        int status = 0;
-        rusage usage{};
-        while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR) {}
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) peak = usage.ru_maxrss;
-    }
-    std::filesystem::remove(demoFile);
-    return peak;
+    const WendleRun run = runWendle(demo, argsFor(level));
+    return run.status == 0 ? run.peakKilobytes : -1;
 }
 
 class SoakMemory : public ::testing::TestWithParam<int> {};
@@ -229,7 +196,7 @@ TEST_P(SoakMemory, LongRunNeedsNoMoreThanShortRun) {
     EXPECT_LE(longPeak, shortPeak + MemoryAllowanceKb);
 }
 
-INSTANTIATE_TEST_SUITE_P(OpenAndDeadlyLevels, SoakMemory, ::testing::ValuesIn(MemoryLevels));
+INSTANTIATE_TEST_SUITE_P(OpenAndDeadlyLevels, SoakMemory, ::testing::ValuesIn(MemoryLevels), levelCaseName);
 
 }  // namespace
 }  // namespace wendle

@@ -3,6 +3,7 @@
 #include "game/run_controller.h"
 #include "game_rig.h"
 #include "platform/keystrokes.h"
+#include "support/expect_thrown.h"
 
 namespace wendle::testing {
 namespace {
@@ -89,12 +90,7 @@ TEST(TitleMenu, MissingPictureIsFatal) {
     TempDataFolder empty;
     GameRig rig(empty.path());
     rig.host.type("4");
-    try {
-        rig.runProgram();
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "File not found");
-    }
+    EXPECT_TRUE(failsWith([&] { rig.runProgram(); }, "File not found"));
 }
 
 TEST(InformationScreens, InstructionsShowTheirPageAndBringBackANewTitle) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game_rig.h"
+#include "support/expect_thrown.h"
 #include "support/png_reader.h"
 
 namespace wendle::testing {
@@ -130,23 +131,12 @@ TEST_F(TitlePicture, WideRowsAreClippedAtTheRightEdge) {
 }
 
 TEST_F(TitlePicture, MissingEndMarkerIsInputPastEndOfFileAfterPaintingWhatWasRead) {
-    try {
-        paint("1,2,3\r\n");
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "Input past end of file");
-        EXPECT_NE(error.where().find("wendle.PED"), std::string::npos);
-    }
+    EXPECT_TRUE(failsWith([&] { paint("1,2,3\r\n"); }, "Input past end of file", "wendle.PED"));
     EXPECT_EQ(pixel(2, 0), 3);
 }
 
 TEST_F(TitlePicture, MissingFileIsFileNotFound) {
-    try {
-        drawTitlePicture(platform);
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "File not found");
-    }
+    EXPECT_TRUE(failsWith([&] { drawTitlePicture(platform); }, "File not found"));
 }
 
 TEST_F(TitlePicture, IsReadAfreshEveryTime) {

@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "platform/keystrokes.h"
+#include "support/case_names.h"
+#include "support/expect_thrown.h"
 
 namespace wendle {
 namespace {
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"p p*2 p", {key("p", 4)}}, TokenCase{". .3 .", {empty(5)}}, TokenCase{"p P", {key("p"), key("P")}},
         // Comments, blank lines and every kind of white space.
         TokenCase{"# nothing\n\n  \t\r\n", {}}, TokenCase{"1 # menu\n.10\r\n4", {key("1"), empty(10), key("4")}},
-        TokenCase{"p#comment right after", {key("p")}}, TokenCase{"", {}}));
+        TokenCase{"p#comment right after", {key("p")}}, TokenCase{"", {}}),
+    [](const auto& info) { return testing::caseName(info.param.text, info.index); });
 
 struct BadCase {
     const char* text;
@@ -57,12 +60,9 @@ struct BadCase {
 class BadDemoTokens : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadDemoTokens, NameFileLineAndToken) {
-    try {
-        parseDemo(GetParam().text, "bad.demo");
-        FAIL() << "accepted " << GetParam().text;
-    } catch (const DemoError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
-    }
+    const auto error = testing::thrownBy<DemoError>([this] { parseDemo(GetParam().text, "bad.demo"); });
+    ASSERT_TRUE(error) << "accepted " << GetParam().text;
+    EXPECT_STREQ(error->what(), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"<", "bad.demo:1: bad demo token \"<\""}, BadCase{"<space", "bad.demo:1: bad demo token \"<space\""},
         BadCase{"p*99999999999999999999", "bad.demo:1: bad demo token \"p*99999999999999999999\""},
         BadCase{"\xc3\xa9", "bad.demo:1: bad demo token \"\\xc3\\xa9\""},
-        BadCase{"a\x01", "bad.demo:1: bad demo token \"a\\x01\""}));
+        BadCase{"a\x01", "bad.demo:1: bad demo token \"a\\x01\""}),
+    [](const auto& info) { return testing::caseName(info.param.text, info.index); });
 
 TEST(DemoFile, MissingOrFolderIsAnError) {
     EXPECT_THROW(loadDemo("/nonexistent/wendle.demo"), DemoError);
@@ -89,12 +90,9 @@ TEST(DemoFile, ErrorsQuoteThePathGiven) {
     const auto path =
         std::filesystem::temp_directory_path() / ("wendle_demo_script_" + std::to_string(::getpid()) + ".demo");
     std::ofstream(path) << "1\n.5 <nope>\n";
-    try {
-        loadDemo(path);
-        FAIL();
-    } catch (const DemoError& error) {
-        EXPECT_EQ(std::string(error.what()), path.string() + ":2: bad demo token \"<nope>\"");
-    }
+    const auto error = testing::thrownBy<DemoError>([&] { loadDemo(path); });
+    ASSERT_TRUE(error) << "accepted " << path;
+    EXPECT_EQ(std::string(error->what()), path.string() + ":2: bad demo token \"<nope>\"");
     std::filesystem::remove(path);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace wendle {
 namespace {
 
@@ -28,7 +30,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
                                                1920, 1080, 640, 350, false, {240, 0, 1440, 1080}},  // every mode is 4:3
                                            BoxCase{960, 600, 320, 200, true, {0, 0, 960, 600}},  // square pixels: 16:10
                                            BoxCase{960, 720, 320, 200, true, {0, 60, 960, 600}},
-                                           BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}));
+                                           BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}),
+                         [](const auto& info) {
+                             const BoxCase& c = info.param;
+                             return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +
+                                    "_picture" + std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                    (c.square ? "_square" : "") + "_" + std::to_string(info.index);
+                         });
 
 TEST(Enlargement, SmallestWholeFactorsThatCoverTheTarget) {
     EXPECT_EQ(enlargement(320, 200, {0, 0, 960, 720}, 8192), (Enlargement{3, 4}));

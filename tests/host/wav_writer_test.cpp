@@ -13,6 +13,7 @@
 #include "host/wav_writer.h"
 #include "platform/music_player.h"
 #include "platform/sequencer.h"
+#include "support/expect_thrown.h"
 
 namespace wendle {
 namespace {
@@ -73,12 +74,9 @@ TEST_F(WavFile, LoudSamplesClipInsteadOfWrapping) {
 
 TEST(WavWriter, UnwritablePathIsAReadableError) {
     const std::string path = "/nonexistent-folder/wendle.wav";
-    try {
-        WavWriter writer(path, Sequencer::SampleRate);
-        FAIL() << "opened " << path;
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
-    }
+    const auto error = testing::thrownBy<std::runtime_error>([&] { WavWriter writer(path, Sequencer::SampleRate); });
+    ASSERT_TRUE(error) << "opened " << path;
+    EXPECT_NE(std::string(error->what()).find(path), std::string::npos) << error->what();
 }
 
 }  // namespace

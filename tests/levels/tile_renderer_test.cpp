@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "support/expect_thrown.h"
 #include "support/scripted_host.h"
 
 namespace wendle {
@@ -169,12 +170,7 @@ TEST_F(TileRendererTest, RepaintingGivesTheSamePixelsWhateverWasThere) {
 }
 
 TEST_F(TileRendererTest, FileEndingBeforeItsEndCodePaintsWhatItHasThenFails) {
-    try {
-        paint(levelText({"2", "2"}));
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "Input past end of file");
-    }
+    EXPECT_TRUE(testing::failsWith([&] { paint(levelText({"2", "2"})); }, "Input past end of file"));
     EXPECT_EQ(display.readPixel(105, 55), 4);
     EXPECT_EQ(display.readPixel(115, 55), 4);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/program_end.h"
+#include "support/expect_thrown.h"
 
 namespace wendle {
 namespace {
@@ -222,13 +223,7 @@ TEST_F(DrawingTest, CircleIsSquashedByTheModeAspect) {
 }
 
 TEST_F(DrawingTest, NegativeCircleRadiusIsAnIllegalCall) {
-    try {
-        display.drawCircle(10, 10, -3, 1);
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "Illegal function call");
-        EXPECT_EQ(error.where(), "drawCircle");
-    }
+    EXPECT_TRUE(testing::failsWith([&] { display.drawCircle(10, 10, -3, 1); }, "Illegal function call", "drawCircle"));
 }
 
 TEST_F(DrawingTest, TileMarkStrokesPaintFromThePen) {

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/font.h"
 #include "platform/program_end.h"
+#include "support/expect_thrown.h"
 
 namespace wendle {
 namespace {
@@ -229,13 +230,7 @@ TEST(TextModes, OutOfRangeArgumentsAreIllegalCalls) {
     EXPECT_NO_THROW(display.setTextColour(255));
     EXPECT_THROW(display.setTextColour(256), FatalError);
     EXPECT_THROW(display.locate(1, 41), FatalError);
-    try {
-        display.locate(26, 1);
-        FAIL() << "no error";
-    } catch (const FatalError& error) {
-        EXPECT_EQ(error.message(), "Illegal function call");
-        EXPECT_EQ(error.where(), "locate");
-    }
+    EXPECT_TRUE(testing::failsWith([&] { display.locate(26, 1); }, "Illegal function call", "locate"));
 }
 
 TEST(Font, EveryPrintableCharacterHasAGlyphInEveryHeight) {

@@ -9,6 +9,7 @@
 #include "game/tunes.h"
 #include "platform/music_player.h"
 #include "platform/program_end.h"
+#include "support/case_names.h"
 
 namespace wendle {
 namespace {
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(DotsAndArticulation, NoteLength,
                                            LengthCase{"L16N1", {64, 9}},                   // N takes the default length
                                            LengthCase{"T32L1P1", {4500}},                  // the longest plain note
                                            LengthCase{"MLT32L1C..............", {8989}}),  // dots stop adding at 0
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return testing::caseName(info.param.tune, info.index); });
 
 struct PitchCase {
     std::string_view tune;
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NotePitch,
                                            PitchCase{"N84", 7902}, PitchCase{"O0<C", 65},  // no octave below 0
                                            PitchCase{"O6>C", 4186},                        // none above 6
                                            PitchCase{"O3>C", 1047}, PitchCase{"O3<C", 262}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return testing::caseName(info.param.tune, info.index); });
 
 TEST(TuneParsing, BlanksAndLetterCaseDoNotMatter) {
     EXPECT_EQ(parseFresh(" o3 c 8 . ml d+16 t 200 n 40 p 8 . "), parseFresh("O3C8.MLD#16T200N40P8."));
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadTune,
                          ::testing::Values("C-", "B#", "B+", "E#", "F-", "X", "O2X", "C#-", "O7", "O", "T20", "T256",
                                            "T", "L65", "L0", "L", "C65", "N85", "N", "P", "P65", "M", "MX", "MBM",
                                            "C;D", "T99999999999999999999", "O1 2"),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return testing::caseName(info.param, info.index); });
 
 }  // namespace
 }  // namespace wendle

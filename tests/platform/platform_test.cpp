@@ -4,6 +4,7 @@
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "support/expect_thrown.h"
 #include "support/scripted_host.h"
 
 namespace wendle {
@@ -85,13 +86,7 @@ TEST(PlatformEnd, EndProgramSilencesTheMusicAndEndsWithStatusZero) {
     PlatformRig rig;
     rig.platform.playTune("MBL4CDEFGAB");
     EXPECT_GT(rig.platform.sequencer().status().queued, 0u);
-    try {
-        rig.platform.endProgram();
-        FAIL();
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.status, 0);
-        EXPECT_EQ(end.reason, EndReason::EndProgram);
-    }
+    EXPECT_TRUE(testing::endsProgram([&] { rig.platform.endProgram(); }, EndReason::EndProgram, 0));
     EXPECT_EQ(rig.platform.sequencer().status().queued, 0u);
     EXPECT_FALSE(rig.platform.sequencer().status().playing);
 }

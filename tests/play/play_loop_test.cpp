@@ -12,6 +12,7 @@
 #include "levels/run_state.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "support/expect_thrown.h"
 #include "support/scripted_host.h"
 
 namespace wendle {
@@ -167,13 +168,7 @@ TEST_F(PlayLoopTest, JumpFromLevel18LandsWithoutTestingTheWay) {
 TEST_F(PlayLoopTest, EscapeEndsTheProgram) {
     startLevel(0, "LVl1.LVL", OpenGrass);
     type({"p", "\x1b", "p"});
-    try {
-        playLevel(platform, run, log);
-        FAIL() << "returned";
-    } catch (const ProgramEnd& end) {
-        EXPECT_EQ(end.reason, EndReason::EndProgram);
-        EXPECT_EQ(end.status, 0);
-    }
+    EXPECT_TRUE(testing::endsProgram([&] { playLevel(platform, run, log); }, EndReason::EndProgram, 0));
     EXPECT_EQ(log.frame, 2);
     EXPECT_EQ(run.figureX, 103);
 }

@@ -10,11 +10,15 @@ if [ "${#levels[@]}" -ne 14 ]; then
     echo "expected 14 level files, found ${#levels[@]}" >&2
     exit 1
 fi
-python3 "$tool" check "${levels[@]}"
-
-# Broken copies of a good file must each be refused.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# The tool takes the tile codes from the game this test was built with.
+tables="$scratch/tables.json"
+"$(dirname "$1")/wendle_tables" > "$tables"
+check() { python3 "$tool" --tables "$tables" check "$@"; }
+check "${levels[@]}"
+
+# Broken copies of a good file must each be refused.
 good="${levels[0]}"
 tr -d '\r' < "$good" > "$scratch/line_feeds_only.LVL"
 head -c -3 "$good" > "$scratch/no_end_code.LVL"
@@ -23,7 +27,7 @@ head -n 119 "$good" > "$scratch/short.LVL"
 printf '6\r\n' >> "$scratch/short.LVL"
 { cat "$good"; printf '1\r\n'; } > "$scratch/after_end.LVL"
 for broken in "$scratch"/*.LVL; do
-    if python3 "$tool" check "$broken" 2>/dev/null; then
+    if check "$broken" 2>/dev/null; then
         echo "level_tool.py accepted a broken file: $(basename "$broken")" >&2
         exit 1
     fi

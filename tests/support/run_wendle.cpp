@@ -4,6 +4,7 @@
 #include <png.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +59,12 @@ std::string readText(const fs::path& path) {
 // Called with the child's id once it runs; returns when the child may be waited for.
 using WhileRunning = std::function<void(pid_t)>;
 
-int runChild(std::vector<std::string> args, const fs::path& errorFile, const WhileRunning& whileRunning) {
+struct ChildEnd {
+    int status = 0;          // the exit status, 128 + the signal when it was killed
+    long peakKilobytes = 0;  // from the child's own resource use
+};
+
+ChildEnd runChild(std::vector<std::string> args, const fs::path& errorFile, const WhileRunning& whileRunning) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -72,11 +78,12 @@ int runChild(std::vector<std::string> args, const fs::path& errorFile, const Whi
     if (spawned != 0) throw std::runtime_error("cannot start " + args[0]);
     if (whileRunning) whileRunning(child);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0) {
         if (errno != EINTR) throw std::runtime_error("lost the child process");
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return 128 + WTERMSIG(status);  // as a shell reports a killed program
+    // A killed program's status as a shell reports it.
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss};
 }
 
 void readScreen(const fs::path& path, WendleRun& run) {
@@ -131,7 +138,9 @@ WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::ve
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
 
     WendleRun run;
-    run.status = runChild(args, errorFile, whileRunning);
+    const ChildEnd end = runChild(args, errorFile, whileRunning);
+    run.status = end.status;
+    run.peakKilobytes = end.peakKilobytes;
     run.errors = readText(errorFile);
     const std::string state = readText(stateFile);
     if (!state.empty()) run.state = nlohmann::json::parse(state, nullptr, false);
@@ -162,7 +171,7 @@ WendleRun runWendleAndSignal(const std::string& demo, int signal, double audioSe
 int runWendleQuietly(const std::vector<std::string>& args) {
     std::vector<std::string> command{WENDLE_BINARY};
     command.insert(command.end(), args.begin(), args.end());
-    return runChild(command, "/dev/null", {});
+    return runChild(command, "/dev/null", {}).status;
 }
 
 std::string fixturePath(const std::string& relative) { return std::string(WENDLE_FIXTURES) + "/" + relative; }

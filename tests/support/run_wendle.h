@@ -15,6 +15,7 @@ struct WendleRun {
     int width = 0, height = 0;         // the --screen picture
     std::vector<std::uint8_t> screen;  // palette indices, row by row
     std::string errors;                // standard error
+    long peakKilobytes = -1;           // the child's peak resident size
 
     int pixel(int x, int y) const { return screen.at(static_cast<std::size_t>(y * width + x)); }
 };

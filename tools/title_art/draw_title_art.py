@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws the title art (the lettering WENDLE and a fat worm) as a 320 x 200 image in
 the VGA 256-colour palette, indexed, so make_title_picture.py maps it one to one."""
 
