@@ -9,14 +9,9 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/editor_proof_replay.h"
-#include "game/editor.h"
-#include "game/editor_file_system.h"
 #include "game/editor_status.h"
 #include "game/game.h"
-#include "app/settings_file.h"
 #include "app/state_file.h"
-#include "app/window_settings.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
 #include "host/demo_script.h"
@@ -67,33 +62,36 @@ DemoPlayer loadDemoPlayer(const CommandLine& line) {
 
 // A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
 // event; a headless one is handed the stop watch.
-// A headless run never reads or writes the settings; a window run is given them (non-null).
+// A headless run never reads or writes the settings; a window run without them takes
+// its options from the command line alone.
 std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, DemoPlayer demo,
                                DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals,
-                               WindowSettings* settings) {
+                               WindowOptionSource* settings) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
                                               std::move(demo), recorder, wav, stopSignals);
     }
-    const WindowOptions options = settings->options(line);
+    WindowOptions options;
+    if (settings != nullptr) {
+        options = settings->options(line);
+    } else {
+        options.framesPerSecond = line.framesPerSecond;
+        options.scale = line.scale;
+        options.fullscreen = line.fullscreen;
+        options.squarePixels = line.squarePixels;
+    }
     std::optional<DemoPlayer> windowDemo;
     if (line.demo) windowDemo = std::move(demo);
     return window.openHost(options, std::move(windowDemo), recorder);
 }
 
-[[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
-                                 const CommandLine& line) {
-    const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
-    const HeadlessProofReplayer replayer(line.dataFolder);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
-}
-
 // Runs the game (or the editor) until it ends; a fatal error is shown and waited on as
 // the game's own.
-ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line) {
+ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
+                    const ApplicationParts& parts) {
     try {
         try {
-            if (line.editLevel) runLevelEditor(platform, session, editor, line);
+            if (line.editLevel) parts.runEditor(platform, session, editor, line);
             runProgram(platform, session, GameOptions{line.warpLevel});
         } catch (const FatalError& error) {
             platform.fatalError(error.message(), error.where(), error.hostDetail());
@@ -127,8 +125,9 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     return written;
 }
 
-int runWithHost(const CommandLine& line, const WindowHosting& window, RunObserver* observer,
-                Clock::time_point started) {
+int runWithHost(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
+                RunObserver* observer, Clock::time_point started) {
+    if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
     DemoPlayer demo = loadDemoPlayer(line);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;
@@ -148,10 +147,9 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, RunObserve
     std::optional<StopSignalWatch> stopSignals;
     if (line.headless) stopSignals.emplace();
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
-    std::optional<WindowSettings> settings;
-    if (!line.headless) settings.emplace(settingsPath());
-    std::unique_ptr<Host> host =
-        makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings ? &*settings : nullptr);
+    std::unique_ptr<WindowOptionSource> settings;
+    if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
+    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get());
     Platform platform(*host, DataFolder(line.dataFolder));
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;
@@ -161,7 +159,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, RunObserve
     EditorStatus editor;
     if (line.headless) observer = nullptr;
     if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started});
-    const ProgramEnd end = playGame(platform, session, editor, line);
+    const ProgramEnd end = playGame(platform, session, editor, line, parts);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
@@ -175,7 +173,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, RunObserve
 
 }  // namespace
 
-int runApplication(const std::vector<std::string>& args, const WindowHosting& window, RunObserver* observer) {
+int runApplication(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts,
+                   RunObserver* observer) {
     const Clock::time_point started = Clock::now();
     auto parsed = parseCommandLine(args);
     if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
@@ -184,7 +183,7 @@ int runApplication(const std::vector<std::string>& args, const WindowHosting& wi
         return exit->status;
     }
     try {
-        return runWithHost(std::get<CommandLine>(parsed), window, observer, started);
+        return runWithHost(std::get<CommandLine>(parsed), window, parts, observer, started);
     } catch (const BadArgument& error) {
         std::cerr << "wendle: " << error.what() << '\n';
         return BadCommandLine;

@@ -2,16 +2,42 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "host/window_hosting.h"
 
 namespace wendle {
 
 class Host;
 class Platform;
 class WindowHosting;
+struct CommandLine;
+struct EditorStatus;
 struct GameSession;
 struct StateReport;
+
+// Where a window run takes its window options from: the settings file under the command
+// line, on the desktop.
+class WindowOptionSource {
+public:
+    virtual ~WindowOptionSource() = default;
+    // Must outlive the host opened with the options it gives.
+    virtual WindowOptions options(const CommandLine& line) = 0;
+};
+
+// The parts of the program a build may leave out, so that it does not carry their code:
+// the browser page has neither a settings file nor the level editor. A null part is absent.
+struct ApplicationParts {
+    // Opens the player's settings for a window run.
+    std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
+    // Runs the level editor of --edit until the program ends; never returns.
+    void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&) = nullptr;
+};
+
+// Every part: the settings file and the level editor.
+ApplicationParts desktopParts();
 
 // What a run is while it goes: enough to report its state at any moment.
 struct LiveRun {
@@ -35,7 +61,9 @@ public:
 // args holds the program name first, as argv does. Returns the exit status: 0 after
 // endProgram, the end of a demo or the time limit, 1 after a fatal error, 2 for a bad
 // command line (or a demo file that cannot be read). window opens the host and sound
-// of a run without --headless; observer, if given, watches such a run.
-int runApplication(const std::vector<std::string>& args, const WindowHosting& window, RunObserver* observer = nullptr);
+// of a run without --headless; parts says what this build carries; observer, if given,
+// watches a window run.
+int runApplication(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts,
+                   RunObserver* observer = nullptr);
 
 }  // namespace wendle

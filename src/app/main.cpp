@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     const wendle::SdlWindowHosting window;
-    return wendle::runApplication({argv, argv + argc}, window);
+    return wendle::runApplication({argv, argv + argc}, window, wendle::desktopParts());
 }

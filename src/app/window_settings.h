@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/application.h"
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "host/window_hosting.h"
 
 namespace wendle {
 
-class WindowSettings {
+class WindowSettings : public WindowOptionSource {
 public:
     // Reads the file at `path` (none: no file, the defaults), saying on standard error
     // what could not be read.
@@ -19,7 +20,7 @@ public:
 
     // The window's options: the file's settings under the command line's. They tell this
     // object of the player's changes, so it must outlive the host they open.
-    WindowOptions options(const CommandLine& line);
+    WindowOptions options(const CommandLine& line) override;
 
     const Settings& settings() const { return settings_; }
 

@@ -22,5 +22,5 @@ public:
 
 int main(int argc, char** argv) {
     const NoWindowHosting window;
-    return wendle::runApplication({argv, argv + argc}, window);
+    return wendle::runApplication({argv, argv + argc}, window, wendle::desktopParts());
 }

@@ -26,7 +26,8 @@ int runPage(const std::vector<std::string>& args) {
         return exit->status;
     }
     const wendle::WebWindowHosting window;
-    const int status = wendle::runApplication(args, window, &pageWatch);
+    // The page has no settings file and no level editor: it carries neither.
+    const int status = wendle::runApplication(args, window, wendle::ApplicationParts{}, &pageWatch);
     wendle::web_page::programEnded(status, pageWatch.endReason());
     return status;
 }
