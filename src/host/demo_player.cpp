@@ -55,4 +55,12 @@ bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
     return false;
 }
 
+std::optional<std::string> pollDemoThenKeyboard(std::optional<DemoPlayer>& demo, DemoRecorder* recorder,
+                                                const std::function<std::optional<std::string>()>& takeFromKeyboard) {
+    std::optional<std::string> key = demo && !demo->exhausted() ? demo->nextPoll() : takeFromKeyboard();
+    if (recorder != nullptr) recorder->poll(key.value_or(""));
+    if (key && key->empty()) return std::nullopt;
+    return key;
+}
+
 }  // namespace wendle

@@ -54,4 +54,9 @@ private:
 bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
                 const std::function<void(double)>& letTimePass);
 
+// A window host's poll: the demo's next result while it lasts (an empty poll gives
+// nothing), then the keyboard's; each recorded, when there is a recorder.
+std::optional<std::string> pollDemoThenKeyboard(std::optional<DemoPlayer>& demo, DemoRecorder* recorder,
+                                                const std::function<std::optional<std::string>()>& takeFromKeyboard);
+
 }  // namespace wendle

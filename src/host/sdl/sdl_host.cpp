@@ -185,15 +185,7 @@ void SdlHost::service() {
 }
 
 std::optional<std::string> SdlHost::takeKeystroke() {
-    if (demoPlaying()) {
-        std::optional<std::string> result = demo_->nextPoll();
-        if (recorder_ != nullptr) recorder_->poll(result.value_or(""));
-        if (result && result->empty()) return std::nullopt;
-        return result;
-    }
-    std::optional<std::string> key = keyboard_.take();
-    if (recorder_ != nullptr) recorder_->poll(key.value_or(""));
-    return key;
+    return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
 }
 
 void SdlHost::clearKeystrokes() {

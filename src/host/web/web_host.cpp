@@ -162,15 +162,7 @@ void WebHost::service() {
 }
 
 std::optional<std::string> WebHost::takeKeystroke() {
-    if (demoPlaying()) {
-        std::optional<std::string> result = demo_->nextPoll();
-        if (recorder_ != nullptr) recorder_->poll(result.value_or(""));
-        if (result && result->empty()) return std::nullopt;
-        return result;
-    }
-    std::optional<std::string> key = keyboard_.take();
-    if (recorder_ != nullptr) recorder_->poll(key.value_or(""));
-    return key;
+    return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
 }
 
 void WebHost::clearKeystrokes() {
