@@ -60,15 +60,7 @@ xdotool type --delay 100 s
 sleep 0.3
 xdotool key Escape
 
-status=""
-for _ in $(seq 1 50); do
-    if ! kill -0 "$wendle_pid" 2>/dev/null; then
-        wait "$wendle_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
+await_end "$wendle_pid" 5
 if [ -z "$status" ]; then
     echo "editor_mouse_test: the editor did not end after s and Escape" >&2
     exit 1

@@ -87,15 +87,7 @@ fi
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 xdotool type --window "$window" --delay 50 4 2>/dev/null || xdotool type --delay 50 4
-status=""
-for _ in $(seq 1 50); do
-    if ! kill -0 "$wendle_pid" 2>/dev/null; then
-        wait "$wendle_pid"
-        status=$?
-        break
-    fi
-    sleep 0.1
-done
+await_end "$wendle_pid" 5
 wendle_pid_left=$wendle_pid
 if [ -z "$status" ]; then
     echo "window_test: the program did not end after \"4\"" >&2

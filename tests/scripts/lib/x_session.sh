@@ -75,6 +75,20 @@ colour_count() {  # file colour width height left top
         -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
 }
 
+# Waits up to SECONDS for the program PID to end; sets $status to its exit status, or
+# to "" when it still runs. Not in a subshell: only the shell that started it can wait.
+await_end() {  # pid seconds
+    status=""
+    for _ in $(seq 1 $(($2 * 10))); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            status=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+}
+
 # Waits up to 10 s for the program's window; prints its id. SDL may replace the first
 # window it makes when its renderer needs another visual, so an id counts only once it
 # is the one window of that name and still there a moment later.
