@@ -10,24 +10,13 @@
 #include "game/editor_file_check.h"
 #include "game/editor_level_text.h"
 #include "game/editor_screen.h"
-#include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/platform.h"
 
 namespace {
 
 using namespace wendle;
 
-class QuietHost : public Host {
-public:
-    void attach(const Display&, Sequencer&) override {}
-    void service() override {}
-    std::optional<std::string> takeKeystroke() override { return std::nullopt; }
-    void clearKeystrokes() override {}
-    void waitForKeyPress(double) override {}
-    void idle(double) override {}
-    void endFrame() override {}
-    double clockSeconds() const override { return 0; }
-};
 
 std::string shippedLevel() {
     std::ifstream in(std::string(WENDLE_SOURCE_DATA) + "/old/LVl1.LVL", std::ios::binary);
@@ -35,7 +24,7 @@ std::string shippedLevel() {
 }
 
 void repaint(benchmark::State& state, bool wholeScreen) {
-    QuietHost host;
+    NullHost host;
     Platform platform(host, DataFolder(WENDLE_SOURCE_DATA));
     const EditorBackdrop backdrop = EditorBackdrop::draw(platform, 0);
     const std::string text = shippedLevel();

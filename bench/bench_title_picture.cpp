@@ -7,28 +7,15 @@
 
 #include "game/title_picture.h"
 #include "game/title_picture_reader.h"
-#include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/platform.h"
 
 namespace {
 
-// A host with nothing behind it: no keys, no clock, no presenting.
-class NullHost : public wendle::Host {
-public:
-    void attach(const wendle::Display&, wendle::Sequencer&) override {}
-    void service() override {}
-    std::optional<std::string> takeKeystroke() override { return std::nullopt; }
-    void clearKeystrokes() override {}
-    void waitForKeyPress(double) override {}
-    void idle(double) override {}
-    void endFrame() override {}
-    double clockSeconds() const override { return 0; }
-};
-
 constexpr float EndMarker = 999;
 
 void BM_ReadAndPaintTitlePicture(benchmark::State& state) {
-    NullHost host;
+    wendle::NullHost host;
     wendle::Platform platform(host, wendle::DataFolder(WENDLE_SOURCE_DATA));
     for (auto _ : state) wendle::drawTitlePicture(platform);
     benchmark::DoNotOptimize(platform.screen().pixels().data());

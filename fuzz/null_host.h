@@ -5,21 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/program_end.h"
 
 namespace wendle::fuzz {
 
-class NullHost : public Host {
+class NullHost : public wendle::NullHost {
 public:
-    void attach(const Display&, Sequencer&) override {}
-    void service() override {}
     std::optional<std::string> takeKeystroke() override { throw ProgramEnd{0, EndReason::Demo, {}}; }
-    void clearKeystrokes() override {}
     void waitForKeyPress(double) override { throw ProgramEnd{0, EndReason::Demo, {}}; }
-    void idle(double) override {}
-    void endFrame() override {}
-    double clockSeconds() const override { return 0; }
 };
 
 }  // namespace wendle::fuzz

@@ -52,9 +52,9 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
 
 std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     const std::vector<std::string> parts = nameParts(gameName);
-    const std::string where = "opening " + std::string(gameName);
-    const auto missing = [&where](const char* message, const char* kind, const std::filesystem::path& path) {
-        return FatalError(message, where, std::string("no ") + kind + " " + path.string());
+    // Built only on failure: the level file is resolved on every repaint.
+    const auto missing = [gameName](const char* message, const char* kind, const std::filesystem::path& path) {
+        return FatalError(message, "opening " + std::string(gameName), std::string("no ") + kind + " " + path.string());
     };
     if (parts.empty()) throw missing("File not found", "file name in", root_);
     std::filesystem::path current = root_;

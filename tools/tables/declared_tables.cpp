@@ -11,7 +11,7 @@
 #include "levels/run_state.h"
 #include "levels/tile_marks.h"
 #include "platform/display.h"
-#include "platform/host.h"
+#include "platform/null_host.h"
 #include "platform/platform.h"
 #include "platform/screen_mode.h"
 #include "play/lasers.h"
@@ -22,18 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-// The level setup draws a backdrop and needs nothing else from a host.
-class NoHost : public Host {
-public:
-    void attach(const Display&, Sequencer&) override {}
-    void service() override {}
-    std::optional<std::string> takeKeystroke() override { return std::nullopt; }
-    void clearKeystrokes() override {}
-    void waitForKeyPress(double) override {}
-    void idle(double) override {}
-    void endFrame() override {}
-    double clockSeconds() const override { return 0; }
-};
 
 // The catalogue names files as the game opens them ("c:\old\LVl1.LVL"); the tools
 // find them in data/old/ by their own name.
@@ -56,7 +44,7 @@ json startValues(Platform& platform, int level) {
 }
 
 json levels() {
-    NoHost host;
+    NullHost host;
     Platform platform(host, DataFolder("."));
     platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     json list = json::array();

@@ -120,18 +120,8 @@ void SdlPresenter::convert(const Display& display) {
                    [&](PaletteIndex index) { return argb(palette[index]); });
 }
 
-bool SdlPresenter::unchanged(const Display& display) const {
-    const auto same = [](const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
-    return shownAny_ && display.width() == shownWidth_ && display.pixels() == shownPixels_ &&
-           std::equal(shownPalette_.begin(), shownPalette_.end(), display.palette().begin(), same);
-}
-
 bool SdlPresenter::present(const Display& display, bool force) {
-    if (!force && unchanged(display)) return false;
-    shownAny_ = true;
-    shownWidth_ = display.width();
-    shownPixels_ = display.pixels();
-    shownPalette_ = display.palette();
+    if (!shown_.update(display) && !force) return false;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

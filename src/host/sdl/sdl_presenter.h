@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/shown_picture.h"
 #include "platform/vga_palette.h"
 
 struct SDL_Window;
@@ -48,7 +49,6 @@ private:
 
     void setFullscreen(bool on);
     void convert(const Display& display);
-    bool unchanged(const Display& display) const;
     // access is an SDL_TextureAccess; smooth picks linear rather than nearest scaling.
     bool prepare(SizedTexture& sized, int width, int height, int access, bool smooth);
 
@@ -64,11 +64,7 @@ private:
     SizedTexture enlarged_;  // whole-number enlargement, scaled smoothly
     int maxTextureSize_ = 4096;
     std::vector<std::uint32_t> rgb_;
-    // What was shown last, to tell a redrawing of the same picture from a change.
-    bool shownAny_ = false;
-    int shownWidth_ = 0;
-    std::vector<PaletteIndex> shownPixels_;
-    std::array<Rgb, 256> shownPalette_{};
+    ShownPicture shown_;
 };
 
 }  // namespace wendle

@@ -5,7 +5,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "host/demo_recorder.h"
 #include "platform/display.h"
@@ -115,13 +114,10 @@ void WebHost::present() {
     const web_page::CanvasSize size = web_page::canvasSize();
     if (size == presentedSize_ && presentedRevision_ == display_->revision()) return;
     presentedRevision_ = display_->revision();
+    if (!shown_.update(*display_) && size == presentedSize_) return;
+    presentedSize_ = size;
     const auto& pixels = display_->pixels();
     const auto& palette = display_->palette();
-    const bool samePalette = std::memcmp(palette.data(), presentedPalette_.data(), sizeof palette) == 0;
-    if (size == presentedSize_ && pixels == presentedPixels_ && samePalette) return;
-    presentedSize_ = size;
-    presentedPixels_ = pixels;
-    presentedPalette_ = palette;
     const int width = display_->width();
     const int height = display_->height();
     rgba_.resize(pixels.size());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/shown_picture.h"
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/web/web_keyboard.h"
@@ -94,8 +95,7 @@ private:
     std::uint64_t servicedRevision_ = 0;
     std::optional<std::uint64_t> presentedRevision_;
     web_page::CanvasSize presentedSize_;
-    std::vector<PaletteIndex> presentedPixels_;
-    std::array<Rgb, 256> presentedPalette_{};
+    ShownPicture shown_;
     std::vector<std::uint32_t> rgba_;
     // What an asked-for animation frame draws for; outlives the host when a frame is
     // still to come, which then finds no host and frees it.
