@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/wav_writer.h"
 #include "platform/host.h"
@@ -45,23 +46,7 @@ private:
 };
 
 // Sets an environment variable for one test and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedEnvironment;
 
 // Five notes of 61 + 7 ticks and a final one: the wait is 4 * 68 + 60 ticks, 0.57 s.
 constexpr std::string_view ShortTune = "T255L8CDEFGA";

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "host/sdl/sdl_host.h"
 #include "host/typematic.h"
 
@@ -24,9 +25,9 @@ constexpr auto HoldTime = Typematic::Delay + std::chrono::milliseconds(150);
 
 class SdlGamepad : public ::testing::Test {
 protected:
+    // Declared first, so it stands until the host is gone.
+    testing::ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "dummy"};
     void SetUp() override {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         // SDL keeps gamepad events from a program whose window lacks the keyboard focus,
         // and the dummy driver's window never has it.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -35,10 +36,6 @@ protected:
         if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
         if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
         host_.reset();
-        if (oldDriver_)
-            ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
     }
 
     void open(WindowOptions options) {
@@ -90,7 +87,6 @@ protected:
     SDL_Joystick* joystick_ = nullptr;
 
 private:
-    std::optional<std::string> oldDriver_;
 };
 
 struct PressCase {

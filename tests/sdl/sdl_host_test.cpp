@@ -1,5 +1,6 @@
 // The window host's pause, on SDL's windowless dummy video driver: a key pressed before
 // the pause is one already waiting and does not end it; a key pressed during it does.
+#include "support/scoped_environment.h"
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
@@ -24,27 +25,20 @@ constexpr double ShortPauseSeconds = 0.05;
 
 class SdlHostPause : public ::testing::Test {
 protected:
+    // Declared first, so it stands until the host is gone.
+    testing::ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "dummy"};
     void SetUp() override {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         WindowOptions options;
         options.framesPerSecond = 0;
         options.scale = 1;
         host_.emplace(options, std::nullopt, &recorder_);
     }
-    void TearDown() override {
-        host_.reset();
-        if (oldDriver_)
-            ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
+    void TearDown() override { host_.reset(); }
 
     DemoRecorder recorder_;
     std::optional<SdlHost> host_;
 
 private:
-    std::optional<std::string> oldDriver_;
 };
 
 // A press and release of a key: Shift gives no keystroke, so a pause it ends is recorded

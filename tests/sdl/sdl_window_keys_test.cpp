@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scoped_environment.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/sound_level.h"
 #include "platform/keystrokes.h"
@@ -18,17 +19,9 @@ namespace {
 
 class SdlWindowKeys : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) oldDriver_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    void TearDown() override {
-        host_.reset();
-        if (oldDriver_)
-            ::setenv("SDL_VIDEODRIVER", oldDriver_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
+    // Declared first, so it stands until the host is gone.
+    testing::ScopedEnvironment videoDriver_{"SDL_VIDEODRIVER", "dummy"};
+    void TearDown() override { host_.reset(); }
 
     void open(WindowOptions options) {
         options.framesPerSecond = 0;
@@ -61,7 +54,6 @@ protected:
     std::optional<SdlHost> host_;
 
 private:
-    std::optional<std::string> oldDriver_;
 };
 
 TEST_F(SdlWindowKeys, VolumeAndMuteKeysSetTheLevelAndTellTheSettings) {
