@@ -17,7 +17,6 @@ namespace {
 
 using namespace wendle;
 
-
 std::string shippedLevel() {
     std::ifstream in(std::string(WENDLE_SOURCE_DATA) + "/old/LVl1.LVL", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

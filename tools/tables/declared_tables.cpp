@@ -22,7 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-
 // The catalogue names files as the game opens them ("c:\old\LVl1.LVL"); the tools
 // find them in data/old/ by their own name.
 std::string_view ownName(std::string_view file) { return file.substr(file.find_last_of('\\') + 1); }
