@@ -64,6 +64,9 @@ public:
         if (to == levelPath) checkWhole(files_[to]);
         return true;
     }
+    bool renameNoReplace(const fs::path& from, const fs::path& to) override {
+        return files_.count(to) == 0 && rename(from, to);
+    }
     bool syncFolder(const fs::path&) override { return !failing(); }
     void remove(const fs::path& path) override { files_.erase(path); }
 
