@@ -16,7 +16,7 @@
 
 #include "app/settings_file.h"
 #include "host/disk_file_system.h"
-#include "support/crash_file_system.h"
+#include "support/crash_every_step.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/disk_file_system.h"
-#include "support/crash_file_system.h"
+#include "support/crash_every_step.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/crash_file_system.h"
+#include "support/crash_every_step.h"
 #include "support/png_reader.h"
 #include "support/temp_data_folder.h"
 
@@ -79,7 +79,9 @@ TEST(ScreenshotFiles, ACrashAtAnyStepLeavesNoPictureOrAWholeOne) {
             const std::optional<std::string> secondShaped = after.contents(folder / "wendle-0002-4x3.png");
             EXPECT_TRUE(!second || second == screen);
             EXPECT_TRUE(!secondShaped || secondShaped == shaped);
-            if (returned) EXPECT_TRUE(second && secondShaped);
+            if (returned) {
+                EXPECT_TRUE(second && secondShaped);
+            }
         });
 }
 

@@ -4,6 +4,7 @@
 // and in every mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -216,6 +217,41 @@ TEST_P(ReferenceTest, MacroStrokesMatchAPixelPerStep) {
         EXPECT_EQ(display.pixels(), reference.pixels) << c.macro;
         EXPECT_EQ(display.penX(), x) << c.macro;
         EXPECT_EQ(display.penY(), y) << c.macro;
+    }
+}
+
+// A saved picture put back, whole or in part, in every mode and from a picture of another
+// size: the same pixels, pen and colour as plotting each of its pixels.
+TEST_P(ReferenceTest, PlottedRectanglesMatchAPlotPerPixel) {
+    struct RectangleCase {
+        int pictureWidth, pictureHeight, left, top, right, bottom;
+    };
+    const std::vector<RectangleCase> cases{
+        {display.width(), display.height(), 0, 0, display.width() - 1, display.height() - 1},
+        {display.width(), display.height(), 10, 20, 40, 25},
+        {display.width(), display.height(), -3, -2, 5, 4},
+        {display.width(), display.height(), display.width() - 4, 3, display.width() + 2, 6},
+        {320, 200, 300, 190, 330, 210},                       // a picture smaller, or larger, than the screen
+        {display.width(), display.height(), 30, 30, 20, 20},  // empty
+    };
+    for (const RectangleCase& c : cases) {
+        std::vector<PaletteIndex> picture(static_cast<std::size_t>(c.pictureWidth) * c.pictureHeight);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<PaletteIndex>(i * 7 % 251);
+        Display fast;
+        fast.setScreenMode(GetParam());
+        Display plain;
+        plain.setScreenMode(GetParam());
+        fast.plotRectangle(picture, c.pictureWidth, c.left, c.top, c.right, c.bottom);
+        for (int y = std::max(c.top, 0); y <= std::min(c.bottom, c.pictureHeight - 1); ++y) {
+            for (int x = std::max(c.left, 0); x <= std::min(c.right, c.pictureWidth - 1); ++x) {
+                plain.plot(static_cast<float>(x), static_cast<float>(y),
+                           picture[static_cast<std::size_t>(y) * c.pictureWidth + x]);
+            }
+        }
+        EXPECT_EQ(fast.pixels(), plain.pixels()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.penX(), plain.penX()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.penY(), plain.penY()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.drawingColour(), plain.drawingColour()) << c.left << "," << c.top;
     }
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -71,11 +70,5 @@ private:
     int crashAt_ = 0;
     int failAt_ = 0;
 };
-
-// Runs `write` on a copy of `before` once to count its steps, then once with a crash at
-// each step in turn, and once with a crash just after it returned; `check` gets what each
-// crash left and whether the write had returned.
-void crashAtEveryStep(const CrashFileSystem& before, const std::function<void(CrashFileSystem&)>& write,
-                      const std::function<void(const CrashFileSystem& after, bool returned)>& check);
 
 }  // namespace wendle::testing
