@@ -142,6 +142,7 @@ bool SdlPresenter::present(const Display& display, bool force) {
         SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
+    presentLog_.presented();
     return true;
 }
 

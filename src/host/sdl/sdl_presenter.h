@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/sdl/present_log.h"
 #include "host/shown_picture.h"
 #include "platform/vga_palette.h"
 
@@ -65,6 +66,7 @@ private:
     int maxTextureSize_ = 4096;
     std::vector<std::uint32_t> rgb_;
     ShownPicture shown_;
+    PresentLog presentLog_;
 };
 
 }  // namespace wendle
