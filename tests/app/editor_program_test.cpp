@@ -303,6 +303,7 @@ TEST_F(EditorProgramTest, EditsTheLevelsAsTheScreenNumbersThem) {
     };
     for (const Case c : {Case{"1", 0, "old/LVl1.LVL"}, Case{"22", 21, "old/LVl20.LVL"}}) {
         const WendleRun run = runWendle(".", {"--data", data.path().string(), "--edit", c.typed});
+        ASSERT_TRUE(run.state.contains("editor")) << c.typed << ": " << run.errors;
         EXPECT_EQ(run.state["editor"]["level"], c.level) << c.typed;
         EXPECT_EQ(run.state["editor"]["file"], c.file) << c.typed;
     }
