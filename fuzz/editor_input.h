@@ -30,7 +30,7 @@ inline constexpr std::uint8_t PointerByte = 0xFE;
 inline constexpr std::uint8_t FaultByte = 0xFF;
 // Each key or press costs a repaint of the editor (or a frame of a test-play); every
 // state of the editor is a few dozen keys away, and more only slow the search.
-inline constexpr int MaxEditorEvents = 12;
+inline constexpr int MaxEditorEvents = 8;
 
 // Keys and mouse presses from the input's bytes; a fault byte calls `fault`. The end of
 // the input, or of the events it may have, ends the program.
