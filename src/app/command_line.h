@@ -43,7 +43,7 @@ inline constexpr const char* ProgramPurpose = "a keyboard maze game";
 // One option as --help lists it.
 struct OptionHelp {
     std::string names;      // "--scale", or every name: "-h,--help"
-    std::string valueName;  // "N:INT in [1 - 16]"; empty for a flag
+    std::string valueName;  // "N", "FILE"; empty for a flag
     std::string description;
     std::string defaultValue;  // empty when there is none to show
 };
