@@ -74,10 +74,14 @@ build-game: deps $(BUILD)/CMakeCache.txt
 run: build-game
 	./$(BUILD)/wendle $(ARGS)
 
-# bin/wendle, share/wendle/, the desktop entry, icons, metainfo, manual page and licence
-# under PREFIX. The program finds its data relative to itself, so the prefix may move.
-install: build-game
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# bin/wendle (stripped), share/wendle/, the desktop entry, icons, metainfo, manual page and
+# licence under PREFIX. The program finds its data relative to itself, so the prefix may
+# move; PREFIX is configured into the build so that the installed program falls back on,
+# and its manual page names, PREFIX's data folder rather than anything in the build tree.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))" >/dev/null
+	cmake --build $(BUILD) --target wendle_installed -j $(JOBS)
+	cmake --install $(BUILD) --strip
 
 # A .deb built by debhelper from a clean copy of the committed tree, then checked by lintian.
 package: package-deps

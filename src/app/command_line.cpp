@@ -102,9 +102,10 @@ std::vector<OptionHelp> describeOptions() {
     return optionRows(app);
 }
 
-std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args) {
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args,
+                                                            const std::filesystem::path& builtInData) {
     CommandLine line;
-    line.dataFolder = defaultDataFolder();
+    line.dataFolder = defaultDataFolder(builtInData);
     CLI::App app{ProgramSummary, "wendle"};
     describeProgram(app, line);
     std::vector<std::string> reversed(args.rbegin(), args.rend());

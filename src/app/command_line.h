@@ -51,7 +51,9 @@ struct OptionHelp {
 // Every option, in --help's order, read from the table --help is made of.
 std::vector<OptionHelp> describeOptions();
 
-// args holds the program name first, as argv does.
-std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args);
+// args holds the program name first, as argv does. builtInData is the data folder the
+// program falls back on (see app/installed_data.h).
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args,
+                                                            const std::filesystem::path& builtInData = {});
 
 }  // namespace wendle
