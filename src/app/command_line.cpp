@@ -79,7 +79,7 @@ std::vector<OptionHelp> optionRows(const CLI::App& app) {
     for (const CLI::Option* option : app.get_options()) {
         const bool takesValue = option->get_type_size() != 0;
         std::string valueName = takesValue ? option->get_type_name() : std::string();
-        valueName = valueName.substr(0, valueName.find(':'));
+        if (const auto notes = valueName.find(':'); notes != std::string::npos) valueName.resize(notes);
         options.push_back(
             {option->get_name(false, true), valueName, option->get_description(), option->get_default_str()});
     }
