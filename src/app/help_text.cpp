@@ -15,6 +15,9 @@ constexpr std::size_t ColumnGap = 2;
 // An option longer than this puts its description on the next line rather than push
 // every description to the right.
 constexpr std::size_t MaxNameColumn = 24;
+constexpr const char* SettingsNote =
+    "A window run reads its settings from $XDG_CONFIG_HOME/wendle/settings.ini (~/.config when unset); "
+    "man wendle lists every setting, the files and the environment.";
 
 // "-h,--help" reads better spaced.
 std::string spacedNames(const std::string& names) {
@@ -88,6 +91,7 @@ std::string helpText(const std::string& summary, const std::vector<OptionHelp>& 
     help << "\nIn the window:\n";
     for (const WindowKeyHelp& key : WindowKeys)
         addRow(help, key.key, key.effect, OptionIndent + keyLongest + ColumnGap);
+    help << '\n' << wrapped(SettingsNote, 0, HelpWidth) << '\n';
     return help.str();
 }
 
