@@ -105,6 +105,7 @@ void writeFiles(std::ostringstream& page, const ManualFacts& facts) {
          << "so that a moved installation keeps working; else \\fI" << roffText(facts.builtInData) << "\\fR.\n"
          << "\\fIdemos/levelNN.demo\\fR in the data folder completes level NN when run with\n"
          << "\\fB\\-\\-warp\\fR NN; \\fIdemos/whole_game.demo\\fR plays the whole game.\n"
+         << "Levels are numbered 1 to 22 as the screen shows them; the state file counts them 0 to 21.\n"
          << ".TP\n\\fI$XDG_CONFIG_HOME/wendle/settings.ini\\fR\n"
          << "the settings of a window run (\\fB\\-\\-headless\\fR never reads it); the command line wins over\n"
          << "it. Changing full screen, volume or mute in the window rewrites it whole. Every key with its\n"
