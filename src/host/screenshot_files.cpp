@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "host/disk_file_system.h"
+#include "host/pictures_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 
@@ -78,12 +78,13 @@ ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesys
     return saveScreenshot(*disk, picture, folder);
 }
 
-std::filesystem::path screenshotFolder() {
-    const char* pictures =
-        std::getenv("XDG_PICTURES_DIR");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup) {
+    const std::optional<std::filesystem::path> folder = picturesFolder(lookup);
+    if (!folder) throw std::runtime_error("no pictures folder: neither XDG_PICTURES_DIR nor HOME is set");
     std::error_code error;
-    if (pictures != nullptr && *pictures != '\0' && std::filesystem::is_directory(pictures, error)) return pictures;
-    return ".";
+    std::filesystem::create_directories(*folder, error);
+    if (error) throw std::runtime_error("cannot make the pictures folder " + folder->string() + ": " + error.message());
+    return *folder;
 }
 
 }  // namespace wendle

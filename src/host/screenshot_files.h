@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/pictures_folder.h"
 #include "host/png_writer.h"
 
 namespace wendle {
@@ -27,7 +28,8 @@ ScreenshotPaths saveScreenshot(FileSystem& files, const IndexedPicture& picture,
 // The same on the disk.
 ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder);
 
-// $XDG_PICTURES_DIR when it names a folder, else the current one.
-std::filesystem::path screenshotFolder();
+// The pictures folder (see pictures_folder.h), made when missing. Throws
+// std::runtime_error when nothing names one or it cannot be made.
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup);
 
 }  // namespace wendle

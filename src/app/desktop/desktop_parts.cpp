@@ -28,6 +28,6 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}}; }
 
 }  // namespace wendle
