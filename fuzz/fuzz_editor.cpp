@@ -1,11 +1,10 @@
 // Fuzz target: the level editor on a random level file, driven by random keys and mouse
-// presses, with file steps that fail on request. Whatever happens, the level file is
-// always one whole version: the one it started as or a complete file in the editor's form.
-#include <algorithm>
+// presses, over a file system in memory whose steps fail on request, with no proof
+// replays. Whatever happens, the level file is always one whole version: the one it
+// started as or a complete file in the editor's form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,12 +12,11 @@
 
 #include "editor/editor.h"
 #include "editor/file_check.h"
-#include "editor/file_system.h"
 #include "editor/level_text.h"
 #include "editor/status.h"
-#include "game/game.h"
-#include "levels/level_catalogue.h"
 #include "editor_input.h"
+#include "game/game.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -28,7 +26,7 @@ namespace fs = std::filesystem;
 using namespace wendle;
 
 // The disk as a map; a step fails when the input asked for it.
-class MemoryFileSystem : public EditorFileSystem {
+class MemoryFileSystem : public FileSystem {
 public:
     std::optional<std::string> read(const fs::path& path) override {
         if (failing()) return std::nullopt;
