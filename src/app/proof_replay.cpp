@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "host/demo_player.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"

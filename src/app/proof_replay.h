@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/editor_scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 #include "host/demo_script.h"
 
 namespace wendle {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/shared_levels.h"
-#include "game/editor_status.h"
+#include "editor/status.h"
 #include "game/game.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
