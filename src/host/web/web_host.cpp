@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/demo_recorder.h"
+#include "host/web/web_key_map.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -52,7 +53,7 @@ WebHost::~WebHost() {
 
 void WebHost::attach(const Display& display, Sequencer&) { display_ = &display; }
 
-double WebHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+double WebHost::clockSeconds() const { return std::chrono::duration<double>(now() - started_).count(); }
 
 int WebHost::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
     return static_cast<WebHost*>(host)->keyDown(*event) ? EM_TRUE : EM_FALSE;
@@ -65,10 +66,12 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
         return true;
     }
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
-    const bool gameKey = keyboard_.keyDown(key, Clock::now());
+    keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
+    const bool gameKey = keyboard_.keyDown(key, now());
     // While a demo plays, it alone gives the keys.
     if (demoPlaying()) keyboard_.clear();
-    return gameKey;
+    // Keys the game never reads give their keystroke and keep their meaning in the browser.
+    return gameKey && !browserKeepsKey(event.key);
 }
 
 int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
@@ -128,7 +131,7 @@ void WebHost::present() {
 }
 
 void WebHost::tick() {
-    keyboard_.tick(Clock::now());
+    keyboard_.tick(now());
     if (demoPlaying()) keyboard_.clear();
 }
 
@@ -136,12 +139,22 @@ void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
-    lastYield_ = Clock::now();
+    if (web_page::pageHidden()) pauseWhileHidden();
+    lastYield_ = now();
     tick();
 }
 
+// The game stands still while its tab is hidden: the host's clock leaves that time out,
+// so the frames, the typematic and the waits go on where they were, without catching up.
+void WebHost::pauseWhileHidden() {
+    const Clock::time_point hidden = Clock::now();
+    keyboard_.releaseAll();
+    while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
+    paused_ += Clock::now() - hidden;
+}
+
 void WebHost::yieldIfOverdue() {
-    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+    if (now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
 }
 
 void WebHost::service() {
@@ -149,7 +162,7 @@ void WebHost::service() {
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
-    const bool playing = Clock::now() - lastFrame_ < PlayGap;
+    const bool playing = now() - lastFrame_ < PlayGap;
     if (!playing && !changed && keyboard_.empty()) {
         sleepFor(MenuRest);
     } else {
@@ -173,8 +186,7 @@ void WebHost::waitForKeyPress(double seconds) {
 
 void WebHost::waitOnKeyboard(double seconds) {
     std::optional<Clock::time_point> end;
-    if (seconds >= 0)
-        end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    if (seconds >= 0) end = now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
     keyboard_.clearPressSignal();
     const bool pressed = restUntil(end, true);
@@ -184,25 +196,25 @@ void WebHost::waitOnKeyboard(double seconds) {
 void WebHost::idle(double seconds) {
     const auto wait =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
-    restUntil(Clock::now() + wait, false);
+    restUntil(now() + wait, false);
 }
 
 bool WebHost::restUntil(std::optional<Clock::time_point> end, bool untilPress) {
     for (;;) {
         if (untilPress && keyboard_.pressSignalled()) return true;
-        const auto now = Clock::now();
-        if (end && now >= *end) return false;
+        const auto time = now();
+        if (end && time >= *end) return false;
         Clock::duration slice = WaitSlice;
-        if (end) slice = std::min<Clock::duration>(slice, *end - now);
+        if (end) slice = std::min<Clock::duration>(slice, *end - time);
         sleepFor(slice);
     }
 }
 
 void WebHost::endFrame() {
-    lastFrame_ = Clock::now();
+    lastFrame_ = now();
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
-    if (next && *next - Clock::now() >= ShortestSleep) {
-        sleepFor(*next - Clock::now());
+    if (next && *next - now() >= ShortestSleep) {
+        sleepFor(*next - now());
     } else {
         yieldIfOverdue();
     }

@@ -45,6 +45,8 @@ public:
     // A busy poll this long after the last play frame is a menu's, which rests.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr int MaxTextureSize = 8192;
+    // A hidden page looks this often whether it is shown again.
+    static constexpr std::chrono::milliseconds HiddenCheck{250};
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
     // optional and must outlive the host.
@@ -74,6 +76,9 @@ private:
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
+    // The host's clock: the steady clock without the time the page spent hidden.
+    Clock::time_point now() const { return Clock::now() - paused_; }
+    void pauseWhileHidden();
     bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
     void tick();
     // Gives the browser its turn for about `duration` (at least one turn).
@@ -90,6 +95,7 @@ private:
     DemoRecorder* recorder_;
     const Display* display_ = nullptr;
     Clock::time_point started_;
+    Clock::duration paused_{};
     Clock::time_point lastYield_;
     Clock::time_point lastFrame_{};
     std::uint64_t servicedRevision_ = 0;

@@ -14,8 +14,34 @@ void WebKeyboard::give(const std::string& keystroke) {
     if (queue_.size() < Capacity) queue_.push_back(keystroke);
 }
 
+namespace {
+
+struct ArrowLetter {
+    std::string_view key;
+    const char* letter;
+};
+
+// The letters of the play loop: "q" up, "a" down, "o" left, "p" right.
+constexpr ArrowLetter ArrowLetters[] = {
+    {"ArrowUp", "q"},
+    {"ArrowDown", "a"},
+    {"ArrowLeft", "o"},
+    {"ArrowRight", "p"},
+};
+
+}  // namespace
+
+std::optional<std::string> WebKeyboard::keystrokeFor(const WebKeyEvent& event) const {
+    if (arrowKeysSteer_) {
+        for (const ArrowLetter& arrow : ArrowLetters) {
+            if (arrow.key == event.key) return std::string(arrow.letter);
+        }
+    }
+    return webKeystroke(event.key, event.shortcutHeld);
+}
+
 bool WebKeyboard::keyDown(const WebKeyEvent& event, Clock::time_point now) {
-    const std::optional<std::string> keystroke = webKeystroke(event.key, event.shortcutHeld);
+    const std::optional<std::string> keystroke = keystrokeFor(event);
     // The browser's repeats are ignored: the typematic makes the game's own.
     if (!event.repeat) {
         pressed_ = true;

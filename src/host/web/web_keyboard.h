@@ -42,14 +42,18 @@ public:
     std::uint64_t keystrokesGiven() const { return given_; }
 
     void releaseAll() { typematic_.releaseAll(); }
+    // The arrow keys give the letters the game steers with instead of their own keystrokes.
+    void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
 
 private:
     static int keyId(std::string_view code);
+    std::optional<std::string> keystrokeFor(const WebKeyEvent& event) const;
     void give(const std::string& keystroke);
 
     std::deque<std::string> queue_;
     bool pressed_ = false;
     std::uint64_t given_ = 0;
+    bool arrowKeysSteer_ = false;
     Typematic typematic_;
 };
 
