@@ -224,5 +224,6 @@
     },
     ended: () => ended,
     firstDrawMs: () => firstDrawMs,
+    keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };
 })(window.WendlePage);

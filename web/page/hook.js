@@ -13,5 +13,7 @@
     audio: () => (glue() ? glue().audio() : { state: 'none', muted: false, samplesPlayed: 0, samplesRendered: 0, underruns: 0 }),
     ended: () => (glue() ? glue().ended() : null),
     firstDrawMs: () => (glue() ? glue().firstDrawMs() : null),
+    // Every keystroke the keys gave so far, in hex, space separated.
+    keystrokes: ask('keystrokes', null),
   };
 })(window.WendlePage);

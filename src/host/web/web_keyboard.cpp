@@ -1,16 +1,39 @@
 // Key events of the browser host.
 #include "host/web/web_keyboard.h"
 
+#include <emscripten.h>
+
 #include <functional>
 
 #include "host/web/web_key_map.h"
 
 namespace wendle {
 
+namespace {
+
+// The test hook's record of every keystroke the keys gave, in hex, the newest last: the
+// browser test compares it with the window's keystrokes for the same keys.
+std::string keystrokeLog;
+constexpr std::size_t KeystrokeLogLimit = 4096;
+
+void logKeystroke(const std::string& keystroke) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    if (!keystrokeLog.empty()) keystrokeLog += ' ';
+    for (const char c : keystroke) {
+        const auto byte = static_cast<unsigned char>(c);
+        keystrokeLog += Digits[byte >> 4];
+        keystrokeLog += Digits[byte & 0xf];
+    }
+    if (keystrokeLog.size() > KeystrokeLogLimit) keystrokeLog.erase(0, keystrokeLog.size() - KeystrokeLogLimit);
+}
+
+}  // namespace
+
 int WebKeyboard::keyId(std::string_view code) { return static_cast<int>(std::hash<std::string_view>{}(code)); }
 
 void WebKeyboard::give(const std::string& keystroke) {
     ++given_;
+    logKeystroke(keystroke);
     if (queue_.size() < Capacity) queue_.push_back(keystroke);
 }
 
@@ -67,3 +90,5 @@ std::optional<std::string> WebKeyboard::take() {
 }
 
 }  // namespace wendle
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wendleKeystrokeLog() { return wendle::keystrokeLog.c_str(); }

@@ -1,0 +1,156 @@
+// The page's shape as players meet it, at desktop and phone window sizes: on the title, a
+// text page and play the picture is 4:3, whole inside the window, and the page does not
+// scroll (not even with PageDown or End); the end message after Escape is inside the
+// window. On phones the touch controls play the game (taps choose 1, 1, n and a held
+// right moves the figure several steps) and never cover the picture; a desktop shows
+// them only when asked. Writes a screenshot of play at each size into the folder
+// WENDLE_SCREENSHOTS names, if any (docs/phone_*.png come from there).
+// Usage: node browser_layout_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
+'use strict';
+const { assert, fs, path, work, sleep, expectScreen, type, waitFor, titleShown, figureOf, watchErrors,
+        run } = require('./browser_common');
+
+const Phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+const Sizes = [
+  { name: 'desktop 1280x800', viewport: { width: 1280, height: 800 } },
+  { name: 'desktop 800x600', viewport: { width: 800, height: 600 } },
+  { name: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 } },
+  { name: 'small 320x240', viewport: { width: 320, height: 240 } },
+  { name: 'phone portrait 390x844', viewport: Object.assign({ width: 390, height: 844 }, Phone), shot: 'phone_portrait' },
+  { name: 'phone landscape 844x390', viewport: Object.assign({ width: 844, height: 390 }, Phone), shot: 'phone_landscape' },
+];
+
+const rectOf = (page, selector) => page.evaluate((selector) => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+}, selector);
+
+// The picture is 4:3 within 1 %, inside the window, and the document cannot scroll.
+async function expectShape(page, what) {
+  const box = await rectOf(page, '#screen');
+  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+  const shape = box.width / box.height;
+  assert.ok(Math.abs(shape / (4 / 3) - 1) < 0.01, what + ': the picture is ' + box.width + ' x ' + box.height);
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 && box.bottom <= view.height + 0.5,
+            what + ': the picture reaches outside the window: ' + JSON.stringify(box));
+  const scroll = await page.evaluate(() => {
+    window.scrollTo(0, 10000);
+    document.scrollingElement.scrollTop = 10000;
+    return { y: window.scrollY, top: document.scrollingElement.scrollTop,
+             height: document.documentElement.scrollHeight, inner: window.innerHeight,
+             width: document.documentElement.scrollWidth, innerWidth: window.innerWidth };
+  });
+  assert.ok(scroll.y === 0 && scroll.top === 0 && scroll.height <= scroll.inner && scroll.width <= scroll.innerWidth,
+            what + ': the page scrolls: ' + JSON.stringify(scroll));
+  return box;
+}
+
+const inside = (box, view) => box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 &&
+                               box.bottom <= view.height + 0.5 && box.width > 0;
+const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 &&
+                           b.top < a.bottom - 0.5;
+
+// The controls lie beside or below the picture, never on it.
+async function expectControlsClear(page, what) {
+  const picture = await rectOf(page, '#screen');
+  const controls = await page.$$eval('[data-key]', (all) => all.map((c) => {
+    const box = c.getBoundingClientRect();
+    return { key: c.dataset.key, left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width };
+  }));
+  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+  assert.ok(controls.length >= 11, what + ': the controls are missing');
+  for (const control of controls) {
+    assert.ok(inside(control, view), what + ': the control "' + control.key + '" is outside the window');
+    assert.ok(!overlaps(control, picture), what + ': the control "' + control.key + '" covers the picture');
+  }
+}
+
+async function tap(page, key) {
+  await page.tap('[data-key="' + key + '"]');
+  await sleep(150);
+}
+
+// A held control repeats with the game's typematic: the figure goes several steps.
+async function holdRight(page, what) {
+  const before = await figureOf(page);
+  const box = await rectOf(page, '[data-key="p"]');
+  await page.touchscreen.touchStart(box.left + box.width / 2, box.top + box.height / 2);
+  await sleep(1500);
+  await page.touchscreen.touchEnd();
+  await sleep(200);
+  const after = await figureOf(page);
+  assert.ok(after[0] - before[0] >= 3, what + ': holding right moved the figure from ' + before + ' to ' + after);
+  return after[0] - before[0];
+}
+
+async function oneSize(browser, address, errors, size, figures) {
+  const page = await browser.newPage();
+  watchErrors(page, errors);
+  await page.setViewport(size.viewport);
+  await page.goto(address);
+  await titleShown(page);
+  await expectScreen(page, '', size.name + ' title');
+  const title = await expectShape(page, size.name + ' title');
+  const touch = Boolean(size.viewport.hasTouch);
+  assert.strictEqual(await page.evaluate(() => document.body.classList.contains('touch')), touch,
+                     size.name + ': the touch controls are ' + (touch ? 'missing' : 'shown unasked'));
+  const press = touch ? (key) => tap(page, key) : (key) => type(page, [key]);
+  await press('1');
+  await expectScreen(page, '1', size.name + ' text page');
+  await expectShape(page, size.name + ' text page');
+  await type(page, ['PageDown', 'End']);
+  await expectShape(page, size.name + ' text page after PageDown and End');
+  await press('1');
+  await press('n');
+  await expectScreen(page, '1 1 n', size.name + ' play');
+  await expectShape(page, size.name + ' play');
+  if (touch) {
+    await expectControlsClear(page, size.name);
+    const steps = await holdRight(page, size.name);
+    figures.push(size.name + ' held right ' + steps + ' steps');
+  }
+  const shots = process.env.WENDLE_SCREENSHOTS || work;
+  await page.screenshot({ path: path.join(shots, (size.shot || size.name.replace(/\W+/g, '_')) + '.png') });
+  if (touch) {
+    await tap(page, 'Escape');
+    assert.ok(await page.evaluate(() => !document.getElementById('escape-question').hidden), 'Escape asks first');
+    assert.strictEqual(await page.evaluate(() => window.wendle.ended()), null, 'Escape ended the game unasked');
+    await page.tap('#escape-yes');
+  } else {
+    await type(page, ['Escape']);
+  }
+  await waitFor(page, () => window.wendle.ended() !== null);
+  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+  for (const selector of ['#message-text', '#again']) {
+    assert.ok(inside(await rectOf(page, selector), view), size.name + ': ' + selector + ' is outside the window');
+  }
+  await expectShape(page, size.name + ' the end');
+  figures.push(size.name + ' ' + title.width + ' x ' + title.height);
+  // Any key starts again.
+  await Promise.all([page.waitForNavigation(), page.keyboard.press('x')]);
+  await titleShown(page);
+  await page.close();
+}
+
+// A desktop shows the touch controls when asked, and keeps that choice over a reload.
+async function touchOnDesktop(browser, address, errors) {
+  const page = await browser.newPage();
+  watchErrors(page, errors);
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(address);
+  await titleShown(page);
+  assert.ok(!(await page.evaluate(() => document.body.classList.contains('touch'))), 'touch controls unasked');
+  await page.click('#touch-toggle');
+  await page.reload();
+  await titleShown(page);
+  assert.ok(await page.evaluate(() => document.body.classList.contains('touch')), 'the touch controls after asking');
+  await expectShape(page, 'desktop with touch controls');
+  await expectControlsClear(page, 'desktop with touch controls');
+  await page.click('#touch-toggle');
+  await page.close();
+}
+
+run('browser_layout', async ({ browser, address, errors, figures }) => {
+  for (const size of Sizes) await oneSize(browser, address, errors, size, figures);
+  await touchOnDesktop(browser, address, errors);
+});
