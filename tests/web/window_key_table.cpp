@@ -1,6 +1,6 @@
 // Prints the keystrokes the window host gives for keys, so the browser test can check the
 // page gives the same for the same key. Each line of input names a key by SDL's scancode
-// name, "shift" when Shift is held, and the text the key types, if any (what a US layout
+// name, "shift" or "ctrl" when one is held, and the text the key types, if any (what a US layout
 // sends as text input); each line of output is the keystrokes' bytes in hex, space
 // separated ("-" for none). The window runs on SDL's windowless dummy video driver.
 #include <SDL.h>
@@ -63,6 +63,8 @@ int main() {
         while (std::getline(words, word, '\t')) {
             if (word == "shift") {
                 modifiers = KMOD_LSHIFT;
+            } else if (word == "ctrl") {
+                modifiers = KMOD_LCTRL;
             } else {
                 text = word;
             }
