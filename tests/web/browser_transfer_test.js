@@ -31,13 +31,13 @@ function get(address, name, headers) {
 async function networkLog(page) {
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
-  const log = { bytes: 0, responses: {}, wire: {} };
   const urls = {};
+  const statuses = {};
+  const log = { bytes: 0, responses: {}, clear() { this.bytes = 0; this.responses = {}; for (const id in statuses) delete statuses[id]; },
+                // The status as it came over the wire (a revalidated response reaches the page as 200).
+                wire(name) { return Object.keys(statuses).filter((id) => urls[id] === name).map((id) => statuses[id]); } };
   cdp.on('Network.requestWillBeSent', (event) => { urls[event.requestId] = new URL(event.request.url).pathname; });
-  // The status as it came over the wire (a revalidated response reaches the page as 200).
-  cdp.on('Network.responseReceivedExtraInfo', (event) => {
-    if (urls[event.requestId]) log.wire[urls[event.requestId]] = event.statusCode;
-  });
+  cdp.on('Network.responseReceivedExtraInfo', (event) => { statuses[event.requestId] = event.statusCode; });
   cdp.on('Network.responseReceived', (event) => {
     log.responses[new URL(event.response.url).pathname] = { status: event.response.status,
                                                             encoding: event.response.headers['content-encoding'] ||
@@ -82,12 +82,11 @@ async function coldVisit(browser, address, errors, figures) {
   // The next visit asks again and moves only what changed: nothing, 304s.
   await cdp.send('Network.setBypassServiceWorker', { bypass: true });
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-  log.responses = {};
-  log.wire = {};
-  log.bytes = 0;
+  log.clear();
   await page.reload();
   await titleShown(page);
-  assert.strictEqual(log.wire['/wendle.wasm'], 304, 'the repeat request for the wasm: ' + JSON.stringify(log.wire));
+  await sleep(300);
+  assert.deepStrictEqual(log.wire('/wendle.wasm'), [304], 'the repeat request for the wasm');
   figures.push('repeat visit ' + (log.bytes / 1024).toFixed(1) + ' KB');
   await context.close();
 }
