@@ -104,13 +104,13 @@ async function oneSize(browser, address, errors, size, figures) {
   await press('n');
   await expectScreen(page, '1 1 n', size.name + ' play');
   await expectShape(page, size.name + ' play');
+  const shots = process.env.WENDLE_SCREENSHOTS || work;
+  await page.screenshot({ path: path.join(shots, (size.shot || size.name.replace(/\W+/g, '_')) + '.png') });
   if (touch) {
     await expectControlsClear(page, size.name);
     const steps = await holdRight(page, size.name);
     figures.push(size.name + ' held right ' + steps + ' steps');
   }
-  const shots = process.env.WENDLE_SCREENSHOTS || work;
-  await page.screenshot({ path: path.join(shots, (size.shot || size.name.replace(/\W+/g, '_')) + '.png') });
   if (touch) {
     await tap(page, 'Escape');
     assert.ok(await page.evaluate(() => !document.getElementById('escape-question').hidden), 'Escape asks first');
