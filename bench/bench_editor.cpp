@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "game/editor_file_check.h"
-#include "game/editor_level_text.h"
-#include "game/editor_screen.h"
+#include "editor/file_check.h"
+#include "editor/level_text.h"
+#include "editor/screen.h"
 #include "platform/null_host.h"
 #include "platform/platform.h"
 

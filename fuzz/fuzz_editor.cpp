@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "game/editor.h"
-#include "game/editor_file_check.h"
-#include "game/editor_file_system.h"
-#include "game/editor_level_text.h"
-#include "game/editor_status.h"
+#include "editor/editor.h"
+#include "editor/file_check.h"
+#include "editor/file_system.h"
+#include "editor/level_text.h"
+#include "editor/status.h"
 #include "game/game.h"
 #include "levels/level_catalogue.h"
 #include "null_host.h"

@@ -9,13 +9,13 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "game/editor_status.h"
+#include "editor/status.h"
 #include "game/game.h"
 #include "app/state_file.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
 #include "host/demo_script.h"
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "host/png_writer.h"
 #include "host/stop_signals.h"
 #include "host/wav_writer.h"

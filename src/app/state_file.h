@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/editor_status.h"
+#include "editor/status.h"
 #include "game/game.h"
 #include "platform/display.h"
 #include "platform/program_end.h"

@@ -1,5 +1,5 @@
 // The headless host: its virtual clock, demo input at polls and waits, and its ends.
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 
 #include <gtest/gtest.h>
 

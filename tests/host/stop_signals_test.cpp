@@ -6,7 +6,7 @@
 #include <csignal>
 #include <functional>
 
-#include "host/headless_host.h"
+#include "host/headless/headless_host.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 

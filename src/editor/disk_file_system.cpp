@@ -1,0 +1,95 @@
+// The editor's file steps on the real disk: write, fsync and rename through POSIX.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "editor/file_system.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int FileMode = 0644;
+
+class DiskFileSystem final : public EditorFileSystem {
+public:
+    ~DiskFileSystem() override { closeFile(); }
+
+    std::optional<std::string> read(const std::filesystem::path& path) override {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    }
+
+    bool exists(const std::filesystem::path& path) override {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    }
+
+    bool createFolders(const std::filesystem::path& folder) override {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        return std::filesystem::is_directory(folder, error);
+    }
+
+    bool open(const std::filesystem::path& path) override {
+        closeFile();
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode);
+        return fd_ >= 0;
+    }
+
+    bool write(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+    bool flush() override { return ::fsync(fd_) == 0; }
+
+    bool close() override { return closeFile(); }
+
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool syncFolder(const std::filesystem::path& folder) override {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        return synced;
+    }
+
+    void remove(const std::filesystem::path& path) override {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+
+private:
+    bool closeFile() {
+        if (fd_ < 0) return true;
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+    int fd_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<EditorFileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
+
+}  // namespace wendle

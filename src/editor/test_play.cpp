@@ -1,0 +1,85 @@
+// The run controller's level start and the play loop, unchanged, over a scratch data
+// folder. Escape would end the program inside the play loop, so the poll tap takes it
+// before the loop sees it.
+#include "editor/test_play.h"
+
+#include "editor/scratch_folder.h"
+#include "game/game.h"
+#include "levels/level_catalogue.h"
+#include "levels/level_setup.h"
+#include "platform/platform.h"
+#include "play/play_loop.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr float TestCharacter = 1;
+constexpr float NormalDifficulty = 1;
+constexpr float FirstAttempt = 1;
+constexpr int LevelPauseSeconds = 1;
+constexpr std::string_view EscapeKey = "\x1b";
+
+struct TestPlayEscaped {};
+
+class RecordingTap : public PollTap {
+public:
+    void polled(const std::string& key) override {
+        polls.push_back(key);
+        if (key == EscapeKey) throw TestPlayEscaped{};
+    }
+    std::vector<std::string> polls;
+};
+
+// Puts the platform back as the editor had it, however the attempt ends.
+class PlatformOverlay {
+public:
+    PlatformOverlay(Platform& platform, const std::filesystem::path& root, PollTap& tap)
+        : platform_(platform), real_(platform.data()) {
+        platform_.useDataFolder(DataFolder(root));
+        platform_.setPollTap(&tap);
+    }
+    ~PlatformOverlay() {
+        platform_.setPollTap(nullptr);
+        platform_.useDataFolder(real_);
+    }
+    PlatformOverlay(const PlatformOverlay&) = delete;
+    PlatformOverlay& operator=(const PlatformOverlay&) = delete;
+
+private:
+    Platform& platform_;
+    DataFolder real_;
+};
+
+}  // namespace
+
+TestPlayResult testPlay(Platform& platform, GameSession& session, int level, std::string_view levelText) {
+    const ScratchDataFolder scratch(levelFileName(static_cast<float>(level)), levelText);
+    RecordingTap tap;
+    TestPlayResult result;
+    RunState& run = session.run;
+    RunLog& log = session.log;
+    {
+        const PlatformOverlay overlay(platform, scratch.root(), tap);
+        run.character = TestCharacter;
+        run.difficulty = NormalDifficulty;
+        run.attempts = FirstAttempt;
+        run.level = static_cast<float>(level);
+        platform.sleepSeconds(LevelPauseSeconds);
+        resetForLevel(run);
+        platform.screen().clearScreen();
+        setUpLevel(platform, run);
+        try {
+            result.outcome = playLevel(platform, run, log);
+        } catch (const TestPlayEscaped&) {
+            result.outcome.reset();
+        }
+    }
+    result.frame = log.frame;
+    if (result.outcome) log.events.push_back({level, static_cast<int>(FirstAttempt), *result.outcome, log.frame});
+    log.frame = 0;
+    result.polls = std::move(tap.polls);
+    return result;
+}
+
+}  // namespace wendle
