@@ -92,6 +92,31 @@ const figureOf = (page) => page.evaluate(() => {
   return state ? [state.run.figureX, state.run.figureY] : null;
 });
 
+const rectOf = (page, selector) => page.evaluate((selector) => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+}, selector);
+
+// The picture is 4:3 within 1 %, inside the window, and the document cannot scroll.
+async function expectShape(page, what) {
+  const box = await rectOf(page, '#screen');
+  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+  const shape = box.width / box.height;
+  assert.ok(Math.abs(shape / (4 / 3) - 1) < 0.01, what + ': the picture is ' + box.width + ' x ' + box.height);
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 && box.bottom <= view.height + 0.5,
+            what + ': the picture reaches outside the window: ' + JSON.stringify(box));
+  const scroll = await page.evaluate(() => {
+    window.scrollTo(0, 10000);
+    document.scrollingElement.scrollTop = 10000;
+    return { y: window.scrollY, top: document.scrollingElement.scrollTop,
+             height: document.documentElement.scrollHeight, inner: window.innerHeight,
+             width: document.documentElement.scrollWidth, innerWidth: window.innerWidth };
+  });
+  assert.ok(scroll.y === 0 && scroll.top === 0 && scroll.height <= scroll.inner && scroll.width <= scroll.innerWidth,
+            what + ': the page scrolls: ' + JSON.stringify(scroll));
+  return box;
+}
+
 // Runs the test's steps with a server and a browser, fails on a console error, prints
 // its figures and cleans up.
 function run(name, steps) {
@@ -118,5 +143,5 @@ function run(name, steps) {
 
 module.exports = {
   assert, fs, path, site, native, sourceDir, windowKeyTable, work, puppeteer, Viewport, sleep, nativeScreen, serve, launch,
-  watchErrors, openPage, screenOf, expectScreen, type, waitFor, titleShown, figureOf, run,
+  watchErrors, openPage, screenOf, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf, run,
 };

@@ -7,8 +7,8 @@
 // WENDLE_SCREENSHOTS names, if any (docs/phone_*.png come from there).
 // Usage: node browser_layout_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, fs, path, work, sleep, expectScreen, type, waitFor, titleShown, figureOf, watchErrors,
-        run } = require('./browser_common');
+const { assert, path, work, sleep, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
+        watchErrors, run } = require('./browser_common');
 
 const Phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const Sizes = [
@@ -19,31 +19,6 @@ const Sizes = [
   { name: 'phone portrait 390x844', viewport: Object.assign({ width: 390, height: 844 }, Phone), shot: 'phone_portrait' },
   { name: 'phone landscape 844x390', viewport: Object.assign({ width: 844, height: 390 }, Phone), shot: 'phone_landscape' },
 ];
-
-const rectOf = (page, selector) => page.evaluate((selector) => {
-  const box = document.querySelector(selector).getBoundingClientRect();
-  return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
-}, selector);
-
-// The picture is 4:3 within 1 %, inside the window, and the document cannot scroll.
-async function expectShape(page, what) {
-  const box = await rectOf(page, '#screen');
-  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
-  const shape = box.width / box.height;
-  assert.ok(Math.abs(shape / (4 / 3) - 1) < 0.01, what + ': the picture is ' + box.width + ' x ' + box.height);
-  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 && box.bottom <= view.height + 0.5,
-            what + ': the picture reaches outside the window: ' + JSON.stringify(box));
-  const scroll = await page.evaluate(() => {
-    window.scrollTo(0, 10000);
-    document.scrollingElement.scrollTop = 10000;
-    return { y: window.scrollY, top: document.scrollingElement.scrollTop,
-             height: document.documentElement.scrollHeight, inner: window.innerHeight,
-             width: document.documentElement.scrollWidth, innerWidth: window.innerWidth };
-  });
-  assert.ok(scroll.y === 0 && scroll.top === 0 && scroll.height <= scroll.inner && scroll.width <= scroll.innerWidth,
-            what + ': the page scrolls: ' + JSON.stringify(scroll));
-  return box;
-}
 
 const inside = (box, view) => box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 &&
                                box.bottom <= view.height + 0.5 && box.width > 0;

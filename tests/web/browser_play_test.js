@@ -6,7 +6,7 @@
 // ones are ignored, and the console stays free of errors.
 // Usage: node browser_play_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, fs, path, native, sourceDir, work, sleep, expectScreen, type, waitFor, titleShown, openPage, launch,
+const { assert, fs, path, native, sourceDir, work, sleep, expectScreen, expectShape, type, waitFor, titleShown, openPage, launch,
         run } = require('./browser_common');
 const { execFileSync } = require('child_process');
 
@@ -155,6 +155,9 @@ async function wholeGame(browser, address, errors) {
                              { timeout: 120000, polling: 200 }, expected.events.length);
   const state = await page.evaluate(() => window.wendle.state());
   assert.deepStrictEqual(state.events, expected.events, 'the whole game ends otherwise in the page');
+  // The ending's 640 x 480 mode is 4:3 too, whole in the window.
+  await waitFor(page, () => { const s = window.wendle.screen(); return s && s.mode === '640x480x16'; }, null, 60000);
+  await expectShape(page, 'the ending');
   await page.close();
 }
 
