@@ -4,10 +4,12 @@
   const element = (id) => document.getElementById(id);
 
   function startButtons() {
-    for (const button of document.querySelectorAll('#bar button, #again')) {
-      // A clicked button must not keep the focus: the game's Space and Enter would press it.
-      button.addEventListener('click', () => button.blur());
-    }
+    // A clicked button outside the settings panel must not keep the focus: the game's
+    // Space and Enter would press it again.
+    document.addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (button && !button.closest('#settings')) button.blur();
+    });
     element('touch-toggle').addEventListener('click', () => {
       page.settings.set('touch', page.layout.touchWanted() ? 'off' : 'on');
     });
