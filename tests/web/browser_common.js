@@ -117,6 +117,22 @@ async function expectShape(page, what) {
   return box;
 }
 
+// Holds a control for a while: how far right the figure got at most meanwhile (it may
+// reach lava or a wall and start again, so the furthest point counts, not the last).
+const HoldMs = 800;
+async function furthestRightWhileHeld(page, press, release) {
+  const start = await figureOf(page);
+  let furthest = start[0];
+  await press();
+  for (let held = 0; held < HoldMs; held += 100) {
+    await sleep(100);
+    furthest = Math.max(furthest, (await figureOf(page))[0]);
+  }
+  await release();
+  await sleep(200);
+  return { start, furthest };
+}
+
 // Runs the test's steps with a server and a browser, fails on a console error, prints
 // its figures and cleans up.
 function run(name, steps) {
@@ -143,5 +159,6 @@ function run(name, steps) {
 
 module.exports = {
   assert, fs, path, site, native, sourceDir, windowKeyTable, work, puppeteer, Viewport, sleep, nativeScreen, serve, launch,
-  watchErrors, openPage, screenOf, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf, run,
+  watchErrors, openPage, screenOf, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
+  furthestRightWhileHeld, run,
 };

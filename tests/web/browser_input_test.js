@@ -5,9 +5,11 @@
 // no music, the sound suspended) and goes on where it was without catching up.
 // Usage: node browser_input_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, sleep, expectScreen, type, waitFor, titleShown, figureOf, watchErrors, run } = require('./browser_common');
+const { assert, sleep, expectScreen, type, titleShown, watchErrors, furthestRightWhileHeld,
+        run } = require('./browser_common');
 
 const Button = { a: 0, start: 9, dpright: 15 };
+const MinSteps = 20;  // how far right a held button must take the figure
 const CatchUpMargin = 1.25;  // frames after showing again, at most this much over the pace before
 
 // A gamepad the page finds through navigator.getGamepads, set by the test.
@@ -24,13 +26,8 @@ const setButton = (page, index, pressed) => page.evaluate((index, pressed) => {
 const setStick = (page, x) => page.evaluate((x) => { window.stubGamepad.axes[0] = x; }, x);
 
 async function held(page, press, release, what) {
-  const before = await figureOf(page);
-  await press();
-  await sleep(1200);
-  await release();
-  await sleep(200);
-  const after = await figureOf(page);
-  assert.ok(after[0] - before[0] >= 3, what + ' moved the figure from ' + before + ' to ' + after);
+  const { start, furthest } = await furthestRightWhileHeld(page, press, release);
+  assert.ok(furthest - start[0] >= MinSteps, what + ' moved the figure from ' + start + ' to ' + furthest);
 }
 
 async function newGame(page, address) {

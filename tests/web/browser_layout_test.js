@@ -8,14 +8,16 @@
 // Usage: node browser_layout_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { assert, path, work, sleep, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
-        watchErrors, run } = require('./browser_common');
+        watchErrors, furthestRightWhileHeld, run } = require('./browser_common');
 
+const MinSteps = 20;  // how far right a held control must take the figure (it goes 3 a frame)
 const Phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const Sizes = [
   { name: 'desktop 1280x800', viewport: { width: 1280, height: 800 } },
   { name: 'desktop 800x600', viewport: { width: 800, height: 600 } },
   { name: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 } },
   { name: 'small 320x240', viewport: { width: 320, height: 240 } },
+  { name: '4K 3840x2160', viewport: { width: 3840, height: 2160 } },
   { name: 'phone portrait 390x844', viewport: Object.assign({ width: 390, height: 844 }, Phone), shot: 'phone_portrait' },
   { name: 'phone landscape 844x390', viewport: Object.assign({ width: 844, height: 390 }, Phone), shot: 'phone_landscape' },
 ];
@@ -47,15 +49,12 @@ async function tap(page, key) {
 
 // A held control repeats with the game's typematic: the figure goes several steps.
 async function holdRight(page, what) {
-  const before = await figureOf(page);
   const box = await rectOf(page, '[data-key="p"]');
-  await page.touchscreen.touchStart(box.left + box.width / 2, box.top + box.height / 2);
-  await sleep(1500);
-  await page.touchscreen.touchEnd();
-  await sleep(200);
-  const after = await figureOf(page);
-  assert.ok(after[0] - before[0] >= 3, what + ': holding right moved the figure from ' + before + ' to ' + after);
-  return after[0] - before[0];
+  const { start, furthest } = await furthestRightWhileHeld(page,
+    () => page.touchscreen.touchStart(box.left + box.width / 2, box.top + box.height / 2),
+    () => page.touchscreen.touchEnd());
+  assert.ok(furthest - start[0] >= MinSteps, what + ': holding right moved the figure from ' + start + ' to ' + furthest);
+  return furthest - start[0];
 }
 
 async function oneSize(browser, address, errors, size, figures) {
