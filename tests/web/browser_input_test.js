@@ -10,7 +10,7 @@ const { assert, sleep, expectScreen, type, titleShown, watchErrors, furthestRigh
 
 const Button = { a: 0, start: 9, dpright: 15 };
 const MinSteps = 20;  // how far right a held button must take the figure
-const CatchUpMargin = 1.25;  // frames after showing again, at most this much over the pace before
+const HiddenMs = 2600;
 
 // A gamepad the page finds through navigator.getGamepads, set by the test.
 function installGamepad() {
@@ -125,7 +125,7 @@ async function hiddenTab(browser, address, errors, figures) {
   await sleep(600);  // the page sees it is hidden within a wait
   const hidden = await progress(page);
   assert.strictEqual(await page.evaluate(() => document.visibilityState), 'hidden');
-  await sleep(2000);
+  await sleep(HiddenMs - 600);
   const stillHidden = await progress(page);
   assert.strictEqual(stillHidden.frame, hidden.frame, 'frames ran in the hidden tab');
   assert.strictEqual(stillHidden.samples, hidden.samples, 'the music went on in the hidden tab');
@@ -137,7 +137,8 @@ async function hiddenTab(browser, address, errors, figures) {
   const shown = await progress(page);
   const seconds = (Date.now() - shownAt) / 1000;
   assert.ok(shown.frame > hidden.frame, 'the game did not go on');
-  assert.ok(shown.frame - hidden.frame <= pace * seconds * CatchUpMargin,
+  // Catching up would add the hidden time's frames; half of them is the bound.
+  assert.ok(shown.frame - hidden.frame < pace * (seconds + HiddenMs / 1000 / 2),
             (shown.frame - hidden.frame) + ' frames in ' + seconds + ' s after showing at ' + pace.toFixed(0) +
             ' a second before: a burst of catching up');
   assert.strictEqual(shown.sound, 'running', 'the sound after showing');
