@@ -199,15 +199,17 @@ async function parameters(browser, address, errors) {
   await page.close();
 }
 
-// The hook answers null, never an exception, before the program is ready.
+// The hook answers null, never an exception, before the program is ready (its script has
+// run, its wasm has not come).
 async function hookBeforeReady(browser, address) {
   const page = await browser.newPage();
   await page.setRequestInterception(true);
   page.on('request', (request) => {
-    if (request.url().endsWith('/wendle.js')) return;  // held back: the program never arrives
+    if (request.url().endsWith('/wendle.wasm')) return;  // held back: the program never gets ready
     request.continue();
   });
   await page.goto(address, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.WendlePage.glue !== undefined, { timeout: 20000, polling: 50 });
   const answers = await page.evaluate(() => [window.wendle.state(), window.wendle.screen(), window.wendle.ended(),
                                              window.wendle.firstDrawMs()]);
   assert.deepStrictEqual(answers, [null, null, null, null], 'the hook before the program is ready');
