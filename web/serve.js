@@ -47,7 +47,13 @@ function notModified(request, etag, modified) {
 }
 
 function answer(request, response) {
-  const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+  let name;
+  try {
+    name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+  } catch (error) {
+    response.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad address\n');
+    return;
+  }
   const file = path.join(site, name.endsWith('/') ? name + 'index.html' : name);
   if (!file.startsWith(site + path.sep)) {
     response.writeHead(403).end();

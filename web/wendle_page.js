@@ -15,6 +15,7 @@
   const muteButton = element('mute');
   let lastError = '';
   let ready = false;
+  let ended = null;  // how the program ended, once it has
 
   // Drawing: the picture enlarged by whole factors without smoothing into the canvas;
   // the page then scales the canvas to its 4:3 place (CSS, in the compositor), crisp
@@ -152,8 +153,6 @@
     limit: 'The game has ended.',
     fatalError: 'The game stopped after an error.',
   };
-
-  let ended = null;
 
   // Another game: any key (not a shortcut or a lone modifier) or "Play again".
   function restartOnKey(event) {

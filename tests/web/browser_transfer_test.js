@@ -118,6 +118,10 @@ async function serverAnswers(address, figures) {
   assert.strictEqual(byDate.status, 304, 'If-Modified-Since');
   const otherEncoding = await get(address, 'wendle.wasm', { 'Accept-Encoding': 'gzip', 'If-None-Match': etag });
   assert.strictEqual(otherEncoding.status, 200, 'the gzip copy answered the br copy\'s tag');
+  // A malformed address is refused, and the server goes on.
+  assert.strictEqual((await get(address, '/%E0%A4%A')).status, 400, 'a malformed address');
+  assert.strictEqual((await get(address, '/no-such-file')).status, 404, 'a missing file');
+  assert.strictEqual((await get(address, '/')).status, 200, 'the server after a bad request');
   for (const name of fs.readdirSync(site).filter((n) => /\.(html|js|css|webmanifest|wasm|data)$/.test(n))) {
     for (const suffix of ['.br', '.gz']) assert.ok(fs.existsSync(path.join(site, name + suffix)), name + suffix);
   }

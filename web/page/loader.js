@@ -47,7 +47,7 @@
         .catch(loadFailed);
       return {};
     };
-    Promise.all([data]).then(([packed]) => {
+    data.then((packed) => {
       module.getPreloadedPackage = () => packed;
       const script = document.createElement('script');
       script.src = 'wendle.js';
