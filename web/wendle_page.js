@@ -161,6 +161,12 @@
     window.location.reload();
   }
 
+  // The command line's words as the page's: its options are the address's parameters.
+  function inPageWords(text) {
+    return text.replace(/\n+$/, '').replace(/^wendle: /, '').replace(/ \(see --help\)/, '')
+      .replace(/--(\w+)/g, 'the parameter $1').replace(/^./, (first) => first.toUpperCase());
+  }
+
   function programEnded(status, reason) {
     ended = { status, reason };
     if (Endings[reason]) {
@@ -177,7 +183,7 @@
     canvasSize, draw, toggleFullscreen, startAudio, audioWanted, playAudio,
     audioUnderruns: () => sound.underruns,
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
-    showMessage: (text) => { console.error(text); page.messages.show(text.replace(/\n+$/, ''), 'error'); },
+    showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
   };
 
