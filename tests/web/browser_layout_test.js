@@ -100,8 +100,8 @@ async function oneSize(browser, address, errors, size, figures) {
   }
   await expectShape(page, size.name + ' the end');
   figures.push(size.name + ' ' + title.width + ' x ' + title.height);
-  // Any key starts again.
-  await Promise.all([page.waitForNavigation(), page.keyboard.press('x')]);
+  // Any key, or a tap on "Play again", starts again.
+  await Promise.all([page.waitForNavigation(), touch ? page.tap('#again') : page.keyboard.press('x')]);
   await titleShown(page);
   await page.close();
 }
