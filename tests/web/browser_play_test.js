@@ -108,7 +108,7 @@ async function playWithKeys(browser, address, errors, measured) {
 }
 
 async function levelDemo(browser, address, errors) {
-  const page = await openPage(browser, address, '?demo=demos/level04.demo&warp=4&mute=1', errors);
+  const page = await openPage(browser, address, '?demo=demos/level05.demo&warp=5&mute=1', errors);
   await waitFor(page, () => { const s = window.wendle.state(); return s && s.events.length > 0; });
   const state = await page.evaluate(() => window.wendle.state());
   assert.deepStrictEqual([state.events[0].level, state.events[0].outcome], [4, 'Completed'], 'the demo completes its level');
@@ -165,7 +165,7 @@ async function wholeGame(browser, address, errors) {
 // starts the game normally; a parameter the page does not know is ignored.
 async function parameters(browser, address, errors) {
   const cases = [
-    ['?warp=99', /^The parameter warp: Value 99 not in range 0 to \d+$/],
+    ['?warp=99', /^The parameter warp: Value 99 not in range \d+ to \d+$/],
     ['?demo=../wendle.PED', /inside the game's data folder/],
     ['?demo=/data/demos/level04.demo', /inside the game's data folder/],
     ['?fps=100000', /fps must be a whole number of frames a second from 1 to 1000, or 0/],

@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "host/demo_player.h"
+#include "host/live_input.h"
 #include "host/frame_pacer.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
+#include "host/window_note.h"
 #include "platform/host.h"
 
 struct SDL_KeyboardEvent;
@@ -23,7 +25,7 @@ class DemoRecorder;
 class SdlPresenter;
 struct SoundLevel;
 
-class SdlHost : public Host {
+class SdlHost : public Host, private EventPump {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
@@ -54,26 +56,25 @@ public:
     double clockSeconds() const override;
 
 private:
-    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
-    bool pump(int waitMilliseconds);
+    bool pumpEvents(int waitMilliseconds);
+    void pump(Clock::duration wait) override;
+    void takePending() override { pumpEvents(0); }
     void handle(const union SDL_Event& event);
     // The window's own keys, which the game never sees; true when the key was one.
     bool windowKey(const SDL_KeyboardEvent& key);
     void changeVolume(int step);
     void toggleMute();
-    void takeScreenshot() const;
+    void takeScreenshot();
+    // Shows a short note over the window's border (never in the game's screen).
+    void note(std::string text);
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
-    void waitOnKeyboard(double seconds);
-    static Clock::time_point deadlineAfter(double seconds);
-    // Pumps events in short slices until `end` (none: no end) or, with untilPress, until
-    // the key-press signal; true when the signal ended it.
-    bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
     [[noreturn]] void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;
+    LiveInput input_;
     SdlKeyboard keyboard_;
     SdlGamepads gamepads_;
     SoundLevel* level_;
@@ -82,8 +83,6 @@ private:
     std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;
-    std::optional<DemoPlayer> demo_;
-    DemoRecorder* recorder_;
     const Display* display_ = nullptr;
     Sequencer* sequencer_ = nullptr;
     Clock::time_point started_;
@@ -92,6 +91,7 @@ private:
     std::uint64_t presentedRevision_ = 0;
     std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;
+    WindowNote note_;
 };
 
 }  // namespace wendle

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "host/demo_recorder.h"
 #include "host/web/web_key_map.h"
 #include "platform/display.h"
 
@@ -27,9 +26,9 @@ bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
 }  // namespace
 
 WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
-    : pacer_(options.framesPerSecond),
-      demo_(std::move(demo)),
-      recorder_(recorder),
+    : input_(std::move(demo), recorder, pump_, WaitSlice),
+      keyboard_(input_.keyboard()),
+      pacer_(options.framesPerSecond),
       started_(Clock::now()),
       lastYield_(started_),
       animationLoop_(new AnimationLoop{this}) {
@@ -68,8 +67,7 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
     const bool gameKey = keyboard_.keyDown(key, now());
-    // While a demo plays, it alone gives the keys.
-    if (demoPlaying()) keyboard_.clear();
+    input_.afterEvent();
     // Keys the game never reads give their keystroke and keep their meaning in the browser.
     return gameKey && !browserKeepsKey(event.key);
 }
@@ -80,7 +78,7 @@ int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
 }
 
 int WebHost::onBlur(int, const EmscriptenFocusEvent*, void* host) {
-    static_cast<WebHost*>(host)->keyboard_.releaseAll();
+    static_cast<WebHost*>(host)->input_.keyboard().releaseAll();
     return EM_FALSE;
 }
 
@@ -130,25 +128,20 @@ void WebHost::present() {
     web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize));
 }
 
-void WebHost::tick() {
-    keyboard_.tick(now());
-    if (demoPlaying()) keyboard_.clear();
-}
-
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
     lastYield_ = now();
-    tick();
+    input_.tick(lastYield_);
 }
 
 // The game stands still while its tab is hidden: the host's clock leaves that time out,
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
     const Clock::time_point hidden = Clock::now();
-    keyboard_.releaseAll();
+    input_.keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
     paused_ += Clock::now() - hidden;
 }
@@ -158,57 +151,25 @@ void WebHost::yieldIfOverdue() {
 }
 
 void WebHost::service() {
-    tick();
+    input_.tick(now());
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
     const bool playing = now() - lastFrame_ < PlayGap;
-    if (!playing && !changed && keyboard_.empty()) {
+    if (!playing && !changed && input_.keyboard().empty()) {
         sleepFor(MenuRest);
     } else {
         yieldIfOverdue();
     }
 }
 
-std::optional<std::string> WebHost::takeKeystroke() {
-    return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
-}
+std::optional<std::string> WebHost::takeKeystroke() { return input_.takeKeystroke(); }
 
-void WebHost::clearKeystrokes() {
-    keyboard_.clear();
-    if (demo_) demo_->dropPressedKey();
-}
+void WebHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
-void WebHost::waitForKeyPress(double seconds) {
-    if (demoPlaying() && waitOnDemo(*demo_, seconds, recorder_, [this](double time) { idle(time); })) return;
-    waitOnKeyboard(seconds);  // no demo, or it ran out: the keyboard takes over
-}
+void WebHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
-void WebHost::waitOnKeyboard(double seconds) {
-    std::optional<Clock::time_point> end;
-    if (seconds >= 0) end = now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
-    keyboard_.clearPressSignal();
-    const bool pressed = restUntil(end, true);
-    if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
-}
-
-void WebHost::idle(double seconds) {
-    const auto wait =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
-    restUntil(now() + wait, false);
-}
-
-bool WebHost::restUntil(std::optional<Clock::time_point> end, bool untilPress) {
-    for (;;) {
-        if (untilPress && keyboard_.pressSignalled()) return true;
-        const auto time = now();
-        if (end && time >= *end) return false;
-        Clock::duration slice = WaitSlice;
-        if (end) slice = std::min<Clock::duration>(slice, *end - time);
-        sleepFor(slice);
-    }
-}
+void WebHost::idle(double seconds) { input_.idle(seconds); }
 
 void WebHost::endFrame() {
     lastFrame_ = now();

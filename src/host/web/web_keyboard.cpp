@@ -4,6 +4,8 @@
 #include <emscripten.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "host/web/web_key_map.h"
 
@@ -11,8 +13,21 @@ namespace wendle {
 
 namespace {
 
-// The test hook's record of every keystroke the keys gave, in hex, the newest last: the
-// browser test compares it with the window's keystrokes for the same keys.
+struct ArrowLetter {
+    std::string_view key;
+    const char* letter;
+};
+
+// The letters of the play loop: "q" up, "a" down, "o" left, "p" right.
+constexpr ArrowLetter ArrowLetters[] = {
+    {"ArrowUp", "q"},
+    {"ArrowDown", "a"},
+    {"ArrowLeft", "o"},
+    {"ArrowRight", "p"},
+};
+
+// The test hook's record of the keystroke of every key that went down, in hex, the newest
+// last: the browser test compares it with the window's keystrokes for the same keys.
 std::string keystrokeLog;
 constexpr std::size_t KeystrokeLogLimit = 4096;
 
@@ -31,29 +46,6 @@ void logKeystroke(const std::string& keystroke) {
 
 int WebKeyboard::keyId(std::string_view code) { return static_cast<int>(std::hash<std::string_view>{}(code)); }
 
-void WebKeyboard::give(const std::string& keystroke) {
-    ++given_;
-    logKeystroke(keystroke);
-    if (queue_.size() < Capacity) queue_.push_back(keystroke);
-}
-
-namespace {
-
-struct ArrowLetter {
-    std::string_view key;
-    const char* letter;
-};
-
-// The letters of the play loop: "q" up, "a" down, "o" left, "p" right.
-constexpr ArrowLetter ArrowLetters[] = {
-    {"ArrowUp", "q"},
-    {"ArrowDown", "a"},
-    {"ArrowLeft", "o"},
-    {"ArrowRight", "p"},
-};
-
-}  // namespace
-
 std::optional<std::string> WebKeyboard::keystrokeFor(const WebKeyEvent& event) const {
     if (arrowKeysSteer_) {
         for (const ArrowLetter& arrow : ArrowLetters) {
@@ -64,29 +56,14 @@ std::optional<std::string> WebKeyboard::keystrokeFor(const WebKeyEvent& event) c
 }
 
 bool WebKeyboard::keyDown(const WebKeyEvent& event, Clock::time_point now) {
-    const std::optional<std::string> keystroke = keystrokeFor(event);
+    std::optional<std::string> keystroke = keystrokeFor(event);
+    const bool gameKey = keystroke.has_value();
     // The browser's repeats are ignored: the typematic makes the game's own.
     if (!event.repeat) {
-        pressed_ = true;
-        if (keystroke) give(*keystroke);
-        typematic_.press(keyId(event.code), keystroke, now);
+        if (keystroke) logKeystroke(*keystroke);
+        core_.press(keyId(event.code), std::move(keystroke), now);
     }
-    return keystroke.has_value();
-}
-
-void WebKeyboard::tick(Clock::time_point now) {
-    const Typematic::Repeats repeats = typematic_.due(now);
-    for (int i = 0; i < repeats.count; ++i) {
-        pressed_ = true;
-        if (repeats.keystroke) give(*repeats.keystroke);
-    }
-}
-
-std::optional<std::string> WebKeyboard::take() {
-    if (queue_.empty()) return std::nullopt;
-    std::string keystroke = std::move(queue_.front());
-    queue_.pop_front();
-    return keystroke;
+    return gameKey;
 }
 
 }  // namespace wendle
