@@ -165,7 +165,7 @@ async function wholeGame(browser, address, errors) {
 // starts the game normally; a parameter the page does not know is ignored.
 async function parameters(browser, address, errors) {
   const cases = [
-    ['?warp=99', /^The parameter warp: Value 99 not in range \d+ to \d+$/],
+    ['?warp=99', /^The parameter warp: levels are numbered 1 to 22$/],
     ['?demo=../wendle.PED', /inside the game's data folder/],
     ['?demo=/data/demos/level04.demo', /inside the game's data folder/],
     ['?fps=100000', /fps must be a whole number of frames a second from 1 to 1000, or 0/],
