@@ -4,6 +4,18 @@
 (function () {
   'use strict';
 
+  // The level editor (?edit=) is a program of its own, loaded by web/editor_page.js, which
+  // also offers a shared level (?level=) to the editor; for ?edit= this one never starts.
+  const search = new URLSearchParams(window.location.search);
+  if (!Module.wendleEditor && (search.has('edit') || search.has('level'))) {
+    document.head.appendChild(Object.assign(document.createElement('script'), { src: 'editor_page.js' }));
+    if (search.has('edit')) {
+      Module.noInitialRun = true;
+      Module.instantiateWasm = () => ({});  // the play program's wasm is never fetched
+      return;
+    }
+  }
+
   const DataFolder = '/data';
   const NumberOptions = { warp: '--warp', fps: '--fps' };
   const AudioLead = 0.12;        // seconds of sound queued ahead of the audio clock
@@ -186,7 +198,7 @@
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => { lastError = text; console.error(text); };
 
-  const commandLine = commandLineOf(window.location.search);
+  const commandLine = (Module.wendleEditor ? Module.wendleEditor.commandLineOf : commandLineOf)(window.location.search);
   if (commandLine.error) {
     Module.noInitialRun = true;
     showMessage(commandLine.error, true);

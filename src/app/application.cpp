@@ -158,7 +158,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started});
+    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor});
     const ProgramEnd end = playGame(platform, session, editor, line, parts);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();

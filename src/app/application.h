@@ -45,6 +45,7 @@ struct LiveRun {
     const GameSession& session;
     const Host& host;
     std::chrono::steady_clock::time_point started;
+    const EditorStatus* editor = nullptr;  // with --edit: the editor object of the state
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

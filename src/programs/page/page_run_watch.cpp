@@ -48,7 +48,8 @@ std::string PageRunWatch::stateText() const {
                              live_->platform.polls(),
                              live_->host.clockSeconds(),
                              wallSeconds,
-                             std::nullopt};
+                             std::nullopt,
+                             live_->editor};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();
