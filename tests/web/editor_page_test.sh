@@ -1,0 +1,12 @@
+#!/bin/bash
+# Runs editor_page_test.js with its driver (puppeteer-core from npm, over the system's
+# Chromium), installing the driver into DRIVER_DIR first when it is missing.
+# Usage: editor_page_test.sh SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR OUT_DIR
+set -euo pipefail
+driver=$4
+here=$(cd "$(dirname "$0")" && pwd)
+if [ ! -d "$driver/node_modules/puppeteer-core" ]; then
+    mkdir -p "$driver"
+    npm install --prefix "$driver" --no-audit --no-fund --silent "$(cat "$here/driver_version")"
+fi
+exec node "$here/editor_page_test.js" "$@"
