@@ -16,6 +16,7 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+struct SharedLevelStatus;
 struct StateReport;
 
 // Where a window run takes its window options from: the settings file under the command
@@ -25,6 +26,8 @@ public:
     virtual ~WindowOptionSource() = default;
     // Must outlive the host opened with the options it gives.
     virtual WindowOptions options(const CommandLine& line) = 0;
+    // The page's address that links start with; empty: the project's own.
+    virtual std::string shareBase() const { return {}; }
 };
 
 // The parts of the program a build may leave out, so that it does not carry their code:
@@ -46,6 +49,7 @@ struct LiveRun {
     const Host& host;
     std::chrono::steady_clock::time_point started;
     const EditorStatus* editor = nullptr;  // with --edit: the editor object of the state
+    const SharedLevelStatus* shared = nullptr;  // with --play-shared
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -8,6 +8,7 @@
 
 #include "app/installed_data.h"
 #include "levels/level_catalogue.h"
+#include "share/share_link.h"
 
 namespace wendle {
 
@@ -30,6 +31,16 @@ std::string positiveSeconds(std::string& text) {
 
 // The one table of options: --help and the manual page are both made from it. An
 // option with a value shows the value it has before parsing as its default.
+// A link's address is pasted into messages and pages: one word of visible characters.
+std::string nonEmptyAddress(std::string& text) {
+    if (text.empty()) return "The page's address is empty";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
+            return "The page's address has a space or control character";
+    }
+    return {};
+}
+
 void addOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--data", line.dataFolder,
                    "Data folder holding wendle.PED and old/ (default: the installed data, else the folder built in)")
@@ -43,9 +54,26 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Range(0, MaxWarpLevel))
         ->capture_default_str();
-    app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
-        ->type_name("N")
-        ->check(CLI::Range(0, MaxWarpLevel));
+    auto* edit =
+        app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+            ->type_name("N")
+            ->check(CLI::Range(0, MaxWarpLevel));
+    auto* share = app.add_option("--share", line.shareLevel,
+                                 "Print the link of this level (its cells, and its proof when its demo completes it) "
+                                 "and exit")
+                      ->type_name("N")
+                      ->check(CLI::Range(1, LevelCount));
+    auto* playShared = app.add_option("--play-shared", line.playShared, "Play the level of a share code or link alone")
+                           ->type_name("CODE");
+    app.add_flag("--watch-proof", line.watchProof, "With --play-shared: the keys come from the code's proof")
+        ->needs(playShared);
+    app.add_option("--share-base", line.shareBase,
+                   std::string("The page's address that links start with (default ") + std::string(DefaultShareBase) +
+                       ", or the settings' share_base)")
+        ->type_name("URL")
+        ->check(CLI::Validator(nonEmptyAddress, "URL"));
+    share->excludes(playShared)->excludes(edit);
+    playShared->excludes(edit);
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");

@@ -87,6 +87,12 @@ Json stateJson(const StateReport& report) {
     state["wallSeconds"] = report.wallSeconds;
     if (report.audioUnderruns) state["audioUnderruns"] = *report.audioUnderruns;
     if (report.editor != nullptr && report.editor->active) state["editor"] = editorJson(*report.editor);
+    if (report.shared != nullptr) {
+        const SharedLevelStatus& shared = *report.shared;
+        state["shared"] = Json{{"level", shared.level},
+                               {"proven", shared.proven},
+                               {"frame", shared.frame ? Json(*shared.frame) : Json(nullptr)}};
+    }
     return state;
 }
 

@@ -10,7 +10,7 @@
 #include "editor/level_text.h"
 #include "editor/proof.h"
 #include "editor/save.h"
-#include "editor/scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 #include "editor/status.h"
 #include "editor/status_text.h"
 #include "editor/test_play.h"

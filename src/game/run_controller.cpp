@@ -87,28 +87,51 @@ void applyOutcome(Platform& platform, RunState& run, LevelOutcome outcome) {
 
 bool lostUltraHardRun(const RunState& run) { return run.attempts == UltraHardLostAt && run.difficulty == UltraHard; }
 
-}  // namespace
-
-void runGame(Platform& platform, GameSession& session, float startLevel) {
-    RunState& run = session.run;
+// The run's start: the two prompts, then the play mode with the first attempt at `level`.
+void startRun(Platform& platform, RunState& run, float level) {
     run.character = chooseCharacter(platform);
     run.difficulty = chooseDifficulty(platform);
     platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     run.attempts = FirstAttempt;
-    run.level = startLevel;
+    run.level = level;
+}
+
+}  // namespace
+
+LevelOutcome playLevelAttempt(Platform& platform, GameSession& session) {
+    RunState& run = session.run;
+    // The last level stays on the screen during the pause; a key cuts it short
+    // and is read by the first frame of the next attempt.
+    platform.sleepSeconds(LevelPauseSeconds);
+    resetForLevel(run);
+    platform.screen().clearScreen();
+    setUpLevel(platform, run);
+    const LevelOutcome outcome = playLevel(platform, run, session.log);
+    recordOutcome(session.log, run, outcome);
+    applyOutcome(platform, run, outcome);
+    return outcome;
+}
+
+void runGame(Platform& platform, GameSession& session, float startLevel) {
+    RunState& run = session.run;
+    startRun(platform, run, startLevel);
     for (;;) {
         // A lost ultra-hard run goes back to the title before anything else, even the pause.
         if (lostUltraHardRun(run)) return;
         if (run.level == CompletedGame) showEnding(platform, run.difficulty);
-        // The last level stays on the screen during the pause; a key cuts it short
-        // and is read by the first frame of the next attempt.
-        platform.sleepSeconds(LevelPauseSeconds);
-        resetForLevel(run);
-        platform.screen().clearScreen();
-        setUpLevel(platform, run);
-        const LevelOutcome outcome = playLevel(platform, run, session.log);
-        recordOutcome(session.log, run, outcome);
-        applyOutcome(platform, run, outcome);
+        playLevelAttempt(platform, session);
+    }
+}
+
+void runOneLevel(Platform& platform, GameSession& session, float level, const LevelCompleted& completed) {
+    RunState& run = session.run;
+    startRun(platform, run, level);
+    for (;;) {
+        if (lostUltraHardRun(run)) return;
+        if (playLevelAttempt(platform, session) != LevelOutcome::Completed) continue;
+        completed(platform, run.attempts);
+        run.level = level;
+        run.attempts = FirstAttempt;
     }
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "platform/palette_colours.h"
 #include "levels/level_catalogue.h"
+#include "play/level_outcome.h"
 
 namespace wendle {
 
@@ -41,5 +43,18 @@ inline constexpr float CompletedGame = LevelCount;  // `level` after the last le
 // Returns only when an ultra-hard run has lost its one life; otherwise the program
 // ends inside the run (the completion ending, or Escape during play).
 void runGame(Platform& platform, GameSession& session, float startLevel);
+
+// One attempt at the run's level as the run plays it: the pause, the reset, the cleared
+// screen, the level's setup and the play loop; the outcome is logged, its tune played,
+// and the run's level or attempts stepped on.
+LevelOutcome playLevelAttempt(Platform& platform, GameSession& session);
+
+// Told of a completed level with the attempts it took; returns to play it again.
+using LevelCompleted = std::function<void(Platform&, float attempts)>;
+
+// A run of one level: the two prompts, then attempts at `level` until one completes,
+// which `completed` is told of before the level starts again from its first attempt.
+// Returns when an ultra-hard run has lost its one life; Escape during play ends the program.
+void runOneLevel(Platform& platform, GameSession& session, float level, const LevelCompleted& completed);
 
 }  // namespace wendle

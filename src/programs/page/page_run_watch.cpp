@@ -49,7 +49,8 @@ std::string PageRunWatch::stateText() const {
                              live_->host.clockSeconds(),
                              wallSeconds,
                              std::nullopt,
-                             live_->editor};
+                             live_->editor,
+                             live_->shared};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();
