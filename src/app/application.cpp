@@ -177,6 +177,13 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
     if (line.shareLevel) return printShareLink(line, parts);
     const std::optional<SharedPlay> shared = prepareShared(line);
+    if (line.importCode) {
+        try {
+            readShareCode(shareCodeInText(*line.importCode));
+        } catch (const ShareCodeError& error) {
+            throw BadArgument(error.what());
+        }
+    }
     DemoPlayer demo = loadDemoPlayer(line, shared);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;

@@ -72,6 +72,10 @@ void addOptions(CLI::App& app, CommandLine& line) {
                        ", or the settings' share_base)")
         ->type_name("URL")
         ->check(CLI::Validator(nonEmptyAddress, "URL"));
+    app.add_option("--import", line.importCode,
+                   "With --edit: start from the cells of a share code or link, unsaved until s")
+        ->type_name("CODE")
+        ->needs(edit);
     share->excludes(playShared)->excludes(edit);
     playShared->excludes(edit);
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");

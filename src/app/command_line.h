@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> playShared;  // --play-shared: a share code or link to play alone
     bool watchProof = false;                // --watch-proof: the keys come from the code's proof
     std::optional<std::string> shareBase;   // --share-base: the page's address in links
+    std::optional<std::string> importCode;  // --import: with --edit, start from a code's cells
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

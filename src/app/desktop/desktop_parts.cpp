@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/desktop/editor_level_linker.h"
 #include "app/desktop/editor_proof_replay.h"
 #include "app/settings_file.h"
 #include "app/window_settings.h"
@@ -21,7 +22,10 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique
                                  const CommandLine& line) {
     const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
+    const EditorLevelLinker linker(editorShareBase(line));
+    std::optional<SharedImport> imported;
+    if (line.importCode) imported = importOf(*line.importCode);
+    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer, &linker, imported});
 }
 
 }  // namespace
