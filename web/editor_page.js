@@ -1,24 +1,21 @@
 // The level editor's half of the page, loaded by the page's script only for ?edit= (and,
 // on a shared level's page, for its "Edit" button). It starts the editor, a program of
 // its own (wendle_editor.js/.wasm), with the page's parameters as its command line, and
-// offers "Share": the editor's own `l` key, whose link it copies and shows.
+// offers "Share": the editor's own `l` key, whose link it shows and copies.
 (function () {
   'use strict';
 
   const LevelCount = 22;
   // ?edit=N counts levels as the screen does (1-22); --edit takes them from 0.
   const EditOptionOffset = 1;
-  const SharePollMs = 50;
-  const ShareWaitMs = 5000;
-  // An unchanged link is the link: the level was shared as it is once already.
-  const SameLinkMs = 600;
 
   const element = (id) => document.getElementById(id);
   const search = new URLSearchParams(window.location.search);
 
   // The editor's command line, or the reason there is none.
   function commandLineOf(query) {
-    const args = ['--data', '/data'];
+    // Links point at this page, wherever it is served from.
+    const args = ['--data', '/data', '--share-base', window.location.origin + window.location.pathname];
     for (const [name, value] of new URLSearchParams(query).entries()) {
       if (name === 'edit') {
         const edit = editArguments(value);
@@ -58,57 +55,27 @@
     return made;
   }
 
-  function barAfterStage(id) {
-    const bar = document.createElement('div');
-    bar.id = id;
-    bar.style.cssText = 'display:flex;gap:10px;align-items:center;flex-wrap:wrap;justify-content:center;margin-top:8px';
-    const stage = element('stage');
-    stage.parentNode.insertBefore(bar, stage.nextSibling);
-    return bar;
-  }
-
-  // The editor's link now: what its `l` key last made, in the state's editor object.
-  function currentLink() {
-    const state = window.wendle && window.wendle.state();
-    return state && state.editor && state.editor.link ? state.editor.link : null;
-  }
-
   // A key typed into the editor, as the keyboard types it.
   function press(key, code) {
     window.dispatchEvent(new KeyboardEvent('keydown', { key, code, bubbles: true }));
     window.dispatchEvent(new KeyboardEvent('keyup', { key, code, bubbles: true }));
   }
 
-  function waitForLink(before) {
-    const started = performance.now();
-    return new Promise((resolve) => {
-      const check = () => {
-        const link = currentLink();
-        const waited = performance.now() - started;
-        if (link && (link !== before || waited >= SameLinkMs)) return resolve(link);
-        if (waited >= ShareWaitMs) return resolve(null);
-        setTimeout(check, SharePollMs);
-      };
-      setTimeout(check, SharePollMs);
-    });
-  }
-
-  async function share(output) {
-    const before = currentLink();
-    press('l', 'KeyL');
-    const link = await waitForLink(before);
-    if (!link) {
-      output.textContent = 'The editor made no link.';
-      return;
-    }
-    output.textContent = link;
-    output.href = link;
-    try {
-      await navigator.clipboard.writeText(link);
-      output.title = 'Copied to the clipboard';
-    } catch (error) {
-      output.title = 'Copy the link from here: the browser keeps the clipboard closed';
-    }
+  // The editor's clipboard (its `l` key): the link is shown in the page whatever the
+  // clipboard does, and the note says whether the copy went through.
+  function linkOffer(field, note) {
+    return (text) => {
+      field.value = text;
+      field.hidden = false;
+      if (!navigator.clipboard || !navigator.clipboard.writeText) {
+        note.textContent = 'Copy the link from the field.';
+        return false;
+      }
+      navigator.clipboard.writeText(text).then(
+        () => { note.textContent = 'Link copied.'; },
+        () => { note.textContent = 'The browser keeps the clipboard closed: copy the link from the field.'; });
+      return true;
+    };
   }
 
   function openEditor() {
@@ -116,20 +83,25 @@
     // The right button empties a cell; a finger paints, and must not scroll the page.
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.style.touchAction = 'none';
-    const bar = barAfterStage('editor-bar');
-    const shareButton = button('share', 'Share', 'The link of this level (with its proof once a test-play completed it)');
-    const output = document.createElement('a');
-    output.id = 'share-link';
-    output.style.cssText = 'color:#9ecbff;word-break:break-all;max-width:90vw';
+    const bar = element('bar') || document.body;
+    const shareButton = button('share', 'Share', 'The link of this level, with its proof once a test-play completed it (l)');
+    const field = document.createElement('input');
+    field.id = 'share-link';
+    field.readOnly = true;
+    field.hidden = true;
+    field.size = 32;
+    field.setAttribute('aria-label', 'The level\'s link');
+    field.addEventListener('focus', () => field.select());
     const note = document.createElement('span');
+    note.id = 'share-note';
     note.textContent = 'Saved levels stay in this browser until shared.';
-    note.style.color = '#a8adb5';
-    shareButton.addEventListener('click', () => share(output));
-    bar.append(shareButton, note, output);
+    // "Share" is the editor's own `l`: the editor makes the link and hands it to linkOffer.
+    shareButton.addEventListener('click', () => press('l', 'KeyL'));
+    bar.append(shareButton, field, note);
 
     const script = document.createElement('script');
     script.src = 'wendle_editor.js';
-    script.onload = () => window.createWendleEditor({ wendleEditor: { commandLineOf } });
+    script.onload = () => window.createWendleEditor({ wendleEditor: { commandLineOf, copyText: linkOffer(field, note) } });
     script.onerror = () => console.error('wendle: the level editor could not be loaded');
     document.head.appendChild(script);
   }
@@ -140,8 +112,7 @@
     edit.addEventListener('click', () => {
       window.location.search = '?edit=' + encodeURIComponent(code);
     });
-    const bar = element('bar') || barAfterStage('editor-bar');
-    bar.appendChild(edit);
+    (element('bar') || document.body).appendChild(edit);
   }
 
   if (search.has('edit')) {

@@ -222,6 +222,47 @@ async function keptAfterReload(page, cells) {
   await page.screenshot({ path: path.join(outDir, 'editor_page.png') });
 }
 
+// "Share" is the editor's `l`: the link in the state, in the page's field, with the proof.
+async function shares(page) {
+  const before = await stateOf(page);
+  assert.strictEqual(before.editor.link, null, 'a link before Share');
+  await page.click('#share');
+  const state = await until(page, 'the link', (s) => s.editor.link !== null, 10000);
+  const link = state.editor.link;
+  assert.ok(link.startsWith(page.url().split('?')[0] + '?level='), 'the link points elsewhere: ' + link);
+  assert.strictEqual(await page.$eval('#share-link', (field) => field.value), link, 'the page shows another link');
+  await page.keyboard.press('Escape');  // back from the link's page to the grid
+  console.log('share link: ' + link.length + ' characters');
+  return link;
+}
+
+// The desktop plays the link alone and replays its proof: the new level, proven.
+function provenOnTheDesktop(link, cells) {
+  const state = path.join(work, 'shared.json');
+  const demo = path.join(work, 'none.demo');
+  fs.writeFileSync(demo, '.\n');
+  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--play-shared', link, '--demo', demo,
+                        '--state', state]);
+  const shared = JSON.parse(fs.readFileSync(state, 'utf8')).shared;
+  assert.strictEqual(shared.level, 0, 'the link\'s level');
+  assert.strictEqual(shared.proven, true, 'the desktop does not find the link proven');
+  void cells;
+}
+
+// ?edit=CODE opens the code's level with its cells as an unsaved change, proven by its
+// own proof, and shares the same link again.
+async function editsTheLink(browser, address, link, cells, errors) {
+  const code = new URL(link).searchParams.get('level');
+  const { page } = await openPage(browser, address, '?edit=' + encodeURIComponent(code), errors);
+  const state = await editorOpen(page);
+  assert.deepStrictEqual(state.editor.cells, cells, '?edit=CODE shows other cells');
+  assert.strictEqual(state.editor.level, 0);
+  assert.strictEqual(state.editor.saved, false, 'the code\'s cells are an unsaved change');
+  assert.strictEqual(state.editor.proven, true, 'the code\'s proof does not prove it in the editor');
+  assert.strictEqual(await shares(page), link, 'the same level shares another link');
+  await page.close();
+}
+
 const levelText = (cells) => cells.join('\r\n') + '\r\n6\r\n';
 
 // A page closed half-way through a save has flushed the new level under its temporary
@@ -248,7 +289,8 @@ async function interruptedSave(browser, address, errors) {
 }
 
 async function badLevels(browser, address, errors) {
-  const cases = [['?edit=0', /1 to 22/], ['?edit=23', /1 to 22/], ['?edit=1&warp=3', /Unknown parameter "warp"/]];
+  const cases = [['?edit=0', /1 to 22/], ['?edit=23', /1 to 22/], ['?edit=1&warp=3', /Unknown parameter "warp"/],
+                 ['?edit=AAAA', /code/i]];
   for (const [query, expected] of cases) {
     const { page, requests } = await openPage(browser, address, query, []);
     await page.waitForFunction(() => !document.getElementById('message').hidden, { timeout: 20000 });
@@ -280,8 +322,11 @@ async function badLevels(browser, address, errors) {
     const cells = await paints(page, shipped);
     await testPlayCompletes(page);
     await keptAfterReload(page, cells);
+    const link = await shares(page);
     await page.evaluate(() => window.localStorage.clear());
     await page.close();
+    provenOnTheDesktop(link, cells);
+    await editsTheLink(browser, address, link, cells, errors);
     await interruptedSave(browser, address, errors);
     await badLevels(browser, address, errors);
     assert.deepStrictEqual(errors, [], 'the console shows errors');

@@ -2,7 +2,9 @@
 // carry it: the page's parameters arrive as a command line with --edit, the editor's
 // saves are kept in the page's localStorage, and its proofs are replayed on a headless
 // host inside this same program.
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -10,13 +12,16 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/desktop/editor_level_linker.h"
 #include "app/desktop/editor_proof_replay.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/web/web_page.h"
-#include "host/web/web_pointer_host.h"
+#include "host/web/web_editor_host.h"
 #include "programs/page/page_run_watch.h"
 #include "programs/page_editor/stored_file_system.h"
+#include "share/share_code.h"
+#include "share/share_link.h"
 
 // Everything on the game's stack lives in namespace wendle: only its functions (and
 // main) are built to be suspended (asyncify_only.json).
@@ -30,10 +35,33 @@ PageRunWatch pageWatch;
                                 const CommandLine& line) {
     const std::unique_ptr<EditorFileSystem> files = makeStoredFileSystem(line.dataFolder);
     const HeadlessProofReplayer replayer(line.dataFolder);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
+    // The page always names itself as the links' base.
+    const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));
+    std::optional<SharedImport> imported;
+    if (line.importCode) imported = importOf(*line.importCode);
+    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer, &linker, imported});
 }
 
-int runPage(const std::vector<std::string>& args) {
+constexpr std::string_view EditOption = "--edit";
+constexpr std::string_view ImportOption = "--import";
+
+// ?edit=CODE arrives as --import CODE alone: the code names its level, which --edit
+// opens (counted from 0 as --edit counts). A bad code is left for the parser's check.
+std::vector<std::string> withCodesLevel(std::vector<std::string> args) {
+    const auto import = std::find(args.begin(), args.end(), ImportOption);
+    if (import == args.end() || import + 1 == args.end()) return args;
+    if (std::find(args.begin(), args.end(), EditOption) != args.end()) return args;
+    try {
+        const int level = readShareCode(shareCodeInText(*(import + 1))).level;
+        args.insert(args.end(), {std::string(EditOption), std::to_string(level - 1)});
+    } catch (const ShareCodeError&) {
+        args.insert(args.end(), {std::string(EditOption), "0"});  // the import's check then says why
+    }
+    return args;
+}
+
+int runPage(std::vector<std::string> args) {
+    args = withCodesLevel(std::move(args));
     const auto parsed = parseCommandLine(args);
     if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) {
         web_page::showMessage(exit->error.empty() ? exit->output : exit->error);
@@ -45,7 +73,7 @@ int runPage(const std::vector<std::string>& args) {
         return 2;
     }
     restoreStoredFiles(line.dataFolder);
-    const WebPointerWindowHosting window;
+    const WebEditorWindowHosting window;
     // The page keeps no settings file: the editor is the one part it carries.
     const int status = runApplication(args, window, ApplicationParts{nullptr, &runPageEditor}, &pageWatch);
     web_page::programEnded(status, pageWatch.endReason());
