@@ -98,6 +98,11 @@
     // "Share" is the editor's own `l`: the editor makes the link and hands it to linkOffer.
     shareButton.addEventListener('click', () => press('l', 'KeyL'));
     bar.append(shareButton, field, note);
+    const keys = element('keys');
+    if (keys) {
+      keys.textContent = 'Editor: tap or click a tile, then tap, click or drag over the grid (right button empties); ' +
+                         'arrows and 0-5 set cells, t test-play, s save (in this browser), u/r undo/redo, h help';
+    }
 
     const script = document.createElement('script');
     script.src = 'wendle_editor.js';
