@@ -249,6 +249,24 @@ function provenOnTheDesktop(link, cells) {
   void cells;
 }
 
+// The link itself in the page: the play page (never the editor) plays the new level alone
+// and finds it proven; its "Edit" button opens the editor on the same code.
+async function playsProvenInThePage(browser, address, link, errors) {
+  const query = new URL(link).search;
+  const { page, requests } = await openPage(browser, address, query, errors);
+  const state = await until(page, 'the shared level\'s proof', (s) => s.shared && s.shared.proven !== undefined);
+  assert.strictEqual(state.shared.level, 0);
+  assert.strictEqual(state.shared.proven, true, 'the page does not find the shared level proven');
+  await page.waitForFunction(() => /proven: completed in frame/.test(document.getElementById('shared-proof').textContent),
+                             { timeout: 20000 });
+  assert.ok(!requests.some((name) => name.startsWith('wendle_editor')), 'the shared level loaded the editor');
+  await page.screenshot({ path: path.join(outDir, 'shared_level.png') });
+  await Promise.all([page.waitForNavigation(), page.click('#edit')]);
+  assert.strictEqual(new URL(page.url()).searchParams.get('edit'), new URL(link).searchParams.get('level'),
+                     'the Edit button opens another level');
+  await page.close();
+}
+
 // ?edit=CODE opens the code's level with its cells as an unsaved change, proven by its
 // own proof, and shares the same link again.
 async function editsTheLink(browser, address, link, cells, errors) {
@@ -326,6 +344,7 @@ async function badLevels(browser, address, errors) {
     await page.evaluate(() => window.localStorage.clear());
     await page.close();
     provenOnTheDesktop(link, cells);
+    await playsProvenInThePage(browser, address, link, errors);
     await editsTheLink(browser, address, link, cells, errors);
     await interruptedSave(browser, address, errors);
     await badLevels(browser, address, errors);
