@@ -9,6 +9,14 @@
   // ?edit=N counts levels as the screen does (1-22); --edit takes them from 0.
   const EditOptionOffset = 1;
 
+  // Buttons for the editor's keys: id, label, key, KeyboardEvent.code.
+  const EditorButtons = [
+    ['test-play', 'Test-play', 't', 'KeyT'],
+    ['save', 'Save', 's', 'KeyS'],
+    ['undo', 'Undo', 'u', 'KeyU'],
+    ['redo', 'Redo', 'r', 'KeyR'],
+  ];
+
   const element = (id) => document.getElementById(id);
   const search = new URLSearchParams(window.location.search);
 
@@ -55,6 +63,16 @@
     return made;
   }
 
+  // The editor's controls, in a row of their own below the page's bar.
+  function editorBar() {
+    const bar = document.createElement('div');
+    bar.id = 'editor-bar';
+    bar.style.cssText = 'display:flex;flex-wrap:wrap;gap:8px;align-items:center;justify-content:center;margin:8px 0';
+    const after = element('bar') || element('stage');
+    after.parentNode.insertBefore(bar, after.nextSibling);
+    return bar;
+  }
+
   // A key typed into the editor, as the keyboard types it.
   function press(key, code) {
     window.dispatchEvent(new KeyboardEvent('keydown', { key, code, bubbles: true }));
@@ -83,7 +101,13 @@
     // The right button empties a cell; a finger paints, and must not scroll the page.
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.style.touchAction = 'none';
-    const bar = element('bar') || document.body;
+    const bar = editorBar();
+    // The editor's own keys, for a screen without a keyboard.
+    for (const [id, text, key, code] of EditorButtons) {
+      const made = button(id, text, 'The editor\'s ' + key);
+      made.addEventListener('click', () => press(key, code));
+      bar.appendChild(made);
+    }
     const shareButton = button('share', 'Share', 'The link of this level, with its proof once a test-play completed it (l)');
     const field = document.createElement('input');
     field.id = 'share-link';

@@ -207,9 +207,10 @@ async function testPlayCompletes(page) {
   console.log('test-play: ' + proven.editor.message);
 }
 
-// `s` keeps the level in the page: a reload opens it again, with its proof.
+// "Save" (the editor's `s`) keeps the level in the page: a reload opens it again, with
+// its proof.
 async function keptAfterReload(page, cells) {
-  await page.keyboard.press('s');
+  await page.click('#save');
   await until(page, 'the save', (state) => state.editor.saved, 5000);
   const kept = await page.evaluate(() => Object.keys(window.localStorage).filter((key) => key.startsWith('wendle.')));
   assert.ok(kept.includes('wendle.file:old/LVl1.LVL'), 'localStorage holds ' + kept.join(' '));
