@@ -307,6 +307,26 @@ async function interruptedSave(browser, address, errors) {
   await page.close();
 }
 
+// A browser that refuses to keep anything (storage full or off): the save says so and the
+// level stays unsaved, never "saved" while nothing was kept.
+async function refusedStorage(browser, address, errors) {
+  const { page } = await openPage(browser, address, '?edit=1', errors);
+  const shipped = (await editorOpen(page)).editor.cells;
+  await page.evaluate(() => {
+    window.localStorage.clear();
+    Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+  });
+  await click(page, swatchPoint('water'));
+  await click(page, cellPoint(11, 0));
+  await until(page, 'the painted cell', (s) => s.editor.cells[cellIndex(11, 0)] === '5', 5000);
+  await page.click('#save');
+  const state = await until(page, 'the refused save', (s) => /^Not saved/.test(s.editor.message), 5000);
+  assert.strictEqual(state.editor.saved, false, 'a refused save counts as saved');
+  await page.reload();
+  assert.deepStrictEqual((await editorOpen(page)).editor.cells, shipped, 'a refused save left something behind');
+  await page.close();
+}
+
 async function badLevels(browser, address, errors) {
   const cases = [['?edit=0', /1 to 22/], ['?edit=23', /1 to 22/], ['?edit=1&warp=3', /Unknown parameter "warp"/],
                  ['?edit=AAAA', /code/i]];
@@ -348,6 +368,7 @@ async function badLevels(browser, address, errors) {
     await playsProvenInThePage(browser, address, link, errors);
     await editsTheLink(browser, address, link, cells, errors);
     await interruptedSave(browser, address, errors);
+    await refusedStorage(browser, address, errors);
     await badLevels(browser, address, errors);
     assert.deepStrictEqual(errors, [], 'the console shows errors');
     // Last, so that the editor's own checks run whatever the play page weighs.
