@@ -10,7 +10,7 @@ WEB_PKGS   := emscripten binaryen
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
-TEST_PKGS  := xvfb xdotool x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 \
+TEST_PKGS  := xvfb xdotool xclip x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 \
               $(WEB_PKGS) chromium
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format

@@ -13,7 +13,6 @@
 #include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
-#include "game/shared_level_game.h"
 #include "app/state_file.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
@@ -101,8 +100,9 @@ ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& edit
     try {
         try {
             if (line.editLevel) parts.runEditor(platform, session, editor, line);
-            if (shared != nullptr) runSharedLevelProgram(platform, session, shared->level);
-            runProgram(platform, session, GameOptions{line.warpLevel});
+            std::optional<int> sharedLevel;
+            if (shared != nullptr) sharedLevel = shared->level;
+            runProgram(platform, session, GameOptions{line.warpLevel, sharedLevel});
         } catch (const FatalError& error) {
             platform.fatalError(error.message(), error.where(), error.hostDetail());
         }
@@ -135,34 +135,6 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     return written;
 }
 
-// The page's address for links: the command line's, else the settings', else the project's.
-std::string shareBaseOf(const CommandLine& line, const ApplicationParts& parts) {
-    if (line.shareBase) return *line.shareBase;
-    if (parts.openSettings != nullptr) {
-        const std::unique_ptr<WindowOptionSource> settings = parts.openSettings();
-        if (std::string base = settings->shareBase(); !base.empty()) return base;
-    }
-    return std::string(DefaultShareBase);
-}
-
-// --share N: the link on standard output, what became of the proof on standard error.
-int printShareLink(const CommandLine& line, const ApplicationParts& parts) {
-    LevelShare share;
-    try {
-        share = shareLevelOfData(line.dataFolder, *line.shareLevel);
-    } catch (const std::runtime_error& error) {
-        throw BadArgument(error.what());
-    }
-    std::cout << shareLinkOf(shareBaseOf(line, parts), share.code) << '\n';
-    if (share.proofFrame) {
-        std::cerr << "wendle: level " << *line.shareLevel << " proven: its demo completes it in frame "
-                  << *share.proofFrame << " (" << share.code.size() << " characters)\n";
-    } else {
-        std::cerr << "wendle: level " << *line.shareLevel << " shared with " << share.proofNote << '\n';
-    }
-    return 0;
-}
-
 std::optional<SharedPlay> prepareShared(const CommandLine& line) {
     if (!line.playShared) return std::nullopt;
     try {
@@ -175,7 +147,10 @@ std::optional<SharedPlay> prepareShared(const CommandLine& line) {
 int runWithHost(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
                 RunObserver* observer, Clock::time_point started) {
     if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
-    if (line.shareLevel) return printShareLink(line, parts);
+    if (line.shareLevel) {
+        if (parts.printShareLink == nullptr) throw BadArgument("this build makes no links (--share)");
+        return parts.printShareLink(line);
+    }
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (line.importCode) {
         try {

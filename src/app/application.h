@@ -26,8 +26,6 @@ public:
     virtual ~WindowOptionSource() = default;
     // Must outlive the host opened with the options it gives.
     virtual WindowOptions options(const CommandLine& line) = 0;
-    // The page's address that links start with; empty: the project's own.
-    virtual std::string shareBase() const { return {}; }
 };
 
 // The parts of the program a build may leave out, so that it does not carry their code:
@@ -37,9 +35,12 @@ struct ApplicationParts {
     std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
     // Runs the level editor of --edit until the program ends; never returns.
     void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&) = nullptr;
+    // Prints the link of --share's level and returns the exit status (the page, which
+    // cannot print one, plays links but makes none).
+    int (*printShareLink)(const CommandLine&) = nullptr;
 };
 
-// Every part: the settings file and the level editor.
+// Every part: the settings file, the level editor and --share.
 ApplicationParts desktopParts();
 
 // What a run is while it goes: enough to report its state at any moment.

@@ -21,7 +21,6 @@ public:
     // The window's options: the file's settings under the command line's. They tell this
     // object of the player's changes, so it must outlive the host they open.
     WindowOptions options(const CommandLine& line) override;
-    std::string shareBase() const override { return settings_.shareBase; }
 
     const Settings& settings() const { return settings_; }
 

@@ -7,6 +7,7 @@
 
 #include "game/ending_screen.h"
 #include "game/game.h"
+#include "game/shared_level_game.h"
 #include "game/text_lines.h"
 #include "game/tunes.h"
 #include "levels/level_setup.h"
@@ -123,13 +124,13 @@ void runGame(Platform& platform, GameSession& session, float startLevel) {
     }
 }
 
-void runOneLevel(Platform& platform, GameSession& session, float level, const LevelCompleted& completed) {
+void runOneLevel(Platform& platform, GameSession& session, float level) {
     RunState& run = session.run;
     startRun(platform, run, level);
     for (;;) {
         if (lostUltraHardRun(run)) return;
         if (playLevelAttempt(platform, session) != LevelOutcome::Completed) continue;
-        completed(platform, run.attempts);
+        showSharedLevelCompleted(platform, static_cast<int>(level), run.attempts);
         run.level = level;
         run.attempts = FirstAttempt;
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 #include "platform/palette_colours.h"
@@ -49,12 +48,9 @@ void runGame(Platform& platform, GameSession& session, float startLevel);
 // and the run's level or attempts stepped on.
 LevelOutcome playLevelAttempt(Platform& platform, GameSession& session);
 
-// Told of a completed level with the attempts it took; returns to play it again.
-using LevelCompleted = std::function<void(Platform&, float attempts)>;
-
-// A run of one level: the two prompts, then attempts at `level` until one completes,
-// which `completed` is told of before the level starts again from its first attempt.
-// Returns when an ultra-hard run has lost its one life; Escape during play ends the program.
-void runOneLevel(Platform& platform, GameSession& session, float level, const LevelCompleted& completed);
+// A run of one level (a shared level): the two prompts, then attempts at `level` until
+// one completes, then the completion screen, and the level again from its first attempt.
+// Returns when an ultra-hard run has lost its one life; Escape ends the program.
+void runOneLevel(Platform& platform, GameSession& session, float level);
 
 }  // namespace wendle

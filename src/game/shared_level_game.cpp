@@ -1,13 +1,8 @@
-// The game's own level start and play loop for a level whose cells came in a share code;
-// what differs from a run is only what follows a completion.
+// The shared level's completion screen, in the play mode's 40 columns.
 #include "game/shared_level_game.h"
 
 #include <string>
 
-#include "game/game.h"
-#include "game/information_screens.h"
-#include "game/run_controller.h"
-#include "game/title_menu.h"
 #include "platform/keystrokes.h"
 #include "platform/platform.h"
 
@@ -47,21 +42,6 @@ void showSharedLevelCompleted(Platform& platform, int level, float attempts) {
         screen.printText(SharedAgainLines[line], true);
     }
     waitForAgainOrEscape(platform);
-}
-
-void runSharedLevelProgram(Platform& platform, GameSession& session, int level) {
-    const LevelCompleted completed = [level](Platform& shown, float attempts) {
-        showSharedLevelCompleted(shown, level, attempts);
-    };
-    platform.screen().setScreenMode(ScreenMode::Mode640x480x16);
-    for (;;) {
-        switch (runTitleMenu(platform)) {
-            case MenuChoice::Play: runOneLevel(platform, session, static_cast<float>(level), completed); break;
-            case MenuChoice::Instructions: showInstructions(platform); break;
-            case MenuChoice::Other: showOtherScreen(platform); break;
-            case MenuChoice::Exit: platform.endProgram();
-        }
-    }
 }
 
 }  // namespace wendle

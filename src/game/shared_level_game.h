@@ -1,5 +1,5 @@
-// A shared level played alone: the title, the two prompts, then only that level, with a
-// screen after each completion that counts the attempts and offers to play it again.
+// What a shared level shows after each completion: the attempts it took, and the offer
+// to play it again (runOneLevel plays it; the title's option 1 starts it).
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 namespace wendle {
 
 class Platform;
-struct GameSession;
 
 inline constexpr int SharedCompletedColour = palette::Yellow;
 inline constexpr int SharedPromptColour = palette::White;
@@ -19,12 +18,8 @@ inline constexpr std::array<std::string_view, 2> SharedAgainLines{
     "or Escape to end.",
 };
 
-// The title loop as runProgram runs it, with the menu's "1" running `level` (0 to 21)
-// alone. Never returns: the program ends from inside (Escape, the menu's Exit).
-[[noreturn]] void runSharedLevelProgram(Platform& platform, GameSession& session, int level);
-
-// The completion screen: the level (as the screen counts) and the attempts, then waits
-// for a key; Escape ends the program.
+// The completion screen: the level (0 to 21, shown as the screen counts) and the
+// attempts, then waits for a key; Escape ends the program.
 void showSharedLevelCompleted(Platform& platform, int level, float attempts);
 
 }  // namespace wendle

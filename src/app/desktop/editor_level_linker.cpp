@@ -24,7 +24,7 @@ std::string EditorLevelLinker::linkOf(int level, const GridCells& cells, const s
     return shareLinkOf(shareBase_, shareCodeOf(shared));
 }
 
-std::string editorShareBase(const CommandLine& line) {
+std::string desktopShareBase(const CommandLine& line) {
     if (line.shareBase) return *line.shareBase;
     if (!line.headless) {
         if (const auto path = settingsPath()) {

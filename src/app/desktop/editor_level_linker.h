@@ -20,9 +20,9 @@ private:
     std::string shareBase_;
 };
 
-// The page's address for the editor's links: --share-base, else (in a window run) the
-// settings file's share_base, else the project's page.
-std::string editorShareBase(const CommandLine& line);
+// The page's address for links (--share's, the editor's): --share-base, else (but in a
+// headless run) the settings file's share_base, else the project's page.
+std::string desktopShareBase(const CommandLine& line);
 
 // What --import hands the editor: the code's cells and its proof as demo text. The code
 // was checked before the program started.
