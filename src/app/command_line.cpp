@@ -7,14 +7,13 @@
 #include <sstream>
 
 #include "app/installed_data.h"
-#include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "share/share_link.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int MaxWarpLevel = LevelCount - 1;  // the last level
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;
@@ -29,8 +28,23 @@ std::string positiveSeconds(std::string& text) {
     return "Value " + text + " is not a positive number";
 }
 
+// A level as people count it, 1 to 22, handed on as the game's level, 0 to 21.
+std::string gameLevelOfShown(std::string& text) {
+    int shown = 0;
+    if (!CLI::detail::lexical_cast(text, shown) || shown < FirstShownLevel || shown > LastShownLevel)
+        return shownLevelRange();
+    text = std::to_string(levelOfShown(shown));
+    return {};
+}
+
+CLI::Validator levelNumber() {
+    return {gameLevelOfShown,
+            "INT in [" + std::to_string(FirstShownLevel) + " - " + std::to_string(LastShownLevel) + "]"};
+}
+
 // The one table of options: --help and the manual page are both made from it. An
-// option with a value shows the value it has before parsing as its default.
+// option with a value shows the value it has before parsing as its default (a level as
+// people type it).
 // A link's address is pasted into messages and pages: one word of visible characters.
 std::string nonEmptyAddress(std::string& text) {
     if (text.empty()) return "The page's address is empty";
@@ -50,19 +64,19 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Range(0, MaxFramesPerSecond))
         ->capture_default_str();
-    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at this level")
+    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at level N, as the screen numbers them")
         ->type_name("N")
-        ->check(CLI::Range(0, MaxWarpLevel))
-        ->capture_default_str();
+        ->transform(levelNumber())
+        ->default_str(std::to_string(shownLevel(line.warpLevel)));
     auto* edit =
-        app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+        app.add_option("--edit", line.editLevel, "Open the level editor on level N's file instead of the title")
             ->type_name("N")
-            ->check(CLI::Range(0, MaxWarpLevel));
+            ->transform(levelNumber());
     auto* share = app.add_option("--share", line.shareLevel,
-                                 "Print the link of this level (its cells, and its proof when its demo completes it) "
+                                 "Print the link of level N (its cells, and its proof when its demo completes it) "
                                  "and exit")
                       ->type_name("N")
-                      ->check(CLI::Range(1, LevelCount));
+                      ->transform(levelNumber());
     auto* playShared = app.add_option("--play-shared", line.playShared, "Play the level of a share code or link alone")
                            ->type_name("CODE");
     app.add_flag("--watch-proof", line.watchProof, "With --play-shared: the keys come from the code's proof")

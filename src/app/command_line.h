@@ -14,9 +14,10 @@ namespace wendle {
 struct CommandLine {
     std::filesystem::path dataFolder;
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
+    // The game's level numbers, 0 to 21: --warp N and --edit N count as the screen does and give N - 1.
     int warpLevel = 0;
     std::optional<int> editLevel;           // --edit: the level editor on this level instead of the title
-    std::optional<int> shareLevel;          // --share: print this level's link (1 to 22) and end
+    std::optional<int> shareLevel;          // --share: print the link of this level (0 to 21) and end
     std::optional<std::string> playShared;  // --play-shared: a share code or link to play alone
     bool watchProof = false;                // --watch-proof: the keys come from the code's proof
     std::optional<std::string> shareBase;   // --share-base: the page's address in links

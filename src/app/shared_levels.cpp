@@ -8,6 +8,7 @@
 
 #include "app/proof_replay.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "platform/data_folder.h"
 #include "platform/program_end.h"
 #include "share/share_link.h"
@@ -70,10 +71,7 @@ std::vector<DemoStep> demoStepsOf(const ProofSteps& steps) {
 }
 
 std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level) {
-    constexpr int Digits = 2;
-    std::string number = std::to_string(level);
-    number.insert(0, static_cast<std::size_t>(Digits) - std::min<std::size_t>(Digits, number.size()), '0');
-    return dataFolder / DemoFolder / ("level" + number + ".demo");
+    return dataFolder / DemoFolder / levelDemoName(level);
 }
 
 LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) {

@@ -37,7 +37,8 @@ struct LevelShare {
 ProofSteps proofStepsOf(const std::vector<DemoStep>& steps);
 std::vector<DemoStep> demoStepsOf(const ProofSteps& steps);
 
-// The demo that proves a level of the data folder: DATA/demos/levelNN.demo.
+// The demo that proves level `level` (0 to 21) of the data folder: DATA/demos/levelNN.demo,
+// NN as the screen counts.
 std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level);
 
 // The code of level `level` (1 to 22) of the data folder: its file's cells, with its demo

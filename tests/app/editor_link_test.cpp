@@ -49,7 +49,7 @@ protected:
     fs::path lakePath() const { return data.path() / "old" / "LVl6.LVL"; }
 
     WendleRun edit(const std::string& demo, const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args{"--data", data.path().string(), "--edit", std::to_string(LakeLevel)};
+        std::vector<std::string> args{"--data", data.path().string(), "--edit", std::to_string(LakeLevel + 1)};
         args.insert(args.end(), more.begin(), more.end());
         return runWendle(demo, args);
     }
@@ -98,7 +98,7 @@ TEST_F(EditorLinkTest, ImportIsAnUnsavedChangeThatOnlySWrites) {
 TEST_F(EditorLinkTest, AnImportedProofThatHoldsProvesTheGrid) {
     const std::string link = shareLinkOf(DefaultShareBase, shareCodeOf(lake()));
     std::ofstream(lakePath(), std::ios::binary) << std::string(120, '1') << "6";  // one item: no grid at all
-    fs::remove(data.path() / "demos" / "level05.demo");
+    fs::remove(data.path() / "demos" / "level06.demo");
     const WendleRun run = edit(".", {"--import", link});
     EXPECT_EQ(run.state["editor"]["saved"], false);
     EXPECT_EQ(run.state["editor"]["proven"], true);

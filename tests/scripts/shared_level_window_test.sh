@@ -29,7 +29,7 @@ start_x_server || exit 1
 use_sanitizer_settings
 
 SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --data "$workdir/data" --play-shared "$link" \
-    --demo "$workdir/data/demos/level05.demo" --state "$workdir/state.json" >"$workdir/out.log" 2>"$workdir/err.log" &
+    --demo "$workdir/data/demos/level06.demo" --state "$workdir/state.json" >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
 xdotool search --sync --name '^wendle$' >/dev/null 2>&1 || fail "no window appeared ($(x_server_report))"
 window=$(wendle_window) || fail "the window did not settle"
@@ -50,7 +50,7 @@ assert state["events"][0]["outcome"] == "Completed", state["events"]
 assert state["run"]["attempts"] == 1 and state["run"]["level"] == 5, state["run"]
 PY
 
-SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --data "$workdir/data" --edit 5 \
+SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --data "$workdir/data" --edit 6 \
     >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
 xdotool search --sync --name '^wendle$' >/dev/null 2>&1 || fail "no editor window appeared"

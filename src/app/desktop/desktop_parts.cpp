@@ -13,6 +13,7 @@
 #include "editor/editor.h"
 #include "editor/file_system.h"
 #include "editor/status.h"
+#include "levels/level_numbers.h"
 #include "share/share_link.h"
 
 namespace wendle {
@@ -36,17 +37,17 @@ int printShareLink(const CommandLine& line) {
     constexpr int BadCommandLine = 2;
     LevelShare share;
     try {
-        share = shareLevelOfData(line.dataFolder, *line.shareLevel);
+        share = shareLevelOfData(line.dataFolder, shownLevel(*line.shareLevel));
     } catch (const std::runtime_error& error) {
         std::cerr << "wendle: " << error.what() << '\n';
         return BadCommandLine;
     }
     std::cout << shareLinkOf(desktopShareBase(line), share.code) << '\n';
     if (share.proofFrame) {
-        std::cerr << "wendle: level " << *line.shareLevel << " proven: its demo completes it in frame "
+        std::cerr << "wendle: level " << shownLevel(*line.shareLevel) << " proven: its demo completes it in frame "
                   << *share.proofFrame << " (" << share.code.size() << " characters)\n";
     } else {
-        std::cerr << "wendle: level " << *line.shareLevel << " shared with " << share.proofNote << '\n';
+        std::cerr << "wendle: level " << shownLevel(*line.shareLevel) << " shared with " << share.proofNote << '\n';
     }
     return 0;
 }
