@@ -5,9 +5,8 @@
 (function () {
   'use strict';
 
+  // ?edit=N counts levels as the screen does, as --edit does.
   const LevelCount = 22;
-  // ?edit=N counts levels as the screen does (1-22); --edit takes them from 0.
-  const EditOptionOffset = 1;
 
   // Buttons for the editor's keys: id, label, key, KeyboardEvent.code.
   const EditorButtons = [
@@ -46,7 +45,7 @@
       if (level < 1 || level > LevelCount) {
         return { error: 'The level to edit must be 1 to ' + LevelCount + ', not ' + value + '.' };
       }
-      return { args: ['--edit', String(level - EditOptionOffset)] };
+      return { args: ['--edit', String(level)] };
     }
     if (value === '') return { error: 'The parameter edit needs a level number (1-' + LevelCount + ') or a share code.' };
     return { args: ['--import', value] };

@@ -150,13 +150,13 @@ async function loading(browser, address, errors) {
   await play.page.close();
 }
 
-// ?edit=1 is the desktop's editor on level 1 (--edit 0): the same cells, the same screen.
+// ?edit=1 is the desktop's editor on level 1 (--edit 1): the same cells, the same screen.
 async function opensAsTheDesktopEditor(browser, address, errors) {
   const { page, requests } = await openPage(browser, address, '?edit=1', errors);
   const state = await editorOpen(page);
   assert.ok(requests.includes('wendle_editor.wasm'), 'the editor program was not loaded');
   assert.ok(!requests.includes('wendle.wasm'), 'the play program was loaded beside the editor');
-  const desktop = nativeEditor(0);
+  const desktop = nativeEditor(1);
   assert.deepStrictEqual(state.editor.cells, desktop.editor.cells, 'the cells differ from the desktop editor\'s');
   assert.strictEqual(state.editor.level, 0);
   assert.strictEqual(state.editor.proven, true, 'the shipped level\'s demo proves it in the page');

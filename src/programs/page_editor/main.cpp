@@ -45,17 +45,17 @@ PageRunWatch pageWatch;
 constexpr std::string_view EditOption = "--edit";
 constexpr std::string_view ImportOption = "--import";
 
-// ?edit=CODE arrives as --import CODE alone: the code names its level, which --edit
-// opens (counted from 0 as --edit counts). A bad code is left for the parser's check.
+// ?edit=CODE arrives as --import CODE alone: the code names its level (1 to 22, as
+// --edit counts), which --edit opens. A bad code is left for the import's own check.
 std::vector<std::string> withCodesLevel(std::vector<std::string> args) {
     const auto import = std::find(args.begin(), args.end(), ImportOption);
     if (import == args.end() || import + 1 == args.end()) return args;
     if (std::find(args.begin(), args.end(), EditOption) != args.end()) return args;
     try {
         const int level = readShareCode(shareCodeInText(*(import + 1))).level;
-        args.insert(args.end(), {std::string(EditOption), std::to_string(level - 1)});
+        args.insert(args.end(), {std::string(EditOption), std::to_string(level)});
     } catch (const ShareCodeError&) {
-        args.insert(args.end(), {std::string(EditOption), "0"});  // the import's check then says why
+        args.insert(args.end(), {std::string(EditOption), "1"});  // the import's check then says why
     }
     return args;
 }
