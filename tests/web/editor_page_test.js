@@ -166,7 +166,14 @@ async function opensAsTheDesktopEditor(browser, address, errors) {
     await sleep(50);
   }
   assert.ok(screen === desktop.screen.pixels, 'the editor\'s screen differs from the desktop editor\'s');
-  return page;
+  return { page, requests };
+}
+
+// Nothing leaves the page: its only requests are for the site's own files.
+function onlyTheSitesFiles(requests) {
+  const files = new Set(fs.readdirSync(site).concat(['']));
+  const foreign = requests.filter((name) => !files.has(name));
+  assert.deepStrictEqual(foreign, [], 'the editor asked for more than the site\'s files');
 }
 
 // Paints off the route of level 1 with each kind of pointer, then checks the cells.
@@ -355,13 +362,14 @@ async function badLevels(browser, address, errors) {
   try {
     const errors = [];
     await loading(browser, address, errors);
-    const page = await opensAsTheDesktopEditor(browser, address, errors);
+    const { page, requests } = await opensAsTheDesktopEditor(browser, address, errors);
     await page.evaluate(() => window.localStorage.clear());
     const shipped = (await stateOf(page)).editor.cells;
     const cells = await paints(page, shipped);
     await testPlayCompletes(page);
     await keptAfterReload(page, cells);
     const link = await shares(page, 'editor_share.png');
+    onlyTheSitesFiles(requests);
     await page.evaluate(() => window.localStorage.clear());
     await page.close();
     provenOnTheDesktop(link, cells);
