@@ -26,14 +26,34 @@ std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     }
 }
 
+// The first outcome decides the proof: the replay stops at the next poll, so a proof
+// that fails costs no more than its first attempt.
+struct ProofDecided {};
+
+class FirstOutcomeTap : public PollTap {
+public:
+    explicit FirstOutcomeTap(const RunLog& log) : log_(log) {}
+    void polled(const std::string&) override {
+        if (!log_.events.empty()) throw ProofDecided{};
+    }
+
+private:
+    const RunLog& log_;
+};
+
 void runQuietly(Platform& platform, GameSession& session, int level) {
+    FirstOutcomeTap tap(session.log);
+    platform.setPollTap(&tap);
     try {
         runProgram(platform, session, GameOptions{level});
+    } catch (const ProofDecided&) {
+        // Completed or not, the first attempt has ended.
     } catch (const FatalError&) {
         // The level after the proven one is not in the scratch folder: the replay is over.
     } catch (const ProgramEnd&) {
         // The demo ran out or the time limit passed.
     }
+    platform.setPollTap(nullptr);
 }
 
 }  // namespace

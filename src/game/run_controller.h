@@ -6,7 +6,6 @@
 
 #include "platform/palette_colours.h"
 #include "levels/level_catalogue.h"
-#include "play/level_outcome.h"
 
 namespace wendle {
 
@@ -42,11 +41,6 @@ inline constexpr float CompletedGame = LevelCount;  // `level` after the last le
 // Returns only when an ultra-hard run has lost its one life; otherwise the program
 // ends inside the run (the completion ending, or Escape during play).
 void runGame(Platform& platform, GameSession& session, float startLevel);
-
-// One attempt at the run's level as the run plays it: the pause, the reset, the cleared
-// screen, the level's setup and the play loop; the outcome is logged, its tune played,
-// and the run's level or attempts stepped on.
-LevelOutcome playLevelAttempt(Platform& platform, GameSession& session);
 
 // A run of one level (a shared level): the two prompts, then attempts at `level` until
 // one completes, then the completion screen, and the level again from its first attempt.

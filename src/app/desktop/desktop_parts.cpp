@@ -54,6 +54,6 @@ int printShareLink(const CommandLine& line) {
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, &printShareLink}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink}; }
 
 }  // namespace wendle

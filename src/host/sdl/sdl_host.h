@@ -14,6 +14,7 @@
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
+#include "host/window_note.h"
 #include "platform/host.h"
 
 struct SDL_KeyboardEvent;
@@ -66,7 +67,9 @@ private:
     bool windowKey(const SDL_KeyboardEvent& key);
     void changeVolume(int step);
     void toggleMute();
-    void takeScreenshot() const;
+    void takeScreenshot();
+    // Shows a short note over the window's border (never in the game's screen).
+    void note(std::string text);
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
     [[noreturn]] void windowClosed();
@@ -89,6 +92,7 @@ private:
     std::uint64_t presentedRevision_ = 0;
     std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;
+    WindowNote note_;
 };
 
 }  // namespace wendle
