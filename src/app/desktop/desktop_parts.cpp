@@ -11,8 +11,8 @@
 #include "app/shared_levels.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
-#include "editor/file_system.h"
 #include "editor/status.h"
+#include "host/disk_file_system.h"
 #include "levels/level_numbers.h"
 #include "share/share_link.h"
 
@@ -20,11 +20,13 @@ namespace wendle {
 
 namespace {
 
-std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique<WindowSettings>(settingsPath()); }
+std::unique_ptr<WindowOptionSource> openSettingsFile() {
+    return std::make_unique<WindowSettings>(settingsPath(), makeDiskFileSystem());
+}
 
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                  const CommandLine& line) {
-    const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
+    const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
     const EditorLevelLinker linker(desktopShareBase(line));
     std::optional<SharedImport> imported;

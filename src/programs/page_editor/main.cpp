@@ -33,7 +33,7 @@ PageRunWatch pageWatch;
 
 [[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                 const CommandLine& line) {
-    const std::unique_ptr<EditorFileSystem> files = makeStoredFileSystem(line.dataFolder);
+    const std::unique_ptr<FileSystem> files = makeStoredFileSystem(line.dataFolder);
     const HeadlessProofReplayer replayer(line.dataFolder);
     // The page always names itself as the links' base.
     const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "host/disk_file_system.h"
 #include "programs/page_editor/page_storage.h"
 
 namespace wendle {
@@ -47,7 +48,7 @@ bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-class StoredFileSystem final : public EditorFileSystem {
+class StoredFileSystem final : public FileSystem {
 public:
     explicit StoredFileSystem(std::filesystem::path dataFolder)
         : memory_(makeDiskFileSystem()), dataFolder_(std::move(dataFolder)) {}
@@ -77,14 +78,14 @@ public:
     bool close() override { return memory_->close(); }
 
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        const std::optional<std::string> fromKey = keyOf(dataFolder_, from);
-        const std::optional<std::string> toKey = keyOf(dataFolder_, to);
-        if (fromKey && toKey) {
-            const std::optional<std::string> bytes = page_storage::load(*fromKey);
-            if (!bytes || !page_storage::store(*toKey, *bytes)) return false;
-            page_storage::forget(*fromKey);
-        }
-        return memory_->rename(from, to);
+        return moveKept(from, to) && memory_->rename(from, to);
+    }
+
+    // The page runs one program at a time on one thread: nothing can take `to` between
+    // the look and the move.
+    bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (memory_->exists(to)) return false;
+        return moveKept(from, to) && memory_->rename(from, to);
     }
 
     bool syncFolder(const std::filesystem::path&) override { return true; }
@@ -95,7 +96,19 @@ public:
     }
 
 private:
-    std::unique_ptr<EditorFileSystem> memory_;
+    // The kept copy of `from` becomes `to`'s: stored under the new name before the old
+    // one is forgotten, so a page closed in between keeps the file under both.
+    bool moveKept(const std::filesystem::path& from, const std::filesystem::path& to) {
+        const std::optional<std::string> fromKey = keyOf(dataFolder_, from);
+        const std::optional<std::string> toKey = keyOf(dataFolder_, to);
+        if (!fromKey || !toKey) return true;
+        const std::optional<std::string> bytes = page_storage::load(*fromKey);
+        if (!bytes || !page_storage::store(*toKey, *bytes)) return false;
+        page_storage::forget(*fromKey);
+        return true;
+    }
+
+    std::unique_ptr<FileSystem> memory_;
     std::filesystem::path dataFolder_;
     std::filesystem::path openPath_;
     std::string written_;
@@ -103,7 +116,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<EditorFileSystem> makeStoredFileSystem(const std::filesystem::path& dataFolder) {
+std::unique_ptr<FileSystem> makeStoredFileSystem(const std::filesystem::path& dataFolder) {
     return std::make_unique<StoredFileSystem>(dataFolder);
 }
 
