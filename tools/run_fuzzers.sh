@@ -31,28 +31,48 @@ cmake --build "$BUILD" -j"$(nproc)" >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
-failed=()
-for target in "${targets[@]}"; do
-  binary="$BUILD/fuzz_$target"
-  seeds="$ROOT/fuzz/corpus/$target"
-  [[ -x "$binary" && -d "$seeds" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
-  work="$BUILD/work/$target"
-  findings="$BUILD/findings/$target"
-  log="$BUILD/logs/$target.log"
+# One target's run; its verdict goes to $BUILD/logs/<target>.verdict, and it fails when
+# the target found something.
+run_target() {
+  local target=$1
+  local binary="$BUILD/fuzz_$target" seeds="$ROOT/fuzz/corpus/$target"
+  local work="$BUILD/work/$target" findings="$BUILD/findings/$target" log="$BUILD/logs/$target.log"
+  local verdict="$BUILD/logs/$target.verdict" status=0 runs
   rm -rf "$work"
   mkdir -p "$work" "$findings" "$(dirname "$log")"
   cp -r "$seeds/." "$work/"
-  status=0
   "$binary" "$work" -max_total_time="$SECONDS_EACH" -timeout="$HANG_SECONDS" -rss_limit_mb="$RSS_LIMIT_MB" \
     -max_len="$MAX_INPUT_BYTES" -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [[ $status -ne 0 ]] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |.*runtime error:)' "$log"; then
-    echo "fuzz_$target: FAILED after ${runs:-?} executions (status $status); see $log and $findings"
-    grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$log" | head -5 | sed 's/^/  /'
-    failed+=("$target")
-  else
-    echo "fuzz_$target: ${runs:-?} executions in ${SECONDS_EACH} s, no findings"
+    { echo "fuzz_$target: FAILED after ${runs:-?} executions (status $status); see $log and $findings"
+      grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$log" | head -5 | sed 's/^/  /'; } >"$verdict"
+    return 1
   fi
+  echo "fuzz_$target: ${runs:-?} executions in ${SECONDS_EACH} s, no findings" >"$verdict"
+}
+
+for target in "${targets[@]}"; do
+  [[ -x "$BUILD/fuzz_$target" && -d "$ROOT/fuzz/corpus/$target" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
+done
+
+# Each target is one single-threaded process: as many run at once as there are cores.
+failed=()
+running=0
+for target in "${targets[@]}"; do
+  rm -f "$BUILD/logs/$target.verdict"
+  run_target "$target" &
+  running=$((running + 1))
+  if [[ $running -ge $(nproc) ]]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+for target in "${targets[@]}"; do
+  verdict="$BUILD/logs/$target.verdict"
+  if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
+  grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
 done
 
 if [[ ${#failed[@]} -gt 0 ]]; then
