@@ -3,7 +3,8 @@
 // desktop editor shows it; a click and a drag of the mouse and a tap and a drag of a finger
 // paint; a test-play typed on the keyboard completes the level and proves it; `s` keeps
 // the level in the page so that it opens again after a reload; "Share" gives a link whose
-// ?level= plays the new level, proven. Bad levels start nothing.
+// ?level= plays the new level, proven. Bad levels start nothing. (The play wasm's size:
+// play_wasm_size_check.js.)
 // Usage: node editor_page_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR OUT_DIR
 'use strict';
 const assert = require('assert');
@@ -17,8 +18,6 @@ const [site, native, sourceDir, driverDir, outDir] = process.argv.slice(2);
 const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-editor-page-'));
 const Viewport = { width: 1024, height: 900, hasTouch: true };
-// The play page's program must not grow past 600 KB.
-const PlayWasmLimit = 600 * 1024;
 
 // Where the editor's screen puts things, in the picture's pixels (src/editor/screen.cpp):
 // palette swatches 10 pixels square from x = 3, one every two text rows from row 6; the
@@ -139,10 +138,6 @@ async function holdUntil(page, key, what, done) {
 }
 
 async function loading(browser, address, errors) {
-  const size = fs.statSync(path.join(site, 'wendle.wasm')).size;
-  console.log('play wasm ' + size + ' bytes, editor wasm ' + fs.statSync(path.join(site, 'wendle_editor.wasm')).size +
-              ' bytes');
-
   const play = await openPage(browser, address, '', errors);
   await play.page.waitForFunction(() => window.wendle.firstDrawMs() !== null, { timeout: 20000 });
   assert.ok(!play.requests.some((name) => name.startsWith('wendle_editor') || name === 'editor_page.js'),
@@ -379,9 +374,6 @@ async function badLevels(browser, address, errors) {
     await refusedStorage(browser, address, errors);
     await badLevels(browser, address, errors);
     assert.deepStrictEqual(errors, [], 'the console shows errors');
-    // Last, so that the editor's own checks run whatever the play page weighs.
-    const size = fs.statSync(path.join(site, 'wendle.wasm')).size;
-    assert.ok(size <= PlayWasmLimit, 'the play wasm is ' + size + ' bytes, over ' + PlayWasmLimit);
   } catch (error) {
     console.error(error.stack || String(error));
     failed = true;
