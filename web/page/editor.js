@@ -1,13 +1,14 @@
-// The level editor's half of the page, loaded by the page's script only for ?edit= (and,
-// on a shared level's page, for its "Edit" button). It starts the editor, a program of
-// its own (wendle_editor.js/.wasm), with the page's parameters as its command line, and
-// offers "Share": the editor's own `l` key, whose link it shows and copies.
-(function () {
+// The level editor's part of the page. ?edit=N (a shipped level, 1-22) or ?edit=CODE (a
+// share code, or a link holding one) starts the editor, a program of its own
+// (wendle_editor.js/.wasm/.data, built as the module createWendleEditor), instead of the
+// game: the play program is then never started. Beside a shared level (?level=) it offers
+// an "Edit" button. Its controls: buttons for the editor's keys, for a screen without a
+// keyboard, and "Share", the editor's own `l`, whose link it shows and copies.
+(function (page) {
   'use strict';
 
-  // ?edit=N counts levels as the screen does, as --edit does.
   const LevelCount = 22;
-
+  const EditorScript = 'wendle_editor.js';
   // Buttons for the editor's keys: id, label, key, KeyboardEvent.code.
   const EditorButtons = [
     ['test-play', 'Test-play', 't', 'KeyT'],
@@ -19,37 +20,21 @@
   const element = (id) => document.getElementById(id);
   const search = new URLSearchParams(window.location.search);
 
-  // The editor's command line, or the reason there is none.
-  function commandLineOf(query) {
-    // Links point at this page, wherever it is served from.
-    const args = ['--data', '/data', '--share-base', window.location.origin + window.location.pathname];
-    for (const [name, value] of new URLSearchParams(query).entries()) {
-      if (name === 'edit') {
-        const edit = editArguments(value);
-        if (edit.error) return edit;
-        args.push(...edit.args);
-      } else if (name === 'mute') {
-        if (value !== '0' && value !== '1') return { error: 'The parameter mute must be 0 or 1, not "' + value + '".' };
-        if (value === '1') args.push('--mute');
-      } else {
-        return { error: 'Unknown parameter "' + name + '": the editor takes edit and mute.' };
-      }
-    }
-    return { args };
-  }
-
-  // ?edit=N opens shipped level N; anything else is a share code (or a link holding one).
-  function editArguments(value) {
+  // ?edit=N opens shipped level N (as --edit counts); anything else is a share code.
+  page.parameters.add('edit', (value, args) => {
     if (/^[0-9]+$/.test(value)) {
       const level = Number(value);
-      if (level < 1 || level > LevelCount) {
-        return { error: 'The level to edit must be 1 to ' + LevelCount + ', not ' + value + '.' };
-      }
-      return { args: ['--edit', String(level)] };
+      if (level < 1 || level > LevelCount) return 'The level to edit must be 1 to ' + LevelCount + ', not ' + value + '.';
+      args.push('--edit', String(level));
+    } else if (value === '') {
+      return 'The parameter edit needs a level number (1-' + LevelCount + ') or a share code.';
+    } else {
+      args.push('--import', value);  // the program opens the level the code names
     }
-    if (value === '') return { error: 'The parameter edit needs a level number (1-' + LevelCount + ') or a share code.' };
-    return { args: ['--import', value] };
-  }
+    // Links point at this page, wherever it is served from.
+    args.push('--share-base', window.location.origin + window.location.pathname);
+    return '';
+  });
 
   function button(id, text, title) {
     const made = document.createElement('button');
@@ -57,8 +42,6 @@
     made.type = 'button';
     made.textContent = text;
     if (title) made.title = title;
-    // A clicked button must not keep the focus: the editor's keys would press it.
-    made.addEventListener('click', () => made.blur());
     return made;
   }
 
@@ -95,13 +78,12 @@
     };
   }
 
-  function openEditor() {
+  function controls() {
     const canvas = element('screen');
     // The right button empties a cell; a finger paints, and must not scroll the page.
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.style.touchAction = 'none';
     const bar = editorBar();
-    // The editor's own keys, for a screen without a keyboard.
     for (const [id, text, key, code] of EditorButtons) {
       const made = button(id, text, 'The editor\'s ' + key);
       made.addEventListener('click', () => press(key, code));
@@ -126,12 +108,19 @@
       keys.textContent = 'Editor: tap or click a tile, then tap, click or drag over the grid (right button empties); ' +
                          'arrows and 0-5 set cells, t test-play, s save (in this browser), u/r undo/redo, h help';
     }
+    return linkOffer(field, note);
+  }
 
+  // Instead of the game: the editor's program, which fetches its own wasm and data.
+  function start(module) {
+    const copyText = controls();
     const script = document.createElement('script');
-    script.src = 'wendle_editor.js';
-    script.onload = () => window.createWendleEditor({ wendleEditor: { commandLineOf, copyText: linkOffer(field, note) } });
-    script.onerror = () => console.error('wendle: the level editor could not be loaded');
-    document.head.appendChild(script);
+    script.src = EditorScript;
+    script.onload = () => {
+      window.createWendleEditor(Object.assign(module, { wendleEditor: { copyText } }));
+    };
+    script.onerror = () => page.messages.show('The level editor could not be loaded. Check the connection.', 'error');
+    document.body.appendChild(script);
   }
 
   // A shared level's page: an "Edit" button opens the editor on the same code.
@@ -143,9 +132,6 @@
     (element('bar') || document.body).appendChild(edit);
   }
 
-  if (search.has('edit')) {
-    openEditor();
-  } else if (search.has('level')) {
-    offerEdit(search.get('level'));
-  }
-})();
+  page.editor = { wanted: () => search.has('edit'), start };
+  if (!search.has('edit') && search.has('level')) offerEdit(search.get('level'));
+})(window.WendlePage);
