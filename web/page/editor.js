@@ -45,14 +45,13 @@
     return made;
   }
 
-  // The editor's controls, in a row of their own below the page's bar.
+  // The editor's controls join the page's bar, where they wrap with its buttons.
   function editorBar() {
-    const bar = document.createElement('div');
-    bar.id = 'editor-bar';
-    bar.style.cssText = 'display:flex;flex-wrap:wrap;gap:8px;align-items:center;justify-content:center;margin:8px 0';
-    const after = element('bar') || element('stage');
-    after.parentNode.insertBefore(bar, after.nextSibling);
-    return bar;
+    const controls = document.createElement('span');
+    controls.id = 'editor-controls';
+    controls.style.display = 'contents';
+    (element('bar') || document.body).appendChild(controls);
+    return controls;
   }
 
   // A key typed into the editor, as the keyboard types it.
