@@ -43,9 +43,14 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Range(0, MaxWarpLevel))
         ->capture_default_str();
-    app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
-        ->type_name("N")
-        ->check(CLI::Range(0, MaxWarpLevel));
+    CLI::Option* edit =
+        app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+            ->type_name("N")
+            ->check(CLI::Range(0, MaxWarpLevel));
+    app.add_option("--from", line.copyFrom, "With --edit: start from a copy of the cells of level M (1-22)")
+        ->type_name("M")
+        ->check(CLI::Range(1, LevelCount))
+        ->needs(edit);
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");

@@ -16,6 +16,7 @@ struct CommandLine {
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     int warpLevel = 0;
     std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
+    std::optional<int> copyFrom;   // --from: with --edit, the level (1-22 as people count) copied in
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

@@ -1,6 +1,10 @@
 // The level editor: `--edit N` opens it on level N's file instead of the title.
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 namespace wendle {
 
 class EditorFileSystem;
@@ -11,8 +15,14 @@ struct GameSession;
 
 struct EditorSetup {
     int level = 0;
-    EditorFileSystem* files = nullptr;        // where levels and proofs are read and saved
+    EditorFileSystem* files = nullptr;        // where levels, proofs and recovery files are read and saved
     const ProofReplayer* replayer = nullptr;  // none: no level is ever proven
+    // Where the unsaved grid goes when the program is stopped by a signal; empty: nowhere.
+    std::filesystem::path recoveryFolder;
+    // True once a signal (a shutdown, a logout) asks the program to end: the editor
+    // keeps the unsaved grid in the recovery folder and ends at once. None: never.
+    std::function<bool()> stopRequested;
+    std::optional<int> copyFrom;  // --from: another level whose cells are copied in at the start
 };
 
 // Runs until the player leaves (the program ends as endProgram ends it) or the input

@@ -6,7 +6,27 @@
 
 namespace wendle {
 
-enum class EditorCommand { Up, Down, Left, Right, SetCell, Undo, Redo, TestPlay, Save, Convert, Help, Leave };
+enum class EditorCommand {
+    Up,
+    Down,
+    Left,
+    Right,
+    SetCell,
+    Undo,
+    Redo,
+    TestPlay,        // from the level's start, or after a death from the last safe spot
+    RestartTest,     // from the level's start, always
+    TestFromCursor,  // from the cursor's cell, for trying a part: never a proof
+    Fill,
+    Rectangle,
+    Clear,
+    CopyLevel,
+    ToggleOverlay,
+    Save,
+    Convert,
+    Help,
+    Leave
+};
 
 struct EditorKey {
     EditorCommand command = EditorCommand::Help;
@@ -15,7 +35,7 @@ struct EditorKey {
 
 std::optional<EditorKey> editorKeyFor(const std::string& keystroke);
 
-// The answers of the "Save? Y/N" prompt; any other key keeps the editor open.
+// The answers of a Y/N prompt; any other key keeps the editor as it was.
 enum class SaveAnswer { Yes, No, Stay };
 SaveAnswer saveAnswerFor(const std::string& keystroke);
 

@@ -50,4 +50,10 @@ std::optional<std::string> saveAtomically(EditorFileSystem& files, const std::fi
     return replaceWhole(files, path, bytes);
 }
 
+std::optional<std::string> saveBackup(EditorFileSystem& files, const std::filesystem::path& path,
+                                      std::string_view bytes) {
+    if (!files.createFolders(path.parent_path())) return "cannot create the folder " + path.parent_path().string();
+    return replaceWhole(files, withSuffix(path, BackupSuffix), bytes);
+}
+
 }  // namespace wendle

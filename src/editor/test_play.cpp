@@ -1,13 +1,20 @@
 // The run controller's level start and the play loop, unchanged, over a scratch data
 // folder. Escape would end the program inside the play loop, so the poll tap takes it
-// before the loop sees it.
+// before the loop sees it; the tap also notes where the figure stood at every key.
 #include "editor/test_play.h"
+
+#include <cmath>
 
 #include "editor/scratch_folder.h"
 #include "game/game.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_setup.h"
+#include "levels/run_state.h"
+#include "platform/display.h"
+#include "platform/palette_colours.h"
 #include "platform/platform.h"
+#include "play/colour_probes.h"
+#include "play/lasers.h"
 #include "play/play_loop.h"
 
 namespace wendle {
@@ -20,15 +27,35 @@ constexpr float FirstAttempt = 1;
 constexpr int LevelPauseSeconds = 1;
 constexpr std::string_view EscapeKey = "\x1b";
 
-struct TestPlayEscaped {};
+constexpr float GridLeft = 100;
+constexpr float GridTop = 50;
+constexpr float CellSize = 10;
+constexpr float FigureBelowCorner = StartFigureY - GridTop;  // the level start's offset in its cell
+
+struct TestPlayLeft {
+    TestPlayInterruption interruption = TestPlayInterruption::None;
+};
 
 class RecordingTap : public PollTap {
 public:
+    RecordingTap(Platform& platform, const RunState& run, const std::function<bool()>& stopRequested)
+        : platform_(platform), run_(run), stopRequested_(stopRequested) {}
+
     void polled(const std::string& key) override {
         polls.push_back(key);
-        if (key == EscapeKey) throw TestPlayEscaped{};
+        if (stopRequested_ && stopRequested_()) throw TestPlayLeft{TestPlayInterruption::StopRequested};
+        if (platform_.takeCloseRequest()) throw TestPlayLeft{TestPlayInterruption::CloseRequested};
+        if (key == EscapeKey) throw TestPlayLeft{};
+        // The key is not handled yet: this is where the figure stands before it moves.
+        if (!key.empty()) lastSafe = FigureSpot{run_.figureX, run_.figureY, run_.direction};
     }
     std::vector<std::string> polls;
+    std::optional<FigureSpot> lastSafe;
+
+private:
+    Platform& platform_;
+    const RunState& run_;
+    const std::function<bool()>& stopRequested_;
 };
 
 // Puts the platform back as the editor had it, however the attempt ends.
@@ -51,32 +78,95 @@ private:
     DataFolder real_;
 };
 
+CellPlace cellAt(float x, float y) {
+    const auto column = static_cast<int>(std::floor((x - GridLeft) / CellSize));
+    const auto row = static_cast<int>(std::floor((y - GridTop) / CellSize));
+    return {std::clamp(column, 0, GridColumns - 1), std::clamp(row, 0, GridRows - 1)};
+}
+
+bool insideGrid(float x, float y) {
+    return x >= GridLeft && y >= GridTop && x < GridLeft + GridColumns * CellSize && y < GridTop + GridRows * CellSize;
+}
+
+bool onLaser(const RunState& run, ProbePoint point) {
+    for (const LaserBlock& block : laserBlocks()) {
+        if (block.level == run.level && point.x >= block.left && point.x <= block.right && point.y >= block.top &&
+            point.y <= block.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The play loop returns from the frame whose test fired, so the screen still holds what
+// the probe saw; a death the colours do not explain is the chaser's.
+TestPlayDeath deathOf(const Display& screen, const RunState& run, std::string_view levelText) {
+    const ProbePoint probe = outcomeProbe(run);
+    TestPlayDeath death{cellAt(probe.x, probe.y), "the red snail"};
+    if (checkOutcome(screen, run) != LevelOutcome::Died) return death;
+    const int colour = screen.readPixel(probe.x, probe.y);
+    const bool inside = insideGrid(probe.x, probe.y);
+    if (colour == palette::White || !inside) {
+        death.cause = colour == palette::White ? "the frame" : "the dark beyond the grid";
+    } else if (colour == palette::Black) {
+        death.cause = "an empty cell";
+    } else if (onLaser(run, probe)) {
+        death.cause = "a laser";
+    } else {
+        const std::size_t index = static_cast<std::size_t>(death.cell.row * GridColumns + death.cell.column);
+        const std::size_t line = index * 3;  // the editor's form: one code and CR LF a cell
+        const bool lava = line < levelText.size() && levelText[line] == '2';
+        death.cause = lava ? "lava" : "the red snail's trail";
+    }
+    return death;
+}
+
 }  // namespace
 
-TestPlayResult testPlay(Platform& platform, GameSession& session, int level, std::string_view levelText) {
-    const ScratchDataFolder scratch(levelFileName(static_cast<float>(level)), levelText);
-    RecordingTap tap;
-    TestPlayResult result;
+FigureSpot spotAtCell(CellPlace cell, float direction) {
+    return {GridLeft + static_cast<float>(cell.column) * CellSize,
+            GridTop + FigureBelowCorner + static_cast<float>(cell.row) * CellSize, direction};
+}
+
+CellPlace cellOfSpot(const FigureSpot& spot) {
+    constexpr float FigureMiddle = 5;
+    return cellAt(spot.x + FigureMiddle, spot.y + FigureMiddle);
+}
+
+TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlayRequest& request) {
+    const ScratchDataFolder scratch(levelFileName(static_cast<float>(request.level)), request.levelText);
     RunState& run = session.run;
     RunLog& log = session.log;
+    RecordingTap tap(platform, run, request.stopRequested);
+    TestPlayResult result;
     {
         const PlatformOverlay overlay(platform, scratch.root(), tap);
         run.character = TestCharacter;
         run.difficulty = NormalDifficulty;
         run.attempts = FirstAttempt;
-        run.level = static_cast<float>(level);
+        run.level = static_cast<float>(request.level);
         platform.sleepSeconds(LevelPauseSeconds);
         resetForLevel(run);
         platform.screen().clearScreen();
         setUpLevel(platform, run);
+        if (request.from) {
+            run.figureX = request.from->x;
+            run.figureY = request.from->y;
+            run.direction = request.from->direction;
+        }
+        result.start = FigureSpot{run.figureX, run.figureY, run.direction};
         try {
             result.outcome = playLevel(platform, run, log);
-        } catch (const TestPlayEscaped&) {
+        } catch (const TestPlayLeft& left) {
             result.outcome.reset();
+            result.interruption = left.interruption;
         }
     }
     result.frame = log.frame;
-    if (result.outcome) log.events.push_back({level, static_cast<int>(FirstAttempt), *result.outcome, log.frame});
+    result.lastSafe = tap.lastSafe.value_or(result.start);
+    if (result.outcome == LevelOutcome::Died) result.death = deathOf(platform.screen(), run, request.levelText);
+    if (result.outcome)
+        log.events.push_back({request.level, static_cast<int>(FirstAttempt), *result.outcome, log.frame});
     log.frame = 0;
     result.polls = std::move(tap.polls);
     return result;

@@ -33,6 +33,12 @@ std::string Platform::pollKey() {
 
 std::optional<PointerPress> Platform::pollPointer() { return host_.takePointerPress(); }
 
+void Platform::holdCloseRequests(bool held) { host_.holdCloseRequests(held); }
+
+bool Platform::takeCloseRequest() { return host_.takeCloseRequest(); }
+
+void Platform::setWindowTitle(const std::string& title) { host_.setTitle(title); }
+
 void Platform::sleepSeconds(int seconds) {
     if (seconds <= 0) {
         host_.waitForKeyPress(-1);

@@ -41,6 +41,10 @@ public:
     std::string pollKey();  // "" when no key waits; never waits
     std::optional<PointerPress> pollPointer();
     void setPollTap(PollTap* tap) { tap_ = tap; }
+    // The window's close button, for the level editor: see Host::holdCloseRequests.
+    void holdCloseRequests(bool held);
+    bool takeCloseRequest();
+    void setWindowTitle(const std::string& title);
     // The editor's test-play reads an unsaved level from a folder of its own.
     void useDataFolder(DataFolder data) { data_ = std::move(data); }
     void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke

@@ -223,7 +223,7 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
-    EXPECT_NE(message.find("Demos of levels 8 15 now fail."), std::string::npos) << message;
+    EXPECT_NE(message.find("Demos now failing: levels 2, 9, 16, the whole game."), std::string::npos) << message;
 }
 
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {

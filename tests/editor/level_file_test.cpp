@@ -71,17 +71,18 @@ TEST_P(EditorOddFile, IsNotEditableAsItIsAndSaysWhyAndWhatConversionDrops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditorOddFile,
-    ::testing::Values(
-        OddFile{"MoreThan120Items", levelText(joined(repeated("1", 130), {"6"})), "130 items"},
-        OddFile{"FewerThan120Items", levelText(joined(repeated("1", 100), {"6"})), "only 100"},
-        OddFile{"NoEndCode", levelText(repeated("1", 120)), "no end code"},
-        OddFile{"ItemsThatAreNoCode", levelText(joined(joined(repeated("1", 119), {"7"}), {"6"})), "not codes (\"7\")"},
-        OddFile{"Commas", "1,1,1\r\n" + levelText(joined(repeated("1", 117), {"6"})), "commas"},
-        OddFile{"Quotes", "\"1\"\r\n" + levelText(joined(repeated("1", 119), {"6"})), "quotes"},
-        OddFile{"LineFeedsAlone", std::string(240, '1').replace(1, 1, "\n"), "no end code"},
-        OddFile{"BlankItems", "\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"},
-        OddFile{"TextAfterTheEndCode", Grass120 + "notes\r\n", "extra text"},
-        OddFile{"SpacesAroundCodes", " 1\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"}),
+    ::testing::Values(OddFile{"MoreThan120Items", levelText(joined(repeated("1", 130), {"6"})), "130 items"},
+                      OddFile{"FewerThan120Items", levelText(joined(repeated("1", 100), {"6"})), "only 100"},
+                      OddFile{"NoEndCode", levelText(repeated("1", 120)), "no end code"},
+                      OddFile{"ItemsThatAreNoCode", levelText(joined(joined(repeated("1", 119), {"7"}), {"6"})),
+                              "not codes (\"7\" at cell 12,10)"},
+                      OddFile{"Commas", "1,1,1\r\n" + levelText(joined(repeated("1", 117), {"6"})), "commas"},
+                      OddFile{"Quotes", "\"1\"\r\n" + levelText(joined(repeated("1", 119), {"6"})), "quotes"},
+                      OddFile{"LineFeedsAlone", std::string(240, '1').replace(1, 1, "\n"), "LF alone"},
+                      OddFile{"BlankItems", "\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"},
+                      OddFile{"TextAfterTheEndCode", Grass120 + "notes\r\n", "extra text"},
+                      OddFile{"SpacesAroundCodes", " 1\r\n" + levelText(joined(repeated("1", 119), {"6"})),
+                              "extra text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditorLevelFile, ConversionKeepsEveryCellTheGamePaints) {

@@ -1,15 +1,18 @@
 // The parts of the program that the desktop builds carry and the browser page leaves
 // out: the player's settings file and the level editor with its proof replay.
+#include <cstdlib>
 #include <memory>
 
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/desktop/editor_proof_replay.h"
+#include "app/desktop/recovery_folder.h"
 #include "app/settings_file.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
 #include "editor/file_system.h"
 #include "editor/status.h"
+#include "host/stop_signals.h"
 
 namespace wendle {
 
@@ -17,11 +20,21 @@ namespace {
 
 std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique<WindowSettings>(settingsPath()); }
 
+// The editor hears SIGTERM, SIGINT and SIGHUP itself, in a window too: installed after
+// the window host, the watch stands in for the handlers SDL put in, until the editor ends.
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                  const CommandLine& line) {
     const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
+    const StopSignalWatch signals(true);
+    EditorSetup setup{.level = *line.editLevel,
+                      .files = files.get(),
+                      .replayer = &replayer,
+                      .recoveryFolder = recoveryFolder().value_or(std::filesystem::path()),
+                      .stopRequested = [&signals] { return signals.requested(); },
+                      .copyFrom = std::nullopt};
+    if (line.copyFrom) setup.copyFrom = *line.copyFrom - 1;
+    runEditor(platform, session, editor, setup);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ constexpr std::string_view StartKeys = "1 1 n    # play, first character, normal
 constexpr int ProofFramesPerSecond = 200;
 // A proof is one attempt at one level; a replay that runs longer than this is no proof.
 constexpr double ProofTimeLimitSeconds = 600;
+// The whole game, every level at its first attempt: about ten minutes of play.
+constexpr double WholeGameTimeLimitSeconds = 3600;
+constexpr int FirstLevel = 0;
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     try {
@@ -53,21 +56,45 @@ std::string HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
            recorder.text();
 }
 
-bool HeadlessProofReplayer::completes(int level, std::string_view levelText, std::string_view demoText) const {
+namespace {
+
+// The demo's events, replayed from the title over `root` with the run starting at `level`.
+std::optional<std::vector<OutcomeEvent>> replayEvents(std::string_view demoText, const std::filesystem::path& root,
+                                                      int level, double timeLimit) {
     std::vector<DemoStep> steps;
     try {
         steps = parseDemo(demoText, "the proof");
     } catch (const DemoError&) {
-        return false;
+        return std::nullopt;
     }
-    const ScratchDataFolder scratch(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder_));
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, ProofTimeLimitSeconds}, DemoPlayer(std::move(steps)));
-    Platform platform(host, DataFolder(scratch.root()));
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimit}, DemoPlayer(std::move(steps)));
+    Platform platform(host, DataFolder(root));
     GameSession session;
     runQuietly(platform, session, level);
-    const auto& events = session.log.events;
-    return !events.empty() && events.front().level == level && events.front().attempt == 1 &&
-           events.front().outcome == LevelOutcome::Completed;
+    return session.log.events;
+}
+
+bool completedFirstTime(const OutcomeEvent& event, int level) {
+    return event.level == level && event.attempt == 1 && event.outcome == LevelOutcome::Completed;
+}
+
+}  // namespace
+
+bool HeadlessProofReplayer::completes(int level, std::string_view levelText, std::string_view demoText) const {
+    const ScratchDataFolder scratch(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder_));
+    const auto events = replayEvents(demoText, scratch.root(), level, ProofTimeLimitSeconds);
+    return events && !events->empty() && completedFirstTime(events->front(), level);
+}
+
+bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText, std::string_view demoText) const {
+    const ScratchDataFolder scratch(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
+                                    titlePicture(dataFolder_));
+    const auto events = replayEvents(demoText, scratch.root(), FirstLevel, WholeGameTimeLimitSeconds);
+    if (!events || events->size() != static_cast<std::size_t>(LevelCount)) return false;
+    for (int each = 0; each < LevelCount; ++each) {
+        if (!completedFirstTime((*events)[static_cast<std::size_t>(each)], each)) return false;
+    }
+    return true;
 }
 
 }  // namespace wendle

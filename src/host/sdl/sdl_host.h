@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
@@ -52,6 +54,9 @@ public:
     void idle(double seconds) override;
     void endFrame() override;
     double clockSeconds() const override;
+    void holdCloseRequests(bool held) override { closesHeld_ = held; }
+    bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
+    void setTitle(const std::string& title) override;
 
 private:
     bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
@@ -71,7 +76,8 @@ private:
     // Pumps events in short slices until `end` (none: no end) or, with untilPress, until
     // the key-press signal; true when the signal ended it.
     bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
-    [[noreturn]] void windowClosed();
+    // Ends the program, or only notes the request while closes are held.
+    void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;
     SdlKeyboard keyboard_;
@@ -79,6 +85,8 @@ private:
     SoundLevel* level_;
     int volume_;
     bool muted_;
+    bool closesHeld_ = false;
+    bool closeRequested_ = false;
     std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;

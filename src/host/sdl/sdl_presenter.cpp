@@ -68,6 +68,8 @@ SdlPresenter::~SdlPresenter() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlPresenter::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
 void SdlPresenter::windowChanged() {
