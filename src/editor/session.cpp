@@ -117,7 +117,7 @@ void EditorSession::open() {
                 ". c converts: " + joined(check_.conversionDrops, "; ") + ".");
         }
         const std::string failing = failingDemos(*text);
-        if (!failing.empty()) add("Demos failing with this file: " + failing + ".");
+        if (!failing.empty()) add("Demos failing now: " + failing + ".");
     }
     if (setup_.copyFrom) copyLevelIn(*setup_.copyFrom);
     offerRecovery();
@@ -409,12 +409,14 @@ void EditorSession::runTestPlay(TestStart start) {
 
 void EditorSession::reportTestPlay(const TestPlayResult& result, bool proofCounts, const std::string& text) {
     const std::string where = proofCounts ? "" : " from " + shownCell(cellOfSpot(result.start));
-    say("Test-play" + where + ": " + outcomeText(result) + " in frame " + std::to_string(result.frame) + ".");
+    const std::string ended =
+        "Test-play" + where + ": " + outcomeText(result) + " in frame " + std::to_string(result.frame);
+    if (!result.death) say(ended + ".");
     if (result.death) {
         death_ = Death{result.death->cell, result.lastSafe, proofCounts && result.lastSafe == result.start};
         status_.deathCell = result.death->cell;
         status_.deathCause = result.death->cause;
-        add(result.death->cause + " at " + shownCell(result.death->cell) + ".");
+        say(ended + ": " + result.death->cause + " at " + shownCell(result.death->cell) + ".");
         add(death_->fromLevelStart ? "t or T restarts."
                                    : "t goes on from " + shownCell(cellOfSpot(result.lastSafe)) + ", T restarts.");
         return;
