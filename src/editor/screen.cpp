@@ -55,7 +55,8 @@ constexpr int DeathColour = LightRed;
 constexpr float FigureCentre = 5;
 constexpr float ArrowLength = 4;
 constexpr int SnailPathFrames = 20000;
-constexpr int SnailPathDotEvery = 60;  // frames between dots: 6 pixels at a tenth a frame
+constexpr int SnailPathDotEvery = 40;  // frames between dots: 4 pixels at a tenth a frame
+constexpr float SnailExtent = 10;
 
 constexpr int TextRowHeight = 8;
 constexpr int FirstStatusRow = 22;
@@ -241,10 +242,18 @@ void paintSnailPaths(Display& display, const RunState& start) {
     const bool chaser = run.chaserX != parked.chaserX;
     const bool racer = run.racerX != parked.racerX;
     if (!chaser && !racer) return;
+    if (chaser)
+        dashedBox(display, run.chaserX, run.chaserY, run.chaserX + SnailExtent, run.chaserY + SnailExtent,
+                  ChaserPathColour);
+    if (racer)
+        dashedBox(display, run.racerX, run.racerY, run.racerX + SnailExtent, run.racerY + SnailExtent, RacerPathColour);
+    const auto dot = [&display](float x, float y, int colour) {
+        display.fillBox(x + FigureCentre - 1, y + FigureCentre - 1, x + FigureCentre, y + FigureCentre, colour);
+    };
     for (int frame = 0; frame < SnailPathFrames; ++frame) {
         if (frame % SnailPathDotEvery == 0) {
-            if (chaser) display.plot(run.chaserX + FigureCentre, run.chaserY + FigureCentre, ChaserPathColour);
-            if (racer) display.plot(run.racerX + FigureCentre, run.racerY + FigureCentre, RacerPathColour);
+            if (chaser) dot(run.chaserX, run.chaserY, ChaserPathColour);
+            if (racer) dot(run.racerX, run.racerY, RacerPathColour);
         }
         moveSnails(run);
     }
