@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.original = levelFile;
     files.put(files.levelPath, levelFile);
     try {
-        runEditor(platform, session, status, EditorSetup{level, &files, nullptr});
+        runEditor(platform, session, status, EditorSetup{.level = level, .files = &files});
     } catch (const ProgramEnd&) {
     } catch (const FatalError&) {}
     if (!files.exists(files.levelPath)) std::abort();  // the level file never goes missing

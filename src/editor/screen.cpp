@@ -53,7 +53,8 @@ constexpr int MarkColour = Yellow;
 constexpr int DeathColour = LightRed;
 
 constexpr float FigureCentre = 5;
-constexpr float ArrowLength = 4;
+constexpr int ArrowLength = 4;
+constexpr int ArrowHead = 2;
 constexpr int SnailPathFrames = 20000;
 constexpr int SnailPathDotEvery = 40;  // frames between dots: 4 pixels at a tenth a frame
 constexpr float SnailExtent = 10;
@@ -111,14 +112,14 @@ constexpr std::array<std::string_view, 25> HelpLines{
     "Level editor keys",
     "arrows  move the cell cursor",
     "1-5 0   grass lava road border water,",
-    "        empty: sets the cell and the tile",
+    "        empty: the cell and the tools",
     "f       fill the cursor's area",
-    "b       box: mark a corner, b again fills",
+    "b       box: mark a corner, b fills it",
     "x       clear every cell (asks first)",
     "o       copy another level's cells in",
     "u  r    undo  redo (a stroke at a time)",
-    "t       test-play (Esc comes back); after",
-    "        a death, on from the last safe spot",
+    "t       test-play (Esc comes back);",
+    "        after a death: from a safe spot",
     "T       test-play from the start",
     "g       test-play from the cursor",
     "        a completed t or T is the proof",
@@ -134,6 +135,9 @@ constexpr std::array<std::string_view, 25> HelpLines{
     "",
     "Any key goes back.",
 };
+
+// The text screen is 40 columns wide: a longer line would be cut.
+static_assert(std::ranges::all_of(HelpLines, [](std::string_view line) { return line.size() <= ScreenColumns; }));
 
 int swatchTop(int row) { return (row - 1) * TextRowHeight - 2; }
 
@@ -196,13 +200,15 @@ float cellTop(CellPlace cell) { return GridTop + static_cast<float>(cell.row * C
 
 // Every other pixel of a box's outline, so the tiles below still show.
 void dashedBox(Display& display, float left, float top, float right, float bottom, int colour) {
-    for (float x = left; x <= right; x += 2) {
-        display.plot(x, top, colour);
-        display.plot(x, bottom, colour);
+    const auto width = static_cast<int>(right - left);
+    const auto height = static_cast<int>(bottom - top);
+    for (int dx = 0; dx <= width; dx += 2) {
+        display.plot(left + static_cast<float>(dx), top, colour);
+        display.plot(left + static_cast<float>(dx), bottom, colour);
     }
-    for (float y = top; y <= bottom; y += 2) {
-        display.plot(left, y, colour);
-        display.plot(right, y, colour);
+    for (int dy = 0; dy <= height; dy += 2) {
+        display.plot(left, top + static_cast<float>(dy), colour);
+        display.plot(right, top + static_cast<float>(dy), colour);
     }
 }
 
@@ -214,11 +220,13 @@ void paintStart(Display& display, const RunState& start) {
     if (start.direction == FacingLeft) dx = -1;
     if (start.direction == FacingDown) dy = 1;
     if (start.direction == FacingUp) dy = -1;
-    for (float step = -ArrowLength; step <= ArrowLength; ++step)
-        display.plot(x + dx * step, y + dy * step, StartColour);
+    for (int step = -ArrowLength; step <= ArrowLength; ++step) {
+        display.plot(x + dx * static_cast<float>(step), y + dy * static_cast<float>(step), StartColour);
+    }
     // The arrow's head: two pixels back from its tip on either side.
     const float tipX = x + dx * ArrowLength, tipY = y + dy * ArrowLength;
-    for (float back = 1; back <= 2; ++back) {
+    for (int steps = 1; steps <= ArrowHead; ++steps) {
+        const auto back = static_cast<float>(steps);
         display.plot(tipX - dx * back + dy * back, tipY - dy * back + dx * back, StartColour);
         display.plot(tipX - dx * back - dy * back, tipY - dy * back - dx * back, StartColour);
     }
@@ -275,9 +283,10 @@ void paintMarks(Display& display, const EditorView& view) {
     }
     if (view.death) {
         const float x = cellLeft(*view.death), y = cellTop(*view.death);
-        for (float step = 1; step < TileExtent; ++step) {
-            display.plot(x + step, y + step, DeathColour);
-            display.plot(x + TileExtent - step, y + step, DeathColour);
+        for (int step = 1; step < TileExtent; ++step) {
+            const auto along = static_cast<float>(step);
+            display.plot(x + along, y + along, DeathColour);
+            display.plot(x + TileExtent - along, y + along, DeathColour);
         }
         display.drawBox(x, y, x + TileExtent, y + TileExtent, DeathColour);
     }

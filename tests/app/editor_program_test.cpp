@@ -439,7 +439,9 @@ TEST_P(EditorMendProgramTest, OpensConvertsAndUndoesWithAWholeStateFile) {
     EXPECT_EQ(run.state["editor"]["editable"], true);
     EXPECT_EQ(run.state["editor"]["saved"], false);
     const std::string converted = codesOf(run.state["editor"]);
-    if (std::string(GetParam().name) != "Binary") EXPECT_EQ(converted, std::string(60, '3') + std::string(60, '2'));
+    if (std::string(GetParam().name) != "Binary") {
+        EXPECT_EQ(converted, std::string(60, '3') + std::string(60, '2'));
+    }
 
     run = edit(2, "c 4 u u");  // the edit, then the conversion
     EXPECT_EQ(run.state["editor"]["editable"], false);

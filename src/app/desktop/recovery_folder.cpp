@@ -10,7 +10,7 @@ namespace {
 constexpr const char* FolderName = "wendle";
 
 std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);
+    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
     if (value == nullptr || *value == '\0') return std::nullopt;
     std::filesystem::path folder(value);
     if (!folder.is_absolute()) return std::nullopt;
