@@ -107,6 +107,32 @@ TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {
     EXPECT_FALSE(fs::exists(folder()));
 }
 
+// Only a whole recovery file of this very level file is ever offered: a torn one (a
+// crash mid-write on a file system without atomic renames), another data folder's, or
+// anything else in its place is not.
+TEST_F(EditorRecovery, OnlyAWholeRecoveryOfThisFileIsOffered) {
+    const RecoveryFile recovery(folder(), levelFile());
+    GridCells cells = grassGrid();
+    cells[5] = '5';
+    ASSERT_EQ(recovery.write(*files, cells, "2026-12-21 06:00 UTC"), std::nullopt);
+    ASSERT_TRUE(recovery.read(*files));
+    EXPECT_EQ(recovery.read(*files)->cells, cells);
+    EXPECT_EQ(recovery.read(*files)->written, "2026-12-21 06:00 UTC");
+    const std::string whole = readFile(recovery.path());
+    for (const std::size_t cut : {whole.size() / 3, whole.size() - 4}) {
+        std::ofstream(recovery.path(), std::ios::binary) << whole.substr(0, cut);
+        EXPECT_FALSE(recovery.read(*files)) << cut;
+    }
+    const TempDataFolder other;
+    const RecoveryFile elsewhere(folder(), other.path() / "old" / "LVl1.LVL");
+    EXPECT_NE(elsewhere.path(), recovery.path());
+    std::ofstream(recovery.path(), std::ios::binary) << whole;
+    fs::copy_file(recovery.path(), elsewhere.path());
+    EXPECT_FALSE(elsewhere.read(*files));  // names the other folder's file inside
+    std::ofstream(recovery.path(), std::ios::binary) << levelFileText(cells);
+    EXPECT_FALSE(recovery.read(*files));  // a bare level file is no recovery
+}
+
 // The .bak is the file as this session opened it, through every later save.
 TEST_F(EditorRecovery, TheBackupIsTheFileAsOpenedThroughEverySave) {
     edit({"2", "s", Right, "3", "s", "4", "s"}, false);
