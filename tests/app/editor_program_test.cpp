@@ -335,6 +335,28 @@ TEST_F(EditorProgramTest, TestPlayFromTheCursorIsNeverAProof) {
     EXPECT_EQ(readFile(proofPath()), readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level00.demo"));
 }
 
+int pixelsOfColour(const WendleRun& run, int colour) {
+    int count = 0;
+    for (int y = 50; y <= 150; ++y) {
+        for (int x = 100; x <= 220; ++x) count += run.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+// The level's own setup over the playfield, drawn by the editor alone: level 13's lasers
+// (dashed light cyan), level 11's racer (light green); v hides them, and the game never
+// draws them in its own play, test-play included.
+TEST_F(EditorProgramTest, TheOverlayShowsLasersAndSnailsInTheEditorOnly) {
+    constexpr int LaserColour = 11;
+    constexpr int RacerPathColour = 10;
+    EXPECT_GT(pixelsOfColour(edit(13, "."), LaserColour), 40);
+    EXPECT_EQ(pixelsOfColour(edit(13, "v"), LaserColour), 0);
+    EXPECT_GT(pixelsOfColour(edit(11, "."), RacerPathColour), 40);
+    EXPECT_EQ(pixelsOfColour(edit(11, "v"), RacerPathColour), 0);
+    EXPECT_EQ(pixelsOfColour(play(13, "1 1 n ."), LaserColour), 0);
+    EXPECT_EQ(pixelsOfColour(edit(13, "t . ."), LaserColour), 0);  // the test-play's own screen
+}
+
 // A signal cannot wait for an answer: the unsaved grid goes to the recovery file and the
 // run ends at once with its state file; the next session offers it back.
 TEST_F(EditorProgramTest, ASignalKeepsTheUnsavedGridForTheNextSession) {

@@ -1,4 +1,5 @@
-// Undo and redo without limit, and the changes that leave no step.
+// Undo and redo without limit, a stroke at a time, the changes that leave no step, and
+// the drawing tools (flood fill, rectangle) as functions from grid to grid.
 #include "editor/grid.h"
 
 #include <gtest/gtest.h>
