@@ -1,6 +1,9 @@
 #!/usr/bin/python3
 """Writes data/demos/levelNN.demo and whole_game.demo from the routes in tools/routes/.
 
+NN counts the levels as the screen does, 01 to 22: level01.route and level01.demo are
+the game's level 0, "Level 1" on the screen.
+
 Each route is played on the pixel model and cut at its completion, so the level demos can
 be chained: the whole-game demo is the start keys followed by every level's frame polls.
 A level demo that the level editor wrote (its proof of a level drawn in the editor) is that
@@ -51,13 +54,13 @@ def demo_polls(text):
 
 def route_lines(demos, level):
     """The level's route as (polls, comment) lines: the editor's proof if it wrote one."""
-    proof = os.path.join(demos, f"level{level:02d}.demo")
+    proof = os.path.join(demos, game_tables.level_file_name(level, ".demo"))
     if os.path.exists(proof):
         with open(proof) as stream:
             text = stream.read()
         if EDITOR_MARK in text.partition("\n")[0]:
             return [(demo_polls(text), "the level editor's proof")], True
-    with open(os.path.join(TOOLS, "routes", f"level{level:02d}.route")) as stream:
+    with open(os.path.join(TOOLS, "routes", game_tables.level_file_name(level, ".route"))) as stream:
         return make_demo.parse_route(stream.read()), False
 
 
@@ -69,9 +72,10 @@ def level_demo(game, level, data):
     # A proof's polls end with the last frame before the completing one: the model is
     # given a few more frames without a key to reach it.
     outcome, frame, _ = play_model.play(codes, level, polls, extra_frames=PROOF_FRAMES if from_editor else 0)
+    shown = game_tables.shown(level)
     if outcome != "Completed":
-        sys.exit(f"level {level}: the route ends in {outcome or 'no outcome'} at frame {frame}")
-    heading = f"Level number {level} ({file}): completes in frame {frame}; run with --warp {level}"
+        sys.exit(f"level {shown}: the route ends in {outcome or 'no outcome'} at frame {frame}")
+    heading = f"Level {shown} ({file}): completes in frame {frame}; run with --warp {shown}"
     if from_editor:
         heading += f"; {EDITOR_MARK}"
     return make_demo.write_demo(lines, frame - 1, heading), frame
@@ -93,12 +97,12 @@ def main():
              f"{make_demo.START}    # play, first character, normal mode"]
     for level in range(len(game.levels)):
         text, frame = level_demo(game, level, args.data)
-        with open(os.path.join(demos, f"level{level:02d}.demo"), "w") as stream:
+        with open(os.path.join(demos, game_tables.level_file_name(level, ".demo")), "w") as stream:
             stream.write(text)
         body = text.splitlines()[2:]  # without the heading and the start keys
-        whole.append(f"# level number {level}, completed in frame {frame}")
+        whole.append(f"# level {game_tables.shown(level)}, completed in frame {frame}")
         whole.extend(body)
-        print(f"level {level:2d}: completed in frame {frame}")
+        print(f"level {game_tables.shown(level):2d}: completed in frame {frame}")
     with open(os.path.join(demos, "whole_game.demo"), "w") as stream:
         stream.write("\n".join(whole) + "\n")
 

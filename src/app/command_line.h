@@ -14,9 +14,10 @@ namespace wendle {
 struct CommandLine {
     std::filesystem::path dataFolder;
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
+    // The game's level numbers, 0 to 21: --warp N and --edit N count as the screen does and give N - 1.
     int warpLevel = 0;
     std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
-    std::optional<int> copyFrom;   // --from: with --edit, the level (1-22 as people count) copied in
+    std::optional<int> copyFrom;   // --from: with --edit, the level whose cells are copied in (0-21)
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

@@ -134,7 +134,7 @@ void checkItemCodes(LevelFileCheck& check, const std::vector<std::string>& items
         const CellPlace place{static_cast<int>(firstIndex) % GridColumns, static_cast<int>(firstIndex) / GridColumns};
         addProblem(check,
                    std::to_string(odd) + " items not codes (\"" + printableText(first.substr(0, ShownItemLength)) +
-                       "\" at " + shownCell(place) + ")",
+                       "\" at " + cellName(place) + ")",
                    "empties those " + std::to_string(odd) + " cells");
     }
 }

@@ -6,13 +6,10 @@
 #include <array>
 #include <vector>
 
+#include "levels/playfield_grid.h"
 #include "levels/tile_marks.h"
 
 namespace wendle {
-
-inline constexpr int GridColumns = 12;
-inline constexpr int GridRows = 10;
-inline constexpr int GridCellCount = GridColumns * GridRows;
 
 // The code the editor writes for a cell that holds no tile, the one the level tools take.
 inline constexpr char EmptyCell = EmptyCode[0];

@@ -4,7 +4,6 @@
 #include "editor/session.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/file_system.h"
 #include "editor/level_text.h"
@@ -16,6 +15,7 @@
 #include "editor/status_text.h"
 #include "game/game.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -36,12 +36,6 @@ std::filesystem::path levelPath(const DataFolder& data, std::string_view fileNam
     } catch (const FatalError&) {
         return gameNamePath(data.root(), fileName);  // a new file, written where the game will look
     }
-}
-
-std::string proofFileName(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.demo", level);
-    return name;
 }
 
 std::string outcomeText(const TestPlayResult& result) {
@@ -82,7 +76,7 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
       path_(levelPath(platform.data(), fileName_)),
       recovery_(setup.recoveryFolder, path_),
       grid_(grassGrid()) {
-    proofPath_ = platform.data().root() / DemoFolder / proofFileName(setup.level);
+    proofPath_ = platform.data().root() / DemoFolder / levelDemoName(setup.level);
     backdrop_ = EditorBackdrop::draw(platform, setup.level);
     status_.active = true;
     status_.level = setup.level;
@@ -137,11 +131,11 @@ void EditorSession::copyLevelIn(int other) {
     const std::filesystem::path otherPath = levelPath(platform_.data(), otherName);
     const std::optional<std::string> text = setup_.files->read(otherPath);
     if (!text) {
-        say("Cannot read " + otherPath.filename().string() + " of " + shownLevel(other) + "; nothing copied.");
+        say("Cannot read " + otherPath.filename().string() + " of " + levelName(other) + "; nothing copied.");
         return;
     }
     const LevelFileCheck otherCheck = checkLevelFile(*text);
-    std::string done = "Copied the cells of " + shownLevel(other) + " (" + otherPath.filename().string() + ")";
+    std::string done = "Copied the cells of " + levelName(other) + " (" + otherPath.filename().string() + ")";
     if (!otherCheck.editable()) done += ", converted: " + joined(otherCheck.conversionDrops, "; ");
     changeCells(otherCheck.cells, done + ".");
 }
@@ -223,7 +217,7 @@ void EditorSession::command(const EditorKey& key) {
             if (refuseUnlessEditable("fill")) break;
             const GridCells after = floodFilled(grid_.cells(), cursor_, chosen_);
             changeCells(after, "Filled " + std::to_string(changedCells(grid_.cells(), after)) + " cells from " +
-                                   shownCell(cursor_) + " with " + tileName(chosen_) + ".");
+                                   cellName(cursor_) + " with " + tileName(chosen_) + ".");
             break;
         }
         case EditorCommand::Rectangle: rectangle(); break;
@@ -316,10 +310,10 @@ void EditorSession::answerLevelPrompt(const std::string& keystroke) {
     } else if (keystroke == EnterKey) {
         mode_ = Mode::Editing;
         const int shown = typedLevel_.empty() ? 0 : std::stoi(typedLevel_);
-        if (shown < 1 || shown > LevelCount) {
-            say("Levels are numbered 1 to 22; nothing copied.");
+        if (shown < FirstShownLevel || shown > LastShownLevel) {
+            say("Nothing copied: " + shownLevelRange() + ".");
         } else {
-            copyLevelIn(shown - 1);
+            copyLevelIn(levelOfShown(shown));
         }
         return;
     } else if (keystroke.size() == 1 && keystroke[0] >= '0' && keystroke[0] <= '9' &&
@@ -355,13 +349,13 @@ void EditorSession::rectangle() {
     if (refuseUnlessEditable("draw a box")) return;
     if (!mark_) {
         mark_ = cursor_;
-        say("Box from " + shownCell(cursor_) + ": move, b fills it; Esc drops it.");
+        say("Box from " + cellName(cursor_) + ": move, b fills it; Esc drops it.");
         return;
     }
     const CellPlace from = *mark_;
     mark_.reset();
     changeCells(rectangleFilled(grid_.cells(), from, cursor_, chosen_),
-                "Box " + shownCell(from) + " to " + shownCell(cursor_) + " filled with " + tileName(chosen_) + ".");
+                "Box " + cellName(from) + " to " + cellName(cursor_) + " filled with " + tileName(chosen_) + ".");
 }
 
 void EditorSession::undoOrRedo(bool undo) {
@@ -395,10 +389,16 @@ void EditorSession::runTestPlay(TestStart start) {
     if (refuseUnlessEditable("test-play")) return;
     std::optional<FigureSpot> from;
     if (start == TestStart::LastSafeSpot && death_ && !death_->fromLevelStart) from = death_->lastSafe;
-    if (start == TestStart::Cursor) from = spotAtCell(cursor_, backdrop_.start().direction);
+    const RunState& levelStart = backdrop_.start();
+    if (start == TestStart::Cursor) from = spotAtCell(cursor_, levelStart.direction);
     const std::string text = levelText();
     const TestPlayResult result =
-        testPlay(platform_, game_, TestPlayRequest{setup_.level, text, from, setup_.stopRequested});
+        testPlay(platform_, game_,
+                 TestPlayRequest{.level = setup_.level,
+                                 .levelText = text,
+                                 .from = from,
+                                 .levelStart = {levelStart.figureX, levelStart.figureY, levelStart.direction},
+                                 .stopRequested = setup_.stopRequested});
     screenCovered_ = true;
     if (result.interruption == TestPlayInterruption::StopRequested) stopForSignal();
     status_.outcome = outcomeText(result);
@@ -408,7 +408,7 @@ void EditorSession::runTestPlay(TestStart start) {
 }
 
 void EditorSession::reportTestPlay(const TestPlayResult& result, bool proofCounts, const std::string& text) {
-    const std::string where = proofCounts ? "" : " from " + shownCell(cellOfSpot(result.start));
+    const std::string where = proofCounts ? "" : " from " + cellName(cellOfSpot(result.start));
     const std::string ended =
         "Test-play" + where + ": " + outcomeText(result) + " in frame " + std::to_string(result.frame);
     if (!result.death) say(ended + ".");
@@ -416,9 +416,9 @@ void EditorSession::reportTestPlay(const TestPlayResult& result, bool proofCount
         death_ = Death{result.death->cell, result.lastSafe, proofCounts && result.lastSafe == result.start};
         status_.deathCell = result.death->cell;
         status_.deathCause = result.death->cause;
-        say(ended + ": " + result.death->cause + " at " + shownCell(result.death->cell) + ".");
+        say(ended + ": " + result.death->cause + " at " + cellName(result.death->cell) + ".");
         add(death_->fromLevelStart ? "t or T restarts."
-                                   : "t goes on from " + shownCell(cellOfSpot(result.lastSafe)) + ", T restarts.");
+                                   : "t goes on from " + cellName(cellOfSpot(result.lastSafe)) + ", T restarts.");
         return;
     }
     if (result.outcome) {
@@ -483,11 +483,11 @@ std::string EditorSession::failingDemos(const std::string& levelText) const {
     std::sort(levels.begin(), levels.end());
     std::vector<int> failing;
     for (const int level : levels) {
-        const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / proofFileName(level));
+        const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / levelDemoName(level));
         if (demo && !setup_.replayer->completes(level, levelText, *demo)) failing.push_back(level);
     }
     std::vector<std::string> parts;
-    if (!failing.empty()) parts.push_back(shownLevels(failing));
+    if (!failing.empty()) parts.push_back(levelNames(failing));
     const std::optional<std::string> whole = setup_.files->read(proofPath_.parent_path() / WholeGameDemo);
     if (whole && !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *whole)) {
         parts.push_back("the whole game");
@@ -553,7 +553,7 @@ void EditorSession::update() {
     for (std::size_t i = 0; i < status_.cells.size(); ++i) {
         status_.cells[i] = editable_ ? std::string(1, grid_.cells()[i]) : check_.items[i];
     }
-    std::string title = "wendle: " + shownLevel(setup_.level) + " (" + path_.filename().string() + ")";
+    std::string title = "wendle: " + levelName(setup_.level) + " (" + path_.filename().string() + ")";
     if (!status_.saved) title += " *";
     if (title != title_) {
         title_ = title;

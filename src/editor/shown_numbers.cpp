@@ -1,19 +1,29 @@
-// The one place the editor turns the game's numbers into people's.
+// The one place the editor turns the game's numbers into people's words.
 #include "editor/shown_numbers.h"
+
+#include "levels/level_numbers.h"
 
 namespace wendle {
 
-std::string shownLevel(int level) { return "level " + std::to_string(level + 1); }
+namespace {
 
-std::string shownLevels(const std::vector<int>& levels) {
-    if (levels.size() == 1) return shownLevel(levels.front());
+constexpr int FirstShownCell = 1;
+
+}  // namespace
+
+std::string levelName(int level) { return "level " + std::to_string(shownLevel(level)); }
+
+std::string levelNames(const std::vector<int>& levels) {
+    if (levels.size() == 1) return levelName(levels.front());
     std::string text = "levels";
-    for (std::size_t i = 0; i < levels.size(); ++i) text += (i == 0 ? " " : ", ") + std::to_string(levels[i] + 1);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        text += (i == 0 ? " " : ", ") + std::to_string(shownLevel(levels[i]));
+    }
     return text;
 }
 
-std::string shownCell(CellPlace place) {
-    return "cell " + std::to_string(place.column + 1) + "," + std::to_string(place.row + 1);
+std::string cellName(CellPlace place) {
+    return "cell " + std::to_string(place.column + FirstShownCell) + "," + std::to_string(place.row + FirstShownCell);
 }
 
 }  // namespace wendle

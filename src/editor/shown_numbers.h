@@ -1,6 +1,6 @@
-// Numbers as people read them: levels 1 to 22 as the screen counts them, cells as
-// column,row from 1,1. The state file and the game's code keep theirs (level 0-21,
-// cells from 0); every message of the editor names levels and cells through these.
+// Levels and cells in the editor's messages, as people read them: "level 5" for the
+// game's level 4 (levels/level_numbers.h counts), "cell 4,7" for column 3, row 6. The
+// state file keeps the game's numbers.
 #pragma once
 
 #include <string>
@@ -10,11 +10,11 @@
 
 namespace wendle {
 
-// "level 5" for the level the game numbers 4.
-std::string shownLevel(int level);
+// "level 5" for the game's level 4.
+std::string levelName(int level);
 // "level 5" or "levels 2, 9, 16".
-std::string shownLevels(const std::vector<int>& levels);
-// "cell 4,7" for column 3, row 6.
-std::string shownCell(CellPlace place);
+std::string levelNames(const std::vector<int>& levels);
+// "cell 4,7" for column 3, row 6: column,row from 1,1.
+std::string cellName(CellPlace place);
 
 }  // namespace wendle

@@ -3,34 +3,33 @@
 // before the loop sees it; the tap also notes where the figure stood at every key.
 #include "editor/test_play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/scratch_folder.h"
+#include "game/ending_screen.h"
 #include "game/game.h"
+#include "game/level_attempt.h"
 #include "levels/level_catalogue.h"
-#include "levels/level_setup.h"
+#include "levels/playfield_grid.h"
 #include "levels/run_state.h"
 #include "platform/display.h"
 #include "platform/palette_colours.h"
 #include "platform/platform.h"
 #include "play/colour_probes.h"
 #include "play/lasers.h"
-#include "play/play_loop.h"
 
 namespace wendle {
 
 namespace {
 
 constexpr float TestCharacter = 1;
-constexpr float NormalDifficulty = 1;
-constexpr float FirstAttempt = 1;
-constexpr int LevelPauseSeconds = 1;
 constexpr std::string_view EscapeKey = "\x1b";
 
-constexpr float GridLeft = 100;
-constexpr float GridTop = 50;
-constexpr float CellSize = 10;
-constexpr float FigureBelowCorner = StartFigureY - GridTop;  // the level start's offset in its cell
+constexpr auto Left = static_cast<float>(GridLeft);
+constexpr auto Top = static_cast<float>(GridTop);
+constexpr auto Cell = static_cast<float>(CellSize);
+constexpr float FigureBelowCorner = StartFigureY - Top;  // the level start's offset in its cell
 
 struct TestPlayLeft {
     TestPlayInterruption interruption = TestPlayInterruption::None;
@@ -79,13 +78,13 @@ private:
 };
 
 CellPlace cellAt(float x, float y) {
-    const auto column = static_cast<int>(std::floor((x - GridLeft) / CellSize));
-    const auto row = static_cast<int>(std::floor((y - GridTop) / CellSize));
+    const auto column = static_cast<int>(std::floor((x - Left) / Cell));
+    const auto row = static_cast<int>(std::floor((y - Top) / Cell));
     return {std::clamp(column, 0, GridColumns - 1), std::clamp(row, 0, GridRows - 1)};
 }
 
 bool insideGrid(float x, float y) {
-    return x >= GridLeft && y >= GridTop && x < GridLeft + GridColumns * CellSize && y < GridTop + GridRows * CellSize;
+    return x >= Left && y >= Top && x < Left + GridColumns * Cell && y < Top + GridRows * Cell;
 }
 
 bool onLaser(const RunState& run, ProbePoint point) {
@@ -124,8 +123,8 @@ TestPlayDeath deathOf(const Display& screen, const RunState& run, std::string_vi
 }  // namespace
 
 FigureSpot spotAtCell(CellPlace cell, float direction) {
-    return {GridLeft + static_cast<float>(cell.column) * CellSize,
-            GridTop + FigureBelowCorner + static_cast<float>(cell.row) * CellSize, direction};
+    return {Left + static_cast<float>(cell.column) * Cell,
+            Top + FigureBelowCorner + static_cast<float>(cell.row) * Cell, direction};
 }
 
 CellPlace cellOfSpot(const FigureSpot& spot) {
@@ -145,28 +144,19 @@ TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlay
         run.difficulty = NormalDifficulty;
         run.attempts = FirstAttempt;
         run.level = static_cast<float>(request.level);
-        platform.sleepSeconds(LevelPauseSeconds);
-        resetForLevel(run);
-        platform.screen().clearScreen();
-        setUpLevel(platform, run);
-        if (request.from) {
-            run.figureX = request.from->x;
-            run.figureY = request.from->y;
-            run.direction = request.from->direction;
-        }
-        result.start = FigureSpot{run.figureX, run.figureY, run.direction};
+        result.start = request.from.value_or(request.levelStart);
+        std::optional<FigureStart> from;
+        if (request.from) from = FigureStart{request.from->x, request.from->y, request.from->direction};
         try {
-            result.outcome = playLevel(platform, run, log);
+            result.outcome = attemptLevel(platform, run, log, from);
         } catch (const TestPlayLeft& left) {
             result.outcome.reset();
             result.interruption = left.interruption;
         }
     }
-    result.frame = log.frame;
+    result.frame = result.outcome ? log.events.back().frame : log.frame;
     result.lastSafe = tap.lastSafe.value_or(result.start);
     if (result.outcome == LevelOutcome::Died) result.death = deathOf(platform.screen(), run, request.levelText);
-    if (result.outcome)
-        log.events.push_back({request.level, static_cast<int>(FirstAttempt), *result.outcome, log.frame});
     log.frame = 0;
     result.polls = std::move(tap.polls);
     return result;

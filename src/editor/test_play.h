@@ -47,6 +47,7 @@ struct TestPlayRequest {
     int level = 0;
     std::string_view levelText;
     std::optional<FigureSpot> from;  // nothing: the level's own start
+    FigureSpot levelStart;           // where the level's setup puts the figure
     // Looked at on every poll; true ends the test-play at once.
     std::function<bool()> stopRequested;
 };

@@ -12,22 +12,22 @@ fail() { echo "build_demos_editor_proof: $*" >&2; exit 1; }
 cp -r "$source_dir/data" "$scratch/data"
 export XDG_STATE_HOME="$scratch/state"
 
-# Level 0 with a border tile off its route, test-played along the shipped route (an
+# Level 1 with a border tile off its route, test-played along the shipped route (an
 # editor-made proof of it differs from the route's demo in its heading) and saved.
 {
     printf '<right>*11 4 t\n'
-    sed -n '3,$p' "$source_dir/data/demos/level00.demo" | sed 's/#.*//'
+    sed -n '3,$p' "$source_dir/data/demos/level01.demo" | sed 's/#.*//'
     printf ' . s\n'
 } >"$scratch/edit.demo"
-"$wendle" --headless --data "$scratch/data" --edit 0 --demo "$scratch/edit.demo" --state "$scratch/edit.json"
-head -1 "$scratch/data/demos/level00.demo" | grep -q 'made by the level editor' ||
+"$wendle" --headless --data "$scratch/data" --edit 1 --demo "$scratch/edit.demo" --state "$scratch/edit.json"
+head -1 "$scratch/data/demos/level01.demo" | grep -q 'made by the level editor' ||
     fail "the editor wrote no proof: $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["editor"]["message"])' "$scratch/edit.json")"
 
 python3 "$source_dir/tools/build_demos.py" --tables "$scratch/tables.json" --data "$scratch/data" >"$scratch/build.log" ||
     fail "build_demos.py failed: $(cat "$scratch/build.log")"
-head -1 "$scratch/data/demos/level00.demo" | grep -q 'made by the level editor' ||
-    fail "the rebuilt level00.demo is no longer marked as the editor's"
-grep -q "the level editor's proof" "$scratch/data/demos/level00.demo" || fail "level00.demo was not built from the proof"
+head -1 "$scratch/data/demos/level01.demo" | grep -q 'made by the level editor' ||
+    fail "the rebuilt level01.demo is no longer marked as the editor's"
+grep -q "the level editor's proof" "$scratch/data/demos/level01.demo" || fail "level01.demo was not built from the proof"
 
 # Both replay to completion in the game over the edited level.
 completes() {  # demo warp: the events of a replay, all completed
@@ -40,9 +40,9 @@ ok = len(events) >= wanted and all(e["outcome"] == "Completed" and e["attempt"] 
 sys.exit(0 if ok else 1)
 PY
 }
-completes "$scratch/data/demos/level00.demo" 0 1 || fail "the rebuilt level00.demo does not complete level 0"
-completes "$scratch/data/demos/whole_game.demo" 0 22 || fail "the rebuilt whole_game.demo does not complete the game"
+completes "$scratch/data/demos/level01.demo" 1 1 || fail "the rebuilt level01.demo does not complete level 1"
+completes "$scratch/data/demos/whole_game.demo" 1 22 || fail "the rebuilt whole_game.demo does not complete the game"
 # Run twice, the proof stays the route.
 python3 "$source_dir/tools/build_demos.py" --tables "$scratch/tables.json" --data "$scratch/data" >/dev/null
-grep -q "the level editor's proof" "$scratch/data/demos/level00.demo" || fail "a second build dropped the proof"
-echo "build_demos_editor_proof: passed: the editor's proof is level 0's route and the whole game completes"
+grep -q "the level editor's proof" "$scratch/data/demos/level01.demo" || fail "a second build dropped the proof"
+echo "build_demos_editor_proof: passed: the editor's proof is level 1's route and the whole game completes"

@@ -35,12 +35,12 @@ wm_pid=$!
 trap 'kill "$wm_pid" 2>/dev/null; cleanup' EXIT
 sleep 1
 
-# Starts the editor on a level (0-21 as --edit takes it); sets $wendle_pid and $window.
+# Starts the editor on a level (1-22, as --edit and the title count); sets $wendle_pid and $window.
 open_editor() {  # level
     SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --edit "$1" --data "$workdir/data" \
         --state "$workdir/state.json" >"$workdir/out.log" 2>"$workdir/err.log" &
     wendle_pid=$!
-    window=$(wendle_window "^wendle: level $(($1 + 1)) ") || fail "no editor window for level $1 ($(x_server_report))"
+    window=$(wendle_window "^wendle: level $1 ") || fail "no editor window for level $1 ($(x_server_report))"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
     sleep 0.5
 }
@@ -63,7 +63,7 @@ level1="$workdir/data/old/LVl1.LVL"
 original=$(cat "$level1")
 
 # The title, and * once something is unsaved.
-open_editor 0
+open_editor 1
 title | grep -q 'wendle: level 1 (LVl1.LVL)"' || fail "the title does not name the level: $(title)"
 title | grep -q '\*' && fail "the title shows * before any edit: $(title)"
 keys 2
@@ -81,7 +81,7 @@ level_check "$level1" || fail "the saved file fails level_tool.py check"
 saved=$(cat "$level1")
 
 # A second close discards.
-open_editor 0
+open_editor 1
 keys 3
 close_window
 still_runs || fail "the first close ended the editor"
@@ -90,12 +90,12 @@ ended 5 || fail "a second close did not end the editor"
 [ "$(cat "$level1")" = "$saved" ] || fail "a discarding close changed the file"
 
 # Nothing unsaved: a close leaves at once.
-open_editor 0
+open_editor 1
 close_window
 ended 5 || fail "a close with nothing unsaved did not end the editor"
 
 # A SIGTERM keeps the unsaved grid; the next session offers it and y restores it.
-open_editor 0
+open_editor 1
 keys 4
 kill -TERM "$wendle_pid"
 ended 5 || fail "SIGTERM did not end the editor at once"
@@ -104,7 +104,7 @@ ended 5 || fail "SIGTERM did not end the editor at once"
 recovery=$(ls "$XDG_STATE_HOME"/wendle/LVl1.LVL-*.recovery 2>/dev/null)
 [ -n "$recovery" ] || fail "SIGTERM left no recovery file in $XDG_STATE_HOME/wendle"
 state_is_json || fail "no whole state file after SIGTERM"
-open_editor 0
+open_editor 1
 keys y
 title | grep -q '\*' || fail "the restored edits do not show as unsaved: $(title)"
 keys s
@@ -123,7 +123,7 @@ binary() { head -c 700 /dev/urandom; }
 for kind in lf_only utf16 binary; do
     "$kind" >"$level3"
     before=$(sha256sum <"$level3")
-    open_editor 2
+    open_editor 3
     keys c u
     xdotool key Escape
     ended 5 || fail "$kind: Escape after the undone conversion did not leave"
@@ -131,7 +131,7 @@ for kind in lf_only utf16 binary; do
     [ "$(state_field editable)" = False ] || fail "$kind: u did not take the conversion back"
     state_field message | grep -q 'Conversion taken back' || fail "$kind: $(state_field message)"
     [ "$(sha256sum <"$level3")" = "$before" ] || fail "$kind: the file changed without a save"
-    open_editor 2
+    open_editor 3
     keys c s
     xdotool key Escape
     ended 5 || fail "$kind: Escape after the converted save did not leave"

@@ -38,10 +38,10 @@ cp -r "$source_dir/data" "$scratch/data"
 wendle_binary="$1"
 save() { XDG_STATE_HOME="$scratch/state" "$wendle_binary" --headless --data "$scratch/data" --edit "$1" --demo "$2" >/dev/null 2>&1; }
 printf '0 <right> 2 <right> 3 <right> 4 <right> 5 <down> 0 f s\n' >"$scratch/tiles.demo"
-save 0 "$scratch/tiles.demo"
+save 1 "$scratch/tiles.demo"
 tr -d '\r' <"$good" >"$scratch/data/old/LVl3.LVL"
 printf 'c 0 s\n' >"$scratch/convert.demo"
-save 2 "$scratch/convert.demo"
+save 3 "$scratch/convert.demo"
 for saved in "$scratch/data/old/LVl1.LVL" "$scratch/data/old/LVl3.LVL"; do
     grep -q $'^0\r$' "$saved" || { echo "the editor's save of $(basename "$saved") holds no empty cell" >&2; exit 1; }
     check "$saved" || { echo "level_tool.py refused a file the editor saved: $(basename "$saved")" >&2; exit 1; }

@@ -27,13 +27,12 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique
     const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
     const StopSignalWatch signals(true);
-    EditorSetup setup{.level = *line.editLevel,
-                      .files = files.get(),
-                      .replayer = &replayer,
-                      .recoveryFolder = recoveryFolder().value_or(std::filesystem::path()),
-                      .stopRequested = [&signals] { return signals.requested(); },
-                      .copyFrom = std::nullopt};
-    if (line.copyFrom) setup.copyFrom = *line.copyFrom - 1;
+    const EditorSetup setup{.level = *line.editLevel,
+                            .files = files.get(),
+                            .replayer = &replayer,
+                            .recoveryFolder = recoveryFolder().value_or(std::filesystem::path()),
+                            .stopRequested = [&signals] { return signals.requested(); },
+                            .copyFrom = line.copyFrom};
     runEditor(platform, session, editor, setup);
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/demo_player.h"
+#include "host/live_input.h"
 #include "host/frame_pacer.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
@@ -25,7 +26,7 @@ class DemoRecorder;
 class SdlPresenter;
 struct SoundLevel;
 
-class SdlHost : public Host {
+class SdlHost : public Host, private EventPump {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
@@ -59,10 +60,11 @@ public:
     void setTitle(const std::string& title) override;
 
 private:
-    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
-    bool pump(int waitMilliseconds);
+    bool pumpEvents(int waitMilliseconds);
+    void pump(Clock::duration wait) override;
+    void takePending() override { pumpEvents(0); }
     void handle(const union SDL_Event& event);
     // The window's own keys, which the game never sees; true when the key was one.
     bool windowKey(const SDL_KeyboardEvent& key);
@@ -71,15 +73,11 @@ private:
     void takeScreenshot() const;
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
-    void waitOnKeyboard(double seconds);
-    static Clock::time_point deadlineAfter(double seconds);
-    // Pumps events in short slices until `end` (none: no end) or, with untilPress, until
-    // the key-press signal; true when the signal ended it.
-    bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
     // Ends the program, or only notes the request while closes are held.
     void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;
+    LiveInput input_;
     SdlKeyboard keyboard_;
     SdlGamepads gamepads_;
     SoundLevel* level_;
@@ -90,8 +88,6 @@ private:
     std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;
-    std::optional<DemoPlayer> demo_;
-    DemoRecorder* recorder_;
     const Display* display_ = nullptr;
     Sequencer* sequencer_ = nullptr;
     Clock::time_point started_;
