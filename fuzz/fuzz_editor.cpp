@@ -153,7 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.original = levelFile;
     files.put(files.levelPath, levelFile);
     try {
-        runEditor(platform, session, status, EditorSetup{.level = level, .files = &files});
+        EditorSetup setup;
+        setup.level = level;
+        setup.files = &files;
+        runEditor(platform, session, status, setup);
     } catch (const ProgramEnd&) {
     } catch (const FatalError&) {}
     if (!files.exists(files.levelPath)) std::abort();  // the level file never goes missing
