@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 #include <stdexcept>
 #include <string>
+
+#include "host/pictures_folder.h"
 
 namespace wendle {
 
@@ -79,12 +80,13 @@ ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesys
     throw std::runtime_error("no free screenshot name left in " + folder.string());
 }
 
-std::filesystem::path screenshotFolder() {
-    const char* pictures =
-        std::getenv("XDG_PICTURES_DIR");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup) {
+    const std::optional<std::filesystem::path> folder = picturesFolder(lookup);
+    if (!folder) throw std::runtime_error("no pictures folder: neither XDG_PICTURES_DIR nor HOME is set");
     std::error_code error;
-    if (pictures != nullptr && *pictures != '\0' && std::filesystem::is_directory(pictures, error)) return pictures;
-    return ".";
+    std::filesystem::create_directories(*folder, error);
+    if (error) throw std::runtime_error("cannot make the pictures folder " + folder->string() + ": " + error.message());
+    return *folder;
 }
 
 }  // namespace wendle

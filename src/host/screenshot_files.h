@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "host/pictures_folder.h"
 #include "host/png_writer.h"
 
 namespace wendle {
@@ -22,7 +23,8 @@ IndexedPicture shapedTo4By3(const IndexedPicture& picture);
 // std::runtime_error naming the file on failure.
 ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder);
 
-// $XDG_PICTURES_DIR when it names a folder, else the current one.
-std::filesystem::path screenshotFolder();
+// The pictures folder (see pictures_folder.h), made when missing. Throws
+// std::runtime_error when nothing names one or it cannot be made.
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup);
 
 }  // namespace wendle

@@ -38,6 +38,6 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}}; }
 
 }  // namespace wendle
