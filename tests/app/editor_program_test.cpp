@@ -366,19 +366,23 @@ TEST_F(EditorProgramTest, TheOverlayShowsLasersAndSnailsInTheEditorOnly) {
 // A signal cannot wait for an answer: the unsaved grid goes to the recovery file and the
 // run ends at once with its state file; the next session offers it back.
 TEST_F(EditorProgramTest, ASignalKeepsTheUnsavedGridForTheNextSession) {
-    const WendleRun stopped =
-        runWendleAndSignal("2 .100000000", SIGTERM, 0.5, {"--data", data.path().string(), "--edit", "1"});
-    EXPECT_EQ(stopped.status, 0) << stopped.errors;
-    EXPECT_EQ(stopped.state["ended"], "endProgram");
-    EXPECT_EQ(readFile(levelPath()), level1File);
-    const std::string message = stopped.state["editor"]["message"];
-    EXPECT_NE(message.find("kept in " + (stateFolder() / "wendle").string()), std::string::npos) << message;
-    const WendleRun offered = edit(0, ".");
-    EXPECT_EQ(offered.state["editor"]["message"].get<std::string>().rfind("Restore the unsaved edits of ", 0), 0u)
-        << offered.state["editor"]["message"];
-    const WendleRun restored = edit(0, "y");
-    EXPECT_EQ(codesOf(restored.state["editor"])[0], '2');
-    EXPECT_EQ(restored.state["editor"]["saved"], false);
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(stateFolder());
+        const WendleRun stopped =
+            runWendleAndSignal("2 .100000000", signal, 0.5, {"--data", data.path().string(), "--edit", "1"});
+        EXPECT_EQ(stopped.status, 0) << stopped.errors;
+        EXPECT_EQ(stopped.state["ended"], "endProgram");
+        EXPECT_EQ(readFile(levelPath()), level1File);
+        const std::string message = stopped.state["editor"]["message"];
+        EXPECT_NE(message.find("kept in " + (stateFolder() / "wendle").string()), std::string::npos) << message;
+        const WendleRun offered = edit(0, ".");
+        EXPECT_EQ(offered.state["editor"]["message"].get<std::string>().rfind("Restore the unsaved edits of ", 0), 0u)
+            << offered.state["editor"]["message"];
+        const WendleRun restored = edit(0, "y");
+        EXPECT_EQ(codesOf(restored.state["editor"])[0], '2');
+        EXPECT_EQ(restored.state["editor"]["saved"], false);
+    }
 }
 
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {
