@@ -7,7 +7,7 @@
 
 namespace wendle {
 
-class EditorFileSystem;
+class FileSystem;
 class Platform;
 class ProofReplayer;
 struct EditorStatus;
@@ -15,7 +15,7 @@ struct GameSession;
 
 struct EditorSetup {
     int level = 0;
-    EditorFileSystem* files = nullptr;        // where levels, proofs and recovery files are read and saved
+    FileSystem* files = nullptr;              // where levels, proofs and recovery files are read and saved
     const ProofReplayer* replayer = nullptr;  // none: no level is ever proven
     // Where the unsaved grid goes when the program is stopped by a signal; empty: nowhere.
     std::filesystem::path recoveryFolder;

@@ -10,7 +10,7 @@
 #include "editor/file_check.h"
 #include "editor/level_text.h"
 #include "editor/save.h"
-#include "editor/file_system.h"
+#include "platform/file_system.h"
 
 namespace wendle {
 
@@ -59,7 +59,7 @@ RecoveryFile::RecoveryFile(const std::filesystem::path& folder, const std::files
         folder / (levelFile_.filename().string() + "-" + hexOf(pathHash(levelFile_.string())) + std::string(Suffix));
 }
 
-std::optional<Recovery> RecoveryFile::read(EditorFileSystem& files) const {
+std::optional<Recovery> RecoveryFile::read(FileSystem& files) const {
     if (!kept()) return std::nullopt;
     const std::optional<std::string> text = files.read(path_);
     if (!text || !text->starts_with(Heading)) return std::nullopt;
@@ -73,15 +73,14 @@ std::optional<Recovery> RecoveryFile::read(EditorFileSystem& files) const {
     return Recovery{check.cells, std::string(written->substr(WrittenLabel.size()))};
 }
 
-std::optional<std::string> RecoveryFile::write(EditorFileSystem& files, const GridCells& cells,
-                                               std::string_view when) const {
+std::optional<std::string> RecoveryFile::write(FileSystem& files, const GridCells& cells, std::string_view when) const {
     if (!kept()) return "no folder for recovery files";
     const std::string text = std::string(Heading) + std::string(FileLabel) + levelFile_.string() + "\n" +
                              std::string(WrittenLabel) + std::string(when) + "\n" + levelFileText(cells);
     return saveAtomically(files, path_, text, false);
 }
 
-void RecoveryFile::remove(EditorFileSystem& files) const {
+void RecoveryFile::remove(FileSystem& files) const {
     if (kept() && files.exists(path_)) files.remove(path_);
 }
 

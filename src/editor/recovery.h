@@ -11,7 +11,7 @@
 
 namespace wendle {
 
-class EditorFileSystem;
+class FileSystem;
 
 struct Recovery {
     GridCells cells{};
@@ -28,10 +28,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // The grid it holds, or nothing when there is none or it is not one of ours.
-    std::optional<Recovery> read(EditorFileSystem& files) const;
+    std::optional<Recovery> read(FileSystem& files) const;
     // Writes the grid atomically; returns what failed, or nothing.
-    std::optional<std::string> write(EditorFileSystem& files, const GridCells& cells, std::string_view when) const;
-    void remove(EditorFileSystem& files) const;
+    std::optional<std::string> write(FileSystem& files, const GridCells& cells, std::string_view when) const;
+    void remove(FileSystem& files) const;
 
 private:
     std::filesystem::path levelFile_;

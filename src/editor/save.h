@@ -9,17 +9,16 @@
 
 namespace wendle {
 
-class EditorFileSystem;
+class FileSystem;
 
 // Writes `bytes` to `path`. With keepBackup, the file as it was before is kept beside
 // it as <name>.bak (written the same safe way first). Returns nothing on success, else
 // what failed; the temporary files of a failed save are removed.
-std::optional<std::string> saveAtomically(EditorFileSystem& files, const std::filesystem::path& path,
-                                          std::string_view bytes, bool keepBackup);
+std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
+                                          bool keepBackup);
 
 // Writes `bytes` as <path>.bak, the same safe way: the file as it was before an editing
 // session, kept beside it. Returns nothing on success, else what failed.
-std::optional<std::string> saveBackup(EditorFileSystem& files, const std::filesystem::path& path,
-                                      std::string_view bytes);
+std::optional<std::string> saveBackup(FileSystem& files, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace wendle

@@ -341,12 +341,7 @@ void EditorBackdrop::restoreChanging(Display& display) const {
 }
 
 void EditorBackdrop::restore(Display& display, int left, int top, int right, int bottom) const {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            display.plot(static_cast<float>(x), static_cast<float>(y),
-                         pixels_[static_cast<std::size_t>(y * width_ + x)]);
-        }
-    }
+    display.plotRectangle(pixels_, width_, left, top, right, bottom);
 }
 
 void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view, bool wholeScreen) {

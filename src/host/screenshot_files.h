@@ -9,6 +9,8 @@
 
 namespace wendle {
 
+class FileSystem;
+
 struct ScreenshotPaths {
     std::filesystem::path screen;  // wendle-NNNN.png, the game's resolution
     std::filesystem::path shaped;  // wendle-NNNN-4x3.png
@@ -18,9 +20,12 @@ struct ScreenshotPaths {
 // pixels or more (320 doubles), each output row and column a copy of the nearest source one.
 IndexedPicture shapedTo4By3(const IndexedPicture& picture);
 
-// Writes both pictures into the folder under the first number whose names are both free
-// (claimed with O_EXCL, so a file that appears meanwhile is not replaced either). Throws
-// std::runtime_error naming the file on failure.
+// Writes both pictures into the folder under the first number whose names are both free,
+// each atomically (a crash leaves no file or a whole one) and renamed without replacing,
+// so a file that appears meanwhile is not replaced either. Throws std::runtime_error
+// naming the file on failure.
+ScreenshotPaths saveScreenshot(FileSystem& files, const IndexedPicture& picture, const std::filesystem::path& folder);
+// The same on the disk.
 ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder);
 
 // The pictures folder (see pictures_folder.h), made when missing. Throws

@@ -7,13 +7,16 @@
 #include <iterator>
 
 #include "editor/editor.h"
-#include "editor/file_system.h"
+#include "host/disk_file_system.h"
+#include "platform/file_system.h"
 #include "editor/level_text.h"
 #include "editor/recovery.h"
 #include "editor/status.h"
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "editor/save.h"
+#include "support/crash_every_step.h"
 #include "support/scripted_host.h"
 #include "support/temp_data_folder.h"
 
@@ -67,7 +70,7 @@ protected:
     std::optional<Recovery> kept() const { return RecoveryFile(folder(), levelFile()).read(*files); }
 
     TempDataFolder data;
-    std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
+    std::unique_ptr<FileSystem> files = makeDiskFileSystem();
     std::string original;
 };
 
@@ -131,6 +134,40 @@ TEST_F(EditorRecovery, OnlyAWholeRecoveryOfThisFileIsOffered) {
     EXPECT_FALSE(elsewhere.read(*files));  // names the other folder's file inside
     std::ofstream(recovery.path(), std::ios::binary) << levelFileText(cells);
     EXPECT_FALSE(recovery.read(*files));  // a bare level file is no recovery
+}
+
+// A crash at any step of writing the recovery file (or a session's .bak) leaves none, the
+// one before, or the new one whole; a write that returned lasts through the crash.
+TEST(EditorRecoveryCrash, ACrashAtAnyStepLeavesNoneOrAWholeOne) {
+    const fs::path level = "/data/old/LVl1.LVL";
+    const RecoveryFile recovery("/state/wendle", level);
+    GridCells first = grassGrid();
+    first[0] = '2';
+    GridCells second = grassGrid();
+    second[119] = '4';
+    testing::CrashFileSystem earlier;
+    ASSERT_EQ(recovery.write(earlier, first, "2026-12-21 06:00 UTC"), std::nullopt);
+    testing::CrashFileSystem before;  // the earlier recovery file as the disk holds it, lasting
+    before.put(level, levelFileText(grassGrid()));
+    before.put(recovery.path(), *earlier.contents(recovery.path()));
+    testing::crashAtEveryStep(
+        before,
+        [&](testing::CrashFileSystem& files) {
+            ASSERT_EQ(recovery.write(files, second, "2026-12-21 07:00 UTC"), std::nullopt);
+            ASSERT_EQ(saveBackup(files, level, "opened"), std::nullopt);
+        },
+        [&](const testing::CrashFileSystem& after, bool returned) {
+            testing::CrashFileSystem reader = after;
+            const std::optional<Recovery> kept = recovery.read(reader);
+            ASSERT_TRUE(kept);  // the one before stays until the new one is whole
+            EXPECT_TRUE(kept->cells == first || kept->cells == second);
+            const std::optional<std::string> backup = after.contents(level.string() + ".bak");
+            EXPECT_TRUE(!backup || *backup == "opened") << *backup;
+            if (returned) {
+                EXPECT_EQ(kept->cells, second);
+                EXPECT_EQ(backup, "opened");
+            }
+        });
 }
 
 // The .bak is the file as this session opened it, through every later save.

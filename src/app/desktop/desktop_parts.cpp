@@ -10,21 +10,23 @@
 #include "app/settings_file.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
-#include "editor/file_system.h"
 #include "editor/status.h"
+#include "host/disk_file_system.h"
 #include "host/stop_signals.h"
 
 namespace wendle {
 
 namespace {
 
-std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique<WindowSettings>(settingsPath()); }
+std::unique_ptr<WindowOptionSource> openSettingsFile() {
+    return std::make_unique<WindowSettings>(settingsPath(), makeDiskFileSystem());
+}
 
 // The editor hears SIGTERM, SIGINT and SIGHUP itself, in a window too: installed after
 // the window host, the watch stands in for the handlers SDL put in, until the editor ends.
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                  const CommandLine& line) {
-    const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
+    const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
     const StopSignalWatch signals(true);
     const EditorSetup setup{.level = *line.editLevel,

@@ -150,6 +150,7 @@ bool SdlPresenter::present(const Display& display, bool force) {
     }
     note_->draw(outputWidth, outputHeight, view);
     SDL_RenderPresent(renderer_);
+    presentLog_.presented();
     return true;
 }
 

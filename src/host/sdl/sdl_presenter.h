@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sdl/present_log.h"
 #include "host/shown_picture.h"
 #include "platform/vga_palette.h"
 
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<SdlNoteOverlay> note_;
     std::vector<std::uint32_t> rgb_;
     ShownPicture shown_;
+    PresentLog presentLog_;
 };
 
 }  // namespace wendle
