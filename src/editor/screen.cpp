@@ -48,7 +48,8 @@ constexpr int LaserColour = LightCyan;
 constexpr int ChaserPathColour = LightMagenta;
 constexpr int RacerPathColour = LightGreen;
 constexpr int MarkColour = Yellow;
-constexpr int DeathColour = LightRed;
+constexpr int DeathColour = LightRed;  // the outline; the cross is white, to show on lava too
+constexpr int DeathCrossColour = White;
 
 constexpr float FigureCentre = 5;
 constexpr int ArrowLength = 4;
@@ -283,8 +284,8 @@ void paintMarks(Display& display, const EditorView& view) {
         const float x = cellLeft(*view.death), y = cellTop(*view.death);
         for (int step = 1; step < TileExtent; ++step) {
             const auto along = static_cast<float>(step);
-            display.plot(x + along, y + along, DeathColour);
-            display.plot(x + TileExtent - along, y + along, DeathColour);
+            display.plot(x + along, y + along, DeathCrossColour);
+            display.plot(x + TileExtent - along, y + along, DeathCrossColour);
         }
         display.drawBox(x, y, x + TileExtent, y + TileExtent, DeathColour);
     }

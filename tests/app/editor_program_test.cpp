@@ -300,10 +300,11 @@ TEST_F(EditorProgramTest, ADeathInTestPlayIsMarkedAtItsCell) {
     EXPECT_EQ(editor["death"]["cause"], "lava");
     const std::string message = editor["message"];
     EXPECT_NE(message.find("lava at cell 2,1"), std::string::npos) << message;
-    EXPECT_EQ(run.pixel(115, 55), 12);  // the mark's cross, in light red
-    EXPECT_EQ(run.pixel(120, 58), 12);  // and its outline
+    EXPECT_EQ(run.pixel(115, 55), 15);  // the mark's cross, in white
+    EXPECT_EQ(run.pixel(120, 58), 12);  // and its outline, in light red
     const WendleRun before = edit(0, "<right> 2 <left>");
-    EXPECT_NE(before.pixel(115, 55), 12);
+    EXPECT_NE(before.pixel(115, 55), 15);
+    EXPECT_NE(before.pixel(120, 58), 12);
 }
 
 // Going on after a death starts where the figure stood before its last move, and is
