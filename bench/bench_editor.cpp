@@ -41,6 +41,7 @@ void repaint(benchmark::State& state, bool wholeScreen, int level = 0) {
                           .cursor = {3, 4},
                           .chosen = '2',
                           .statusRows = {"LVl1.LVL, no other level", "unsaved  not proven  cell 4,5", "", ""},
+                          .messageRows = 2,
                           .mark = std::nullopt,
                           .death = std::nullopt,
                           .overlay = &backdrop.start()};

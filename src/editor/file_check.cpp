@@ -99,7 +99,7 @@ std::string withCrLfLineEnds(LevelFileCheck& check, const std::string& text) {
         mended += text[i];
     }
     if (lone > 0) {
-        addProblem(check, "line ends LF alone (" + std::to_string(lone) + ")",
+        addProblem(check, std::to_string(lone) + " line ends LF alone",
                    "makes " + std::to_string(lone) + " LF line ends CR LF");
     }
     return mended;

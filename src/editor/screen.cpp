@@ -60,7 +60,6 @@ constexpr float SnailExtent = 10;
 
 constexpr int TextRowHeight = 8;
 constexpr int FirstStatusRow = 22;
-constexpr int MessageRow = 24;  // rows from here on hold the message, in its own colour
 constexpr int ScreenColumns = 40;
 
 struct PixelArea {
@@ -184,10 +183,10 @@ void paintKeyHints(Display& display) {
     for (const KeyHint& hint : KeyHints) printAt(display, hint.row, KeyHintColumn, hint.text);
 }
 
-void paintStatusRows(Display& display, const std::array<std::string, StatusRowCount>& rows) {
+void paintStatusRows(Display& display, const std::array<std::string, StatusRowCount>& rows, int messageRows) {
     for (int i = 0; i < StatusRowCount; ++i) {
         const int row = FirstStatusRow + i;
-        display.setTextColour(row >= MessageRow ? Yellow : LightGrey);
+        display.setTextColour(i >= StatusRowCount - messageRows ? Yellow : LightGrey);
         std::string text = rows[static_cast<std::size_t>(i)].substr(0, ScreenColumns);
         text.resize(ScreenColumns, ' ');
         printAt(display, row, 1, text);
@@ -365,7 +364,7 @@ void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const E
     printStatusLines(display, run);
     paintPalette(display, view.chosen);
     paintKeyHints(display);
-    paintStatusRows(display, view.statusRows);
+    paintStatusRows(display, view.statusRows, view.messageRows);
     if (view.overlay != nullptr) paintOverlay(display, *view.overlay);
     paintMarks(display, view);
     paintCursor(display, view.cursor);

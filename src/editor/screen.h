@@ -47,6 +47,7 @@ struct EditorView {
     CellPlace cursor;
     char chosen = GrassCell;  // the palette's tile for the mouse and the drawing tools
     std::array<std::string, StatusRowCount> statusRows;
+    int messageRows = 2;             // the last rows of statusRows that hold the message, in its colour
     std::optional<CellPlace> mark;   // a rectangle's first corner, waiting for the second
     std::optional<CellPlace> death;  // where the last test-play died
     // The level's own setup drawn over the playfield by the editor alone: the start and

@@ -111,7 +111,7 @@ void EditorSession::open() {
                 ". c converts: " + joined(check_.conversionDrops, "; ") + ".");
         }
         const std::string failing = failingDemos(*text);
-        if (!failing.empty()) add("Demos failing now: " + failing + ".");
+        if (!failing.empty()) add("Failing demos: " + failing + ".");
     }
     if (setup_.copyFrom) copyLevelIn(*setup_.copyFrom);
     offerRecovery();
@@ -470,7 +470,7 @@ bool EditorSession::save() {
     say("Saved " + path_.filename().string() + ".");
     if (proof_ && proof_->cells == grid_.cells() && !proof_->written) saveProof();
     const std::string failing = failingDemos(levelText());
-    if (!failing.empty()) add("Demos now failing: " + failing + ".");
+    if (!failing.empty()) add("Failing demos: " + failing + ".");
     return true;
 }
 
@@ -490,7 +490,7 @@ std::string EditorSession::failingDemos(const std::string& levelText) const {
     if (!failing.empty()) parts.push_back(levelNames(failing));
     const std::optional<std::string> whole = setup_.files->read(proofPath_.parent_path() / WholeGameDemo);
     if (whole && !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *whole)) {
-        parts.push_back("the whole game");
+        parts.push_back("whole game");
     }
     return joined(parts, ", ");
 }
@@ -577,6 +577,7 @@ void EditorSession::show() {
                     .cursor = cursor_,
                     .chosen = chosen_,
                     .statusRows = statusRows(status_, path_.filename().string()),
+                    .messageRows = statusMessageRows(status_),
                     .mark = mark_,
                     .death = death_ ? std::optional<CellPlace>(death_->cell) : std::nullopt,
                     .overlay = overlay_ ? &backdrop_.start() : nullptr};

@@ -238,13 +238,13 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
-    EXPECT_NE(message.find("Demos now failing: levels 2, 9, 16, the whole game."), std::string::npos) << message;
+    EXPECT_NE(message.find("Failing demos: levels 2, 9, 16, whole game."), std::string::npos) << message;
     // The next session says so as it opens the file, before any save.
     const WendleRun next = edit(8, ".");
     const std::string opened = next.state["editor"]["message"];
-    EXPECT_NE(opened.find("Demos failing now: levels 2, 9, 16, the whole game."), std::string::npos) << opened;
+    EXPECT_NE(opened.find("Failing demos: levels 2, 9, 16, whole game."), std::string::npos) << opened;
     // Level 0's file is untouched: only the whole game, which plays level 1 too, fails.
-    EXPECT_EQ(edit(0, ".").state["editor"]["message"], "Demos failing now: the whole game.");
+    EXPECT_EQ(edit(0, ".").state["editor"]["message"], "Failing demos: whole game.");
 }
 
 std::string cellsAfter(std::string cells, const std::vector<std::pair<int, char>>& changes) {
