@@ -9,6 +9,8 @@
   const AudioLead = 0.12;        // seconds of sound queued ahead of the audio clock
   const AudioStartDelay = 0.02;  // the first block after a gap starts this much later
   const ModeNames = ['640x480x16', '640x350x16', '320x200x256'];
+  // Parameters of the page's other parts (shared_level.js): name -> (value, args) -> error.
+  const OtherParameters = Module.wendleParameters || {};
 
   const element = (id) => document.getElementById(id);
   const canvas = element('screen');
@@ -50,8 +52,12 @@
         const error = demoPathError(value);
         if (error) return { error };
         args.push('--demo', DataFolder + '/' + value);
+      } else if (Object.hasOwn(OtherParameters, name)) {
+        const error = OtherParameters[name](value, args);
+        if (error) return { error };
       } else {
-        return { error: 'Unknown parameter "' + name + '": the page takes warp, fps, mute and demo.' };
+        const known = ['warp', 'fps', 'mute', 'demo'].concat(Object.keys(OtherParameters));
+        return { error: 'Unknown parameter "' + name + '": the page takes ' + known.join(', ') + '.' };
       }
     }
     return { args };

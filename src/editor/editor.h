@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "editor/level_link.h"
+
 namespace wendle {
 
 class FileSystem;
@@ -22,7 +24,9 @@ struct EditorSetup {
     // True once a signal (a shutdown, a logout) asks the program to end: the editor
     // keeps the unsaved grid in the recovery folder and ends at once. None: never.
     std::function<bool()> stopRequested;
-    std::optional<int> copyFrom;  // --from: another level whose cells are copied in at the start
+    std::optional<int> copyFrom;           // --from: another level whose cells are copied in at the start
+    const LevelLinker* linker = nullptr;   // none: `l` has no link to give
+    std::optional<SharedImport> imported;  // --import: cells to start from, unsaved
 };
 
 // Runs until the player leaves (the program ends as endProgram ends it) or the input

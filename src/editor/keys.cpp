@@ -39,6 +39,7 @@ constexpr KeyBinding Bindings[] = {
     {"h", EditorCommand::Help},           {"H", EditorCommand::Help},
     {"\0;"sv, EditorCommand::Help},  // F1
     {"?", EditorCommand::Help},           {"\x1b", EditorCommand::Leave},
+    {"l", EditorCommand::ShareLink},      {"L", EditorCommand::ShareLink},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ enum class EditorCommand {
     Save,
     Convert,
     Help,
+    ShareLink,
     Leave
 };
 

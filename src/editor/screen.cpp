@@ -127,10 +127,10 @@ constexpr std::array<std::string_view, 25> HelpLines{
     "        hold exactly (u takes it back)",
     "h  F1   this page",
     "Esc     leave (asks to save changes)",
+    "l       the level's share link, copied",
     "Mouse: click the palette to choose a",
     "tile, left button paints it (a drag is",
     "one stroke), right button empties.",
-    "",
     "Any key goes back.",
 };
 

@@ -7,10 +7,11 @@
 
 #include "editor/file_system.h"
 #include "editor/level_text.h"
+#include "editor/link_page.h"
 #include "editor/proof.h"
 #include "editor/save.h"
-#include "editor/scratch_folder.h"
 #include "editor/shown_numbers.h"
+#include "levels/scratch_data_folder.h"
 #include "editor/status.h"
 #include "editor/status_text.h"
 #include "game/game.h"
@@ -82,6 +83,7 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     status_.level = setup.level;
     status_.file = path_.lexically_relative(platform.data().root()).generic_string();
     open();
+    if (setup.imported) applyImport(*setup.imported);
     update();
 }
 
@@ -149,7 +151,7 @@ void EditorSession::checkExistingProof(const std::string& fileText) {
 
 void EditorSession::handleKey(const std::string& keystroke) {
     dirty_ = true;
-    if (mode_ == Mode::Help) {
+    if (mode_ == Mode::Help || mode_ == Mode::Link) {
         mode_ = Mode::Editing;
     } else if (mode_ != Mode::Editing) {
         answerPrompt(keystroke);
@@ -240,6 +242,7 @@ void EditorSession::command(const EditorKey& key) {
         case EditorCommand::Save: save(); break;
         case EditorCommand::Convert: convert(); break;
         case EditorCommand::Help: mode_ = Mode::Help; break;
+        case EditorCommand::ShareLink: showLink(); break;
         case EditorCommand::Leave:
             if (mark_) {
                 mark_.reset();
@@ -567,6 +570,11 @@ void EditorSession::show() {
     Display& display = platform_.screen();
     if (mode_ == Mode::Help) {
         paintEditorHelp(display);
+        screenCovered_ = true;
+        return;
+    }
+    if (mode_ == Mode::Link) {
+        paintLinkPage(display, LinkPage{setup_.level, *status_.link, status_.proven, linkCopied_});
         screenCovered_ = true;
         return;
     }

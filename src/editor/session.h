@@ -33,7 +33,7 @@ public:
     void show();
 
 private:
-    enum class Mode { Editing, Help, SavePrompt, ClearPrompt, RestorePrompt, LevelPrompt };
+    enum class Mode { Editing, Help, SavePrompt, ClearPrompt, RestorePrompt, LevelPrompt, Link };
     enum class TestStart { LevelStart, LastSafeSpot, Cursor };
 
     // A test-play that completed and replayed from the title: written with the level.
@@ -71,6 +71,8 @@ private:
     void saveProof();
     std::string failingDemos(const std::string& levelText) const;
     void convert();
+    void applyImport(const SharedImport& imported);
+    void showLink();
     [[noreturn]] void leave();
     bool refuseUnlessEditable(std::string_view what);
     std::string levelText() const;
@@ -115,6 +117,7 @@ private:
     std::string title_;
     bool dirty_ = true;
     bool screenCovered_ = true;  // a test-play or the key page was drawn over the editor
+    bool linkCopied_ = false;    // the link page's link is on the clipboard
 };
 
 }  // namespace wendle

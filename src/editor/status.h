@@ -26,6 +26,7 @@ struct EditorStatus {
     std::optional<int> frame;            // the frame it ended in, counting from 1
     std::optional<CellPlace> deathCell;  // where it died, when it died: the cell in front of the figure
     std::string deathCause;              // what was there: "lava", "a laser", ...
+    std::optional<std::string> link;     // the share link `l` gave last
 };
 
 }  // namespace wendle

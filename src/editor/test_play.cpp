@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 #include "game/ending_screen.h"
 #include "game/game.h"
 #include "game/level_attempt.h"

@@ -46,6 +46,12 @@ public:
 
     // What the window's title bar shows; hosts without a title bar ignore it.
     virtual void setTitle(const std::string& /*title*/) {}
+    // Puts text on the system's clipboard (the editor's share link); false where the host
+    // has no clipboard or the copy failed.
+    virtual bool copyText(const std::string& text) {
+        (void)text;
+        return false;
+    }
 
     // Drop every queued keystroke.
     virtual void clearKeystrokes() = 0;

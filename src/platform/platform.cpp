@@ -38,6 +38,7 @@ void Platform::holdCloseRequests(bool held) { host_.holdCloseRequests(held); }
 bool Platform::takeCloseRequest() { return host_.takeCloseRequest(); }
 
 void Platform::setWindowTitle(const std::string& title) { host_.setTitle(title); }
+bool Platform::copyText(const std::string& text) { return host_.copyText(text); }
 
 void Platform::sleepSeconds(int seconds) {
     if (seconds <= 0) {

@@ -40,6 +40,7 @@ public:
 
     std::string pollKey();  // "" when no key waits; never waits
     std::optional<PointerPress> pollPointer();
+    bool copyText(const std::string& text);  // to the clipboard; false where there is none
     void setPollTap(PollTap* tap) { tap_ = tap; }
     // The window's close button, for the level editor: see Host::holdCloseRequests.
     void holdCloseRequests(bool held);

@@ -60,7 +60,9 @@ protected:
                           .replayer = nullptr,
                           .recoveryFolder = folder(),
                           .stopRequested = [&] { return stopAfterKeys && ++polls > signalAt; },
-                          .copyFrom = std::nullopt};
+                          .copyFrom = std::nullopt,
+                          .linker = nullptr,
+                          .imported = std::nullopt};
         try {
             runEditor(platform, session, status, setup);
         } catch (const ProgramEnd&) {}
