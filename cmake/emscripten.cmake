@@ -30,4 +30,7 @@ if(WENDLE_WASM_EXCEPTIONS)
 else()
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)
+  # The page is downloaded: optimised as one program, it is about a tenth smaller.
+  add_compile_options(-flto)
+  add_link_options(-flto)
 endif()

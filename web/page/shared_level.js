@@ -2,27 +2,26 @@
 // --play-shared does, and ?watch=1 beside it replays the code's proof (--watch-proof).
 // Above the picture the page says whether the proof holds: the program replays it itself
 // on the level's cells before play, and window.wendle.state().shared tells the outcome.
-// Runs before the page's script, which asks Module.wendleParameters for the parameters
-// it does not know itself.
-(function () {
+// Its parameters join the page's (parameters.js); its line stands above the play area.
+(function (page) {
   'use strict';
 
   const CheckEveryMs = 100;
-  const parameters = (Module.wendleParameters = Module.wendleParameters || {});
+  const parameters = { add: page.parameters.add };
   let shared = false;
   let watching = false;
 
-  parameters.level = (value, args) => {
+  parameters.add('level', (value, args) => {
     shared = true;
     args.push('--play-shared', value);
     return '';
-  };
-  parameters.watch = (value, args) => {
+  });
+  parameters.add('watch', (value, args) => {
     if (value !== '0' && value !== '1') return 'The parameter watch must be 0 or 1, not "' + value + '".';
     watching = value === '1';
     if (watching) args.push('--watch-proof');
     return '';
-  };
+  });
 
   // The same page with the proof watched, or played by the player.
   function reloadWatching(watch) {
@@ -47,8 +46,9 @@
     button.textContent = watching ? 'Play it yourself' : 'Watch the proof';
     button.addEventListener('click', () => reloadWatching(!watching));
     line.append(text, button);
-    const stage = document.getElementById('stage');
-    stage.parentNode.insertBefore(line, stage);
+    // Above the play area, which gives it the room: the picture still fits the window.
+    const area = document.getElementById('play-area');
+    area.parentNode.insertBefore(line, area);
     return { line, text, button };
   }
 
@@ -69,8 +69,6 @@
     }, CheckEveryMs);
   }
 
-  // The parameters are read when the page's script runs, just after this one.
-  const start = () => { if (shared) showProof(proofLine()); };
-  if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', start);
-  else setTimeout(start, 0);
-})();
+  // The parameters are read by the page's main, which runs after this part.
+  setTimeout(() => { if (shared) showProof(proofLine()); }, 0);
+})(window.WendlePage);
