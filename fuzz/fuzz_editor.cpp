@@ -109,7 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.original = input->levelFile;
     files.put(files.levelPath, input->levelFile);
     try {
-        runEditor(platform, session, status, EditorSetup{input->level, &files, nullptr});
+        EditorSetup setup;
+        setup.level = input->level;
+        setup.files = &files;
+        runEditor(platform, session, status, setup);
     } catch (const ProgramEnd&) {
     } catch (const FatalError&) {}
     if (!files.exists(files.levelPath)) std::abort();  // the level file never goes missing

@@ -21,8 +21,9 @@ import game_tables  # noqa: E402
 ROWS = 10
 # The tool's own letters for the game's tile codes.
 PICTURE = {"1": ".", "2": "#", "3": "=", "4": "+", "5": "~"}
+EMPTY_CELL = " "
 UNKNOWN_TILE = "?"
-LEGEND = ". grass   # lava   = road   + border   ~ water"
+LEGEND = ". grass   # lava   = road   + border   ~ water   (blank) empty"
 
 
 class Form:
@@ -31,6 +32,8 @@ class Form:
     def __init__(self, tables):
         self.codes = [tile["code"] for tile in tables["tiles"]]
         self.end_code = tables["endCode"]
+        # The cell that holds no tile (the backdrop shows), as the editor writes it.
+        self.empty_code = tables["emptyCode"]
         self.columns = tables["grid"]["columns"]
         self.cells = self.columns * ROWS
 
@@ -60,8 +63,9 @@ def parse(data, form):
         raise BadLevel(f'{len(lines) - end - 1} line(s) after the end code "{end_code}"')
     codes = lines[:end]
     for number, code in enumerate(codes, 1):
-        if code not in form.codes:
-            raise BadLevel(f"line {number}: {code!r} is not a tile code {', '.join(form.codes)}")
+        if code not in form.codes and code != form.empty_code:
+            raise BadLevel(f"line {number}: {code!r} is not a tile code {', '.join(form.codes)} "
+                           f"or the empty cell {form.empty_code}")
     if len(codes) != form.cells:
         raise BadLevel(f"{len(codes)} tile codes, the grid needs exactly {form.cells}")
     return codes
@@ -69,7 +73,8 @@ def parse(data, form):
 
 def picture(codes, form):
     columns = form.columns
-    rows = ["".join(PICTURE.get(c, UNKNOWN_TILE) for c in codes[r * columns:(r + 1) * columns])
+    shown = dict(PICTURE, **{form.empty_code: EMPTY_CELL})
+    rows = ["".join(shown.get(c, UNKNOWN_TILE) for c in codes[r * columns:(r + 1) * columns])
             for r in range(ROWS)]
     return "\n".join(rows) + "\n" + LEGEND
 

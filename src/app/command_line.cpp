@@ -71,6 +71,10 @@ void addOptions(CLI::App& app, CommandLine& line) {
         app.add_option("--edit", line.editLevel, "open the level editor on level N's file instead of the title")
             ->type_name("N")
             ->transform(levelNumber());
+    auto* from = app.add_option("--from", line.copyFrom, "with --edit: start from a copy of the cells of level M")
+                     ->type_name("M")
+                     ->transform(levelNumber())
+                     ->needs(edit);
     auto* share =
         app.add_option("--share", line.shareLevel,
                        "print the link of level N (its cells, and its proof when its demo completes it) and exit")
@@ -85,11 +89,12 @@ void addOptions(CLI::App& app, CommandLine& line) {
                        ", or the settings' share_base)")
         ->type_name("URL")
         ->check(CLI::Validator(nonEmptyAddress, "URL"));
-    app.add_option("--import", line.importCode,
-                   "with --edit: start from the cells of a share code or link, unsaved until s")
-        ->type_name("CODE")
-        ->needs(edit);
+    auto* import = app.add_option("--import", line.importCode,
+                                  "with --edit: start from the cells of a share code or link, unsaved until s")
+                       ->type_name("CODE")
+                       ->needs(edit);
     share->excludes(playShared)->excludes(edit);
+    from->excludes(import);
     playShared->excludes(edit);
     app.add_option("--demo", line.demo, "take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "write the keys the game reads as a demo file")->type_name("FILE");

@@ -17,6 +17,7 @@ struct CommandLine {
     // The game's level numbers, 0 to 21: --warp N and --edit N count as the screen does and give N - 1.
     int warpLevel = 0;
     std::optional<int> editLevel;           // --edit: the level editor on this level instead of the title
+    std::optional<int> copyFrom;            // --from: with --edit, the level whose cells are copied in
     std::optional<int> shareLevel;          // --share: print the link of this level (0 to 21) and end
     std::optional<std::string> playShared;  // --play-shared: a share code or link to play alone
     bool watchProof = false;                // --watch-proof: the keys come from the code's proof

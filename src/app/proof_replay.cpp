@@ -17,6 +17,9 @@ constexpr std::string_view TitlePictureName = "wendle.PED";
 constexpr int ProofFramesPerSecond = 200;
 // A proof is one attempt at one level; a replay that runs longer than this is no proof.
 constexpr double ProofTimeLimitSeconds = 600;
+// The whole game, every level at its first attempt: about ten minutes of play.
+constexpr double WholeGameTimeLimitSeconds = 3600;
+constexpr int FirstLevel = 0;
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     try {
@@ -35,6 +38,18 @@ public:
     explicit FirstOutcomeTap(const RunLog& log) : log_(log) {}
     void polled(const std::string&) override {
         if (!log_.events.empty()) throw ProofDecided{};
+    }
+
+private:
+    const RunLog& log_;
+};
+
+// The whole game is lost at its first outcome that is no completion: the replay stops there.
+class FirstFailureTap : public PollTap {
+public:
+    explicit FirstFailureTap(const RunLog& log) : log_(log) {}
+    void polled(const std::string&) override {
+        if (!log_.events.empty() && log_.events.back().outcome != LevelOutcome::Completed) throw ProofDecided{};
     }
 
 private:
@@ -74,6 +89,32 @@ std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder,
         events.front().outcome != LevelOutcome::Completed)
         return std::nullopt;
     return events.front().frame;
+}
+
+bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
+                        std::vector<DemoStep> steps) {
+    const ScratchDataFolder scratch(dataFolder, levelFileName(static_cast<float>(level)), levelText,
+                                    titlePicture(dataFolder));
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, WholeGameTimeLimitSeconds}, DemoPlayer(std::move(steps)));
+    Platform platform(host, DataFolder(scratch.root()));
+    GameSession session;
+    FirstFailureTap tap(session.log);
+    platform.setPollTap(&tap);
+    try {
+        runProgram(platform, session, GameOptions{FirstLevel});
+    } catch (const ProofDecided&) {
+    } catch (const FatalError&) {
+    } catch (const ProgramEnd&) {
+        // The demo ran out: after the ending, or part way.
+    }
+    platform.setPollTap(nullptr);
+    const auto& events = session.log.events;
+    if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
+    for (int each = 0; each < LevelCount; ++each) {
+        const OutcomeEvent& event = events[static_cast<std::size_t>(each)];
+        if (event.level != each || event.attempt != 1 || event.outcome != LevelOutcome::Completed) return false;
+    }
+    return true;
 }
 
 }  // namespace wendle

@@ -22,4 +22,9 @@ ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, in
 std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
                                         std::vector<DemoStep> steps);
 
+// True when the whole-game demo completes every level in its first attempt with `level`'s
+// file holding `levelText` and every other file as `dataFolder` has it.
+bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
+                        std::vector<DemoStep> steps);
+
 }  // namespace wendle

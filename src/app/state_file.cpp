@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -42,18 +43,40 @@ Json eventsJson(const RunLog& log) {
     return events;
 }
 
+// The editor's cells and messages are in the game's 8-bit character set (a binary level
+// file gives any byte): each byte is the character of that number, as UTF-8.
+std::string eightBitText(std::string_view bytes) {
+    constexpr unsigned char FirstNonAscii = 0x80;
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < FirstNonAscii) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
+Json deathJson(const EditorStatus& editor) {
+    if (!editor.deathCell) return nullptr;
+    return Json{{"cell", Json::array({editor.deathCell->column, editor.deathCell->row})}, {"cause", editor.deathCause}};
+}
+
 Json editorJson(const EditorStatus& editor) {
     Json cells = Json::array();
-    for (const std::string& cell : editor.cells) cells.push_back(cell);
+    for (const std::string& cell : editor.cells) cells.push_back(eightBitText(cell));
     Json outcome = editor.outcome ? Json(*editor.outcome) : Json(nullptr);
     Json frame = editor.frame ? Json(*editor.frame) : Json(nullptr);
     Json link = editor.link ? Json(*editor.link) : Json(nullptr);
     return Json{{"level", editor.level},         {"file", editor.file},
                 {"cells", std::move(cells)},     {"cursor", Json::array({editor.cursor.column, editor.cursor.row})},
                 {"saved", editor.saved},         {"proven", editor.proven},
-                {"editable", editor.editable},   {"message", editor.message},
+                {"editable", editor.editable},   {"message", eightBitText(editor.message)},
                 {"outcome", std::move(outcome)}, {"frame", std::move(frame)},
-                {"link", std::move(link)}};
+                {"death", deathJson(editor)},    {"link", std::move(link)}};
 }
 
 Json modeJson(const Display& display) {
@@ -99,8 +122,11 @@ Json stateJson(const StateReport& report) {
 }
 
 void writeStateFile(const std::filesystem::path& path, const StateReport& report) {
+    // Text that is not UTF-8 (a file name, say) is written with replacement characters,
+    // and all of it before the file is opened, so the file is always whole JSON.
+    const std::string text = stateJson(report).dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << stateJson(report).dump(2) << '\n';
+    out << text;
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }

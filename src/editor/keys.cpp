@@ -1,8 +1,8 @@
-// The key table. Letters work in either case, so Caps Lock does not stop the editor;
-// arrows and F1 are the platform's two-character keystrokes (code 0, scan code).
+// The key table. Letters work in either case, so Caps Lock does not stop the editor,
+// but for t and T, which differ; arrows and F1 are the platform's two-character
+// keystrokes (code 0, scan code).
 #include "editor/keys.h"
 
-#include <array>
 #include <string_view>
 
 #include "editor/grid.h"
@@ -19,22 +19,28 @@ struct KeyBinding {
     char code = 0;
 };
 
-constexpr std::array<KeyBinding, 27> Bindings{{
-    {"\0H"sv, EditorCommand::Up},       {"\0P"sv, EditorCommand::Down},
-    {"\0K"sv, EditorCommand::Left},     {"\0M"sv, EditorCommand::Right},
-    {"1", EditorCommand::SetCell, '1'}, {"2", EditorCommand::SetCell, '2'},
-    {"3", EditorCommand::SetCell, '3'}, {"4", EditorCommand::SetCell, '4'},
-    {"5", EditorCommand::SetCell, '5'}, {"0", EditorCommand::SetCell, EmptyCell},
-    {"u", EditorCommand::Undo},         {"U", EditorCommand::Undo},
-    {"r", EditorCommand::Redo},         {"R", EditorCommand::Redo},
-    {"t", EditorCommand::TestPlay},     {"T", EditorCommand::TestPlay},
-    {"s", EditorCommand::Save},         {"S", EditorCommand::Save},
-    {"c", EditorCommand::Convert},      {"C", EditorCommand::Convert},
-    {"h", EditorCommand::Help},         {"H", EditorCommand::Help},
+constexpr KeyBinding Bindings[] = {
+    {"\0H"sv, EditorCommand::Up},         {"\0P"sv, EditorCommand::Down},
+    {"\0K"sv, EditorCommand::Left},       {"\0M"sv, EditorCommand::Right},
+    {"1", EditorCommand::SetCell, '1'},   {"2", EditorCommand::SetCell, '2'},
+    {"3", EditorCommand::SetCell, '3'},   {"4", EditorCommand::SetCell, '4'},
+    {"5", EditorCommand::SetCell, '5'},   {"0", EditorCommand::SetCell, EmptyCell},
+    {"u", EditorCommand::Undo},           {"U", EditorCommand::Undo},
+    {"r", EditorCommand::Redo},           {"R", EditorCommand::Redo},
+    {"t", EditorCommand::TestPlay},       {"T", EditorCommand::RestartTest},
+    {"g", EditorCommand::TestFromCursor}, {"G", EditorCommand::TestFromCursor},
+    {"f", EditorCommand::Fill},           {"F", EditorCommand::Fill},
+    {"b", EditorCommand::Rectangle},      {"B", EditorCommand::Rectangle},
+    {"x", EditorCommand::Clear},          {"X", EditorCommand::Clear},
+    {"o", EditorCommand::CopyLevel},      {"O", EditorCommand::CopyLevel},
+    {"v", EditorCommand::ToggleOverlay},  {"V", EditorCommand::ToggleOverlay},
+    {"s", EditorCommand::Save},           {"S", EditorCommand::Save},
+    {"c", EditorCommand::Convert},        {"C", EditorCommand::Convert},
+    {"h", EditorCommand::Help},           {"H", EditorCommand::Help},
     {"\0;"sv, EditorCommand::Help},  // F1
-    {"?", EditorCommand::Help},         {"\x1b", EditorCommand::Leave},
-    {"l", EditorCommand::ShareLink},    {"L", EditorCommand::ShareLink},
-}};
+    {"?", EditorCommand::Help},           {"\x1b", EditorCommand::Leave},
+    {"l", EditorCommand::ShareLink},      {"L", EditorCommand::ShareLink},
+};
 
 }  // namespace
 

@@ -14,7 +14,14 @@ enum class EditorCommand {
     SetCell,
     Undo,
     Redo,
-    TestPlay,
+    TestPlay,        // from the level's start, or after a death from the last safe spot
+    RestartTest,     // from the level's start, always
+    TestFromCursor,  // from the cursor's cell, for trying a part: never a proof
+    Fill,
+    Rectangle,
+    Clear,
+    CopyLevel,
+    ToggleOverlay,
     Save,
     Convert,
     Help,
@@ -29,7 +36,7 @@ struct EditorKey {
 
 std::optional<EditorKey> editorKeyFor(const std::string& keystroke);
 
-// The answers of the "Save? Y/N" prompt; any other key keeps the editor open.
+// The answers of a Y/N prompt; any other key keeps the editor as it was.
 enum class SaveAnswer { Yes, No, Stay };
 SaveAnswer saveAnswerFor(const std::string& keystroke);
 

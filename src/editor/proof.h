@@ -18,6 +18,10 @@ public:
     // True when the demo, replayed from the title with the run starting at `level` and
     // that level's file holding `levelText`, completes `level` in its first attempt.
     virtual bool completes(int level, std::string_view levelText, std::string_view demoText) const = 0;
+    // True when the whole-game demo, replayed from the title with `level`'s file holding
+    // `levelText` and every other file as the data folder has it, completes every level
+    // in its first attempt.
+    virtual bool wholeGameCompletes(int level, std::string_view levelText, std::string_view demoText) const = 0;
 };
 
 }  // namespace wendle

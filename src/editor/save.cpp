@@ -30,4 +30,9 @@ std::optional<std::string> saveAtomically(FileSystem& files, const std::filesyst
     return writeFileAtomically(files, path, bytes);
 }
 
+std::optional<std::string> saveBackup(FileSystem& files, const std::filesystem::path& path, std::string_view bytes) {
+    if (!files.createFolders(path.parent_path())) return "cannot create the folder " + path.parent_path().string();
+    return writeFileAtomically(files, withSuffix(path, BackupSuffix), bytes);
+}
+
 }  // namespace wendle

@@ -17,4 +17,8 @@ class FileSystem;
 std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
                                           bool keepBackup);
 
+// Writes `bytes` as <path>.bak, the same safe way: the file as it was before an editing
+// session, kept beside it. Returns nothing on success, else what failed.
+std::optional<std::string> saveBackup(FileSystem& files, const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace wendle

@@ -2,6 +2,7 @@
 // frame, pellet, strip, tip), so it shows what a level start shows.
 #include "editor/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "levels/level_file_reader.h"
@@ -13,8 +14,10 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "play/lasers.h"
 #include "play/pellet.h"
 #include "play/playfield_frame.h"
+#include "play/snails.h"
 #include "play/status_lines.h"
 
 namespace wendle {
@@ -32,12 +35,31 @@ constexpr float PelletY = 140;
 constexpr int Black = 0;
 constexpr int DarkGrey = 8;
 constexpr int LightGrey = 7;
+constexpr int LightGreen = 10;
+constexpr int LightCyan = 11;
+constexpr int LightRed = 12;
+constexpr int LightMagenta = 13;
 constexpr int Yellow = 14;
 constexpr int White = 15;
 
+// The overlay's colours, chosen to stand out on every tile.
+constexpr int StartColour = White;
+constexpr int LaserColour = LightCyan;
+constexpr int ChaserPathColour = LightMagenta;
+constexpr int RacerPathColour = LightGreen;
+constexpr int MarkColour = Yellow;
+constexpr int DeathColour = LightRed;  // the outline; the cross is white, to show on lava too
+constexpr int DeathCrossColour = White;
+
+constexpr float FigureCentre = 5;
+constexpr int ArrowLength = 4;
+constexpr int ArrowHead = 2;
+constexpr int SnailPathFrames = 20000;
+constexpr int SnailPathDotEvery = 40;  // frames between dots: 4 pixels at a tenth a frame
+constexpr float SnailExtent = 10;
+
 constexpr int TextRowHeight = 8;
 constexpr int FirstStatusRow = 22;
-constexpr int MessageRow = 24;  // rows from here on hold the message, in its own colour
 constexpr int ScreenColumns = 40;
 
 struct PixelArea {
@@ -76,36 +98,51 @@ constexpr int KeyHintColumn = 31;
 constexpr std::array<KeyHint, 8> KeyHints{{
     {4, "Keys:"},
     {5, "1-5 tile"},
-    {6, "0 empty"},
-    {7, "u undo"},
-    {8, "r redo"},
+    {6, "f fill"},
+    {7, "b box"},
+    {8, "u r undo"},
     {9, "t test"},
     {10, "s save"},
     {11, "h help"},
 }};
 
-constexpr std::array<std::string_view, 20> HelpLines{
+constexpr std::array<std::string_view, 25> HelpLines{
     "Level editor keys",
-    "",
     "arrows  move the cell cursor",
-    "1 - 5   grass lava road border water",
-    "0       empty cell (the backdrop shows)",
-    "u  r    undo  redo",
-    "t       test-play (Esc comes back)",
-    "        a completed test is the proof",
-    "s       save (the old file stays .bak)",
+    "1-5 0   grass lava road border water,",
+    "        empty: the cell and the tools",
+    "f       fill the cursor's area",
+    "b       box: mark a corner, b fills it",
+    "x       clear every cell (asks first)",
+    "o       copy another level's cells in",
+    "u  r    undo  redo (a stroke at a time)",
+    "t       test-play (Esc comes back);",
+    "        after a death: from a safe spot",
+    "T       test-play from the start",
+    "g       test-play from the cursor",
+    "        a completed t or T is the proof",
+    "v       start, lasers, snails on or off",
+    "s       save (.bak: the file as opened)",
     "c       convert a file the grid cannot",
-    "        hold exactly",
+    "        hold exactly (u takes it back)",
     "h  F1   this page",
     "Esc     leave (asks to save changes)",
     "l       the level's share link, copied",
     "Mouse: click the palette to choose a",
-    "tile, left button paints it, right",
-    "button empties a cell.",
-    "",
-    "",
+    "tile, left button paints it (a drag is",
+    "one stroke), right button empties.",
     "Any key goes back.",
 };
+
+// The text screen is 40 columns wide: a longer line would be cut. (A loop: the browser
+// build's library has no constexpr ranges algorithms.)
+constexpr bool helpLinesFit() {
+    for (std::string_view line : HelpLines) {
+        if (line.size() > ScreenColumns) return false;
+    }
+    return true;
+}
+static_assert(helpLinesFit());
 
 int swatchTop(int row) { return (row - 1) * TextRowHeight - 2; }
 
@@ -153,13 +190,110 @@ void paintKeyHints(Display& display) {
     for (const KeyHint& hint : KeyHints) printAt(display, hint.row, KeyHintColumn, hint.text);
 }
 
-void paintStatusRows(Display& display, const std::array<std::string, StatusRowCount>& rows) {
+void paintStatusRows(Display& display, const std::array<std::string, StatusRowCount>& rows, int messageRows) {
     for (int i = 0; i < StatusRowCount; ++i) {
         const int row = FirstStatusRow + i;
-        display.setTextColour(row >= MessageRow ? Yellow : LightGrey);
+        display.setTextColour(i >= StatusRowCount - messageRows ? Yellow : LightGrey);
         std::string text = rows[static_cast<std::size_t>(i)].substr(0, ScreenColumns);
         text.resize(ScreenColumns, ' ');
         printAt(display, row, 1, text);
+    }
+}
+
+float cellLeft(CellPlace cell) { return GridLeft + static_cast<float>(cell.column * CellSize); }
+float cellTop(CellPlace cell) { return GridTop + static_cast<float>(cell.row * CellSize); }
+
+// Every other pixel of a box's outline, so the tiles below still show.
+void dashedBox(Display& display, float left, float top, float right, float bottom, int colour) {
+    const auto width = static_cast<int>(right - left);
+    const auto height = static_cast<int>(bottom - top);
+    for (int dx = 0; dx <= width; dx += 2) {
+        display.plot(left + static_cast<float>(dx), top, colour);
+        display.plot(left + static_cast<float>(dx), bottom, colour);
+    }
+    for (int dy = 0; dy <= height; dy += 2) {
+        display.plot(left, top + static_cast<float>(dy), colour);
+        display.plot(right, top + static_cast<float>(dy), colour);
+    }
+}
+
+void paintStart(Display& display, const RunState& start) {
+    const float x = start.figureX + FigureCentre;
+    const float y = start.figureY + FigureCentre;
+    float dx = 0, dy = 0;
+    if (start.direction == FacingRight) dx = 1;
+    if (start.direction == FacingLeft) dx = -1;
+    if (start.direction == FacingDown) dy = 1;
+    if (start.direction == FacingUp) dy = -1;
+    for (int step = -ArrowLength; step <= ArrowLength; ++step) {
+        display.plot(x + dx * static_cast<float>(step), y + dy * static_cast<float>(step), StartColour);
+    }
+    // The arrow's head: two pixels back from its tip on either side.
+    const float tipX = x + dx * ArrowLength, tipY = y + dy * ArrowLength;
+    for (int steps = 1; steps <= ArrowHead; ++steps) {
+        const auto back = static_cast<float>(steps);
+        display.plot(tipX - dx * back + dy * back, tipY - dy * back + dx * back, StartColour);
+        display.plot(tipX - dx * back - dy * back, tipY - dy * back - dx * back, StartColour);
+    }
+}
+
+void paintLasers(Display& display, float level) {
+    for (const LaserBlock& block : laserBlocks()) {
+        if (block.level == level) dashedBox(display, block.left, block.top, block.right, block.bottom, LaserColour);
+    }
+}
+
+// The snails' ways as the game moves them, with the figure standing at its start: the
+// chaser heads for the figure, the racer for the pellet.
+void paintSnailPaths(Display& display, const RunState& start) {
+    RunState run = start;
+    const RunState parked = [] {
+        RunState none;
+        resetForLevel(none);
+        return none;
+    }();
+    const bool chaser = run.chaserX != parked.chaserX;
+    const bool racer = run.racerX != parked.racerX;
+    if (!chaser && !racer) return;
+    if (chaser)
+        dashedBox(display, run.chaserX, run.chaserY, run.chaserX + SnailExtent, run.chaserY + SnailExtent,
+                  ChaserPathColour);
+    if (racer)
+        dashedBox(display, run.racerX, run.racerY, run.racerX + SnailExtent, run.racerY + SnailExtent, RacerPathColour);
+    const auto dot = [&display](float x, float y, int colour) {
+        display.fillBox(x + FigureCentre - 1, y + FigureCentre - 1, x + FigureCentre, y + FigureCentre, colour);
+    };
+    for (int frame = 0; frame < SnailPathFrames; ++frame) {
+        if (frame % SnailPathDotEvery == 0) {
+            if (chaser) dot(run.chaserX, run.chaserY, ChaserPathColour);
+            if (racer) dot(run.racerX, run.racerY, RacerPathColour);
+        }
+        moveSnails(run);
+    }
+}
+
+void paintOverlay(Display& display, const RunState& start) {
+    paintLasers(display, start.level);
+    paintSnailPaths(display, start);
+    paintStart(display, start);
+}
+
+void paintMarks(Display& display, const EditorView& view) {
+    if (view.mark) {
+        const CellPlace a = *view.mark, b = view.cursor;
+        const CellPlace low{std::min(a.column, b.column), std::min(a.row, b.row)};
+        const CellPlace high{std::max(a.column, b.column), std::max(a.row, b.row)};
+        dashedBox(display, cellLeft(low), cellTop(low), cellLeft(high) + TileExtent, cellTop(high) + TileExtent,
+                  MarkColour);
+    }
+    if (view.death) {
+        const float x = cellLeft(*view.death), y = cellTop(*view.death);
+        for (int step = 1; step < TileExtent; ++step) {
+            const auto along = static_cast<float>(step);
+            display.plot(x + along, y + along, DeathCrossColour);
+            display.plot(x + TileExtent - along, y + along, DeathCrossColour);
+        }
+        display.drawBox(x, y, x + TileExtent, y + TileExtent, DeathColour);
     }
 }
 
@@ -195,6 +329,9 @@ EditorBackdrop EditorBackdrop::draw(Platform& platform, int level) {
     EditorBackdrop backdrop;
     backdrop.width_ = display.width();
     backdrop.pixels_ = display.pixels();
+    run.pelletX = PelletX;
+    run.pelletY = PelletY;
+    backdrop.start_ = run;
     return backdrop;
 }
 
@@ -234,7 +371,9 @@ void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const E
     printStatusLines(display, run);
     paintPalette(display, view.chosen);
     paintKeyHints(display);
-    paintStatusRows(display, view.statusRows);
+    paintStatusRows(display, view.statusRows, view.messageRows);
+    if (view.overlay != nullptr) paintOverlay(display, *view.overlay);
+    paintMarks(display, view);
     paintCursor(display, view.cursor);
 }
 

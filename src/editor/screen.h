@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/grid.h"
+#include "levels/run_state.h"
 #include "platform/vga_palette.h"
 
 namespace wendle {
@@ -21,6 +22,8 @@ class Platform;
 class EditorBackdrop {
 public:
     static EditorBackdrop draw(Platform& platform, int level);
+    // The run state as the level setup left it: the figure's start and the snails'.
+    const RunState& start() const { return start_; }
     // The whole screen, after a test-play or the key page covered it.
     void restore(Display& display) const;
     // Only where the editor's own drawing changes from one repaint to the next: the
@@ -32,6 +35,7 @@ private:
 
     int width_ = 0;
     std::vector<PaletteIndex> pixels_;
+    RunState start_;
 };
 
 inline constexpr int StatusRowCount = 4;
@@ -41,8 +45,14 @@ struct EditorView {
     std::string_view levelText;  // what the tile renderer reads, in the game's form
     std::string_view fileName;   // names the file in the renderer's errors
     CellPlace cursor;
-    char chosen = GrassCell;  // the palette's tile for the mouse
+    char chosen = GrassCell;  // the palette's tile for the mouse and the drawing tools
     std::array<std::string, StatusRowCount> statusRows;
+    int messageRows = 2;             // the last rows of statusRows that hold the message, in its colour
+    std::optional<CellPlace> mark;   // a rectangle's first corner, waiting for the second
+    std::optional<CellPlace> death;  // where the last test-play died
+    // The level's own setup drawn over the playfield by the editor alone: the start and
+    // facing, the lasers' blocks and the snails' paths.
+    const RunState* overlay = nullptr;
 };
 
 // wholeScreen: put the whole backdrop back first, not only the parts that change.

@@ -9,17 +9,14 @@
 namespace wendle {
 
 // The code's cells are a change like any other: the file stays as it was until `s`,
-// and `u` takes them back cell by cell. A file the grid could not hold gives way whole.
+// and `u` takes them back in one step. A file the grid could not hold gives way whole.
 void EditorSession::applyImport(const SharedImport& imported) {
     if (unreadable_) return;  // nothing may ever replace a file nobody could read
     if (!editable_) {
         grid_.reset(imported.cells);
         editable_ = true;
     } else {
-        for (int row = 0; row < GridRows; ++row) {
-            for (int column = 0; column < GridColumns; ++column)
-                grid_.set({column, row}, imported.cells[static_cast<std::size_t>(row * GridColumns + column)]);
-        }
+        grid_.change(imported.cells);
     }
     std::string message = "Imported a shared level; s saves it.";
     if (imported.proofDemo && setup_.replayer != nullptr) {

@@ -24,6 +24,8 @@ struct EditorStatus {
     std::string message;                 // the last message of the status line
     std::optional<std::string> outcome;  // of the last test-play: an outcome, or "Escape"
     std::optional<int> frame;            // the frame it ended in, counting from 1
+    std::optional<CellPlace> deathCell;  // where it died, when it died: the cell in front of the figure
+    std::string deathCause;              // what was there: "lava", "a laser", ...
     std::optional<std::string> link;     // the share link `l` gave last
 };
 

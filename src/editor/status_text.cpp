@@ -34,8 +34,15 @@ std::string sharingText(int level, std::string_view fileName) {
     return others.empty() ? name + ", no other level" : name + ", also levels" + others;
 }
 
-std::array<std::string, 2> messageRows(std::string_view text, std::size_t width) {
-    std::array<std::string, 2> rows;
+namespace {
+
+constexpr std::size_t ShortMessageRows = 2;
+constexpr std::size_t LongMessageRows = 3;
+
+// `text` broken at blanks into `count` rows of at most `width`; what is left over after them.
+std::vector<std::string> brokenRows(std::string_view text, std::size_t width, std::size_t count,
+                                    std::string_view* rest = nullptr) {
+    std::vector<std::string> rows(count);
     std::size_t row = 0;
     while (!text.empty() && row < rows.size()) {
         std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
@@ -44,17 +51,34 @@ std::array<std::string, 2> messageRows(std::string_view text, std::size_t width)
         text.remove_prefix(cut);
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }
+    if (rest != nullptr) *rest = text;
     return rows;
+}
+
+}  // namespace
+
+std::array<std::string, 2> messageRows(std::string_view text, std::size_t width) {
+    const std::vector<std::string> rows = brokenRows(text, width, ShortMessageRows);
+    return {rows[0], rows[1]};
+}
+
+int statusMessageRows(const EditorStatus& status) {
+    std::string_view rest;
+    brokenRows(status.message, RowWidth, ShortMessageRows, &rest);
+    return static_cast<int>(rest.empty() ? ShortMessageRows : LongMessageRows);
 }
 
 std::array<std::string, StatusRowCount> statusRows(const EditorStatus& status, std::string_view fileName) {
     const std::string place =
         "cell " + std::to_string(status.cursor.column + 1) + "," + std::to_string(status.cursor.row + 1);
+    const std::string savedRow = std::string(status.saved ? "saved" : "unsaved") + "  " +
+                                 (status.proven ? "proven" : "not proven") + "  " + place;
+    if (statusMessageRows(status) == static_cast<int>(LongMessageRows)) {
+        const std::vector<std::string> message = brokenRows(status.message, RowWidth, LongMessageRows);
+        return {savedRow, message[0], message[1], message[2]};
+    }
     const std::array<std::string, 2> message = messageRows(status.message, RowWidth);
-    return {sharingText(status.level, fileName),
-            std::string(status.saved ? "saved" : "unsaved") + "  " + (status.proven ? "proven" : "not proven") + "  " +
-                place,
-            message[0], message[1]};
+    return {sharingText(status.level, fileName), savedRow, message[0], message[1]};
 }
 
 }  // namespace wendle

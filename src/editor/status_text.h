@@ -21,8 +21,11 @@ std::vector<int> levelsSharingFile(int level);
 std::string sharingText(int level, std::string_view fileName);
 
 // The file and who shares it; saved and proven with the cursor's cell; the message
-// over the last two rows, broken at blanks.
+// over the last two rows, broken at blanks. A message too long for two rows (what a
+// conversion changes, the demos that fail) takes the file's row too: the last three.
 std::array<std::string, StatusRowCount> statusRows(const EditorStatus& status, std::string_view fileName);
+// How many of the status rows, counted from the last, hold the message: 2 or 3.
+int statusMessageRows(const EditorStatus& status);
 
 // Breaks `text` into rows of at most `width` characters at blanks.
 std::array<std::string, 2> messageRows(std::string_view text, std::size_t width);

@@ -19,11 +19,16 @@ void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {
 
 }  // namespace
 
-LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log) {
+LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log, const std::optional<FigureStart>& from) {
     platform.sleepSeconds(LevelPauseSeconds);
     resetForLevel(run);
     platform.screen().clearScreen();
     setUpLevel(platform, run);
+    if (from) {
+        run.figureX = from->x;
+        run.figureY = from->y;
+        run.direction = from->direction;
+    }
     const LevelOutcome outcome = playLevel(platform, run, log);
     recordOutcome(log, run, outcome);
     return outcome;

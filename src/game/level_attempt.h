@@ -2,6 +2,8 @@
 // the run, the editor's test-play and a shared level.
 #pragma once
 
+#include <optional>
+
 #include "play/level_outcome.h"
 
 namespace wendle {
@@ -12,10 +14,19 @@ struct RunState;
 
 inline constexpr float FirstAttempt = 1;
 
+// Where the figure stands instead of the level's own start: the editor's test-play of
+// a part of a level. The run never gives one.
+struct FigureStart {
+    float x = 0;
+    float y = 0;
+    float direction = 0;
+};
+
 // The pause with the last screen still shown (a key cuts it short and is read by the
 // first frame), the level's reset and setup on a cleared screen, then play to the
 // outcome, which joins the log with the frame it fired in. Whatever ends the program
 // during play passes through.
-LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log);
+LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log,
+                          const std::optional<FigureStart>& from = std::nullopt);
 
 }  // namespace wendle

@@ -25,15 +25,17 @@ void install(int signal, struct sigaction& previous) {
 
 }  // namespace
 
-StopSignalWatch::StopSignalWatch() {
+StopSignalWatch::StopSignalWatch(bool withHangUp) : withHangUp_(withHangUp) {
     stopRequested.store(false);
     install(SIGTERM, previousTerminate_);
     install(SIGINT, previousInterrupt_);
+    if (withHangUp_) install(SIGHUP, previousHangUp_);
 }
 
 StopSignalWatch::~StopSignalWatch() {
     sigaction(SIGTERM, &previousTerminate_, nullptr);
     sigaction(SIGINT, &previousInterrupt_, nullptr);
+    if (withHangUp_) sigaction(SIGHUP, &previousHangUp_, nullptr);
     stopRequested.store(false);
 }
 

@@ -1,4 +1,5 @@
-// SIGTERM and SIGINT as a request to end the program, for a host with no event loop to hear them.
+// SIGTERM and SIGINT (and, for the level editor, SIGHUP) as a request to end the program,
+// for a host with no event loop to hear them and for the editor, which saves its work first.
 #pragma once
 
 #include <signal.h>
@@ -11,7 +12,8 @@ namespace wendle {
 // checks can still be stopped. One watch at a time: the note is process-wide.
 class StopSignalWatch {
 public:
-    StopSignalWatch();
+    // withHangUp: SIGHUP too (a logout), which otherwise ends the process at once.
+    explicit StopSignalWatch(bool withHangUp = false);
     ~StopSignalWatch();
     StopSignalWatch(const StopSignalWatch&) = delete;
     StopSignalWatch& operator=(const StopSignalWatch&) = delete;
@@ -21,6 +23,8 @@ public:
 private:
     struct sigaction previousTerminate_ {};
     struct sigaction previousInterrupt_ {};
+    struct sigaction previousHangUp_ {};
+    bool withHangUp_;
 };
 
 }  // namespace wendle

@@ -58,6 +58,22 @@ ScratchDataFolder::ScratchDataFolder(std::string_view gameName, std::string_view
     }
 }
 
+ScratchDataFolder::ScratchDataFolder(const std::filesystem::path& dataFolder, std::string_view gameName,
+                                     std::string_view levelText, const std::filesystem::path& titlePicture)
+    : ScratchDataFolder(gameName, levelText, titlePicture) {
+    const std::filesystem::path level = gameNamePath(root_, gameName);
+    const std::filesystem::path others = dataFolder / level.parent_path().lexically_relative(root_);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(others, ignored)) {
+        const std::filesystem::path copy = level.parent_path() / entry.path().filename();
+        // The edited file keeps its new text; a differently spelt copy of it would only
+        // be found when the exact name is missing, which it never is here.
+        if (entry.is_regular_file(ignored) && copy != level) {
+            std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::skip_existing, ignored);
+        }
+    }
+}
+
 ScratchDataFolder::~ScratchDataFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);

@@ -13,6 +13,10 @@ public:
     // and, when `titlePicture` names a file, a link to it as wendle.PED.
     ScratchDataFolder(std::string_view gameName, std::string_view levelText,
                       const std::filesystem::path& titlePicture = {});
+    // The same, beside copies of every file in the folder of `gameName` under
+    // `dataFolder` (the other levels' files), for a replay of the whole game.
+    ScratchDataFolder(const std::filesystem::path& dataFolder, std::string_view gameName, std::string_view levelText,
+                      const std::filesystem::path& titlePicture);
     ~ScratchDataFolder();
     ScratchDataFolder(const ScratchDataFolder&) = delete;
     ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;

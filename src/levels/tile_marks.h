@@ -61,6 +61,9 @@ inline constexpr std::array<TileKind, 5> TileKinds{{
 }};
 
 inline constexpr std::string_view EndCode = "6";
+// The one code the editor and the level tools write for a cell that holds no tile: any
+// item that is no tile code leaves its cell unpainted, and "0" reads as empty.
+inline constexpr std::string_view EmptyCode = "0";
 
 // The tile an item names, or nullptr for an item that is no tile code.
 constexpr const TileKind* tileKindOf(std::string_view item) {

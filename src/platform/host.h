@@ -36,6 +36,16 @@ public:
     // The game never asks; the level editor does. Hosts without a pointer have none.
     virtual std::optional<PointerPress> takePointerPress() { return std::nullopt; }
 
+    // Closing the window ends the program (takeKeystroke and the waits throw ProgramEnd)
+    // unless closes are held: then the host only notes the request, for
+    // takeCloseRequest, and the program goes on. The level editor holds them so that it
+    // can ask to save first. Hosts without a window never have a close to note.
+    virtual void holdCloseRequests(bool /*held*/) {}
+    // True once for each close noted while closes were held.
+    virtual bool takeCloseRequest() { return false; }
+
+    // What the window's title bar shows; hosts without a title bar ignore it.
+    virtual void setTitle(const std::string& /*title*/) {}
     // Puts text on the system's clipboard (the editor's share link); false where the host
     // has no clipboard or the copy failed.
     virtual bool copyText(const std::string& text) {

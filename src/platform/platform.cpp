@@ -33,6 +33,11 @@ std::string Platform::pollKey() {
 
 std::optional<PointerPress> Platform::pollPointer() { return host_.takePointerPress(); }
 
+void Platform::holdCloseRequests(bool held) { host_.holdCloseRequests(held); }
+
+bool Platform::takeCloseRequest() { return host_.takeCloseRequest(); }
+
+void Platform::setWindowTitle(const std::string& title) { host_.setTitle(title); }
 bool Platform::copyText(const std::string& text) { return host_.copyText(text); }
 
 void Platform::sleepSeconds(int seconds) {

@@ -42,6 +42,10 @@ public:
     std::optional<PointerPress> pollPointer();
     bool copyText(const std::string& text);  // to the clipboard; false where there is none
     void setPollTap(PollTap* tap) { tap_ = tap; }
+    // The window's close button, for the level editor: see Host::holdCloseRequests.
+    void holdCloseRequests(bool held);
+    bool takeCloseRequest();
+    void setWindowTitle(const std::string& title);
     // The editor's test-play reads an unsaved level from a folder of its own.
     void useDataFolder(DataFolder data) { data_ = std::move(data); }
     void sleepSeconds(int seconds);  // 0: until a key press; consumes no keystroke

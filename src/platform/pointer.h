@@ -10,6 +10,8 @@ struct PointerPress {
     int x = 0;
     int y = 0;
     PointerButton button = PointerButton::Left;
+    // A move with the button held: goes on with the stroke that the press began.
+    bool held = false;
 };
 
 }  // namespace wendle

@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include "support/run_wendle.h"
+#include "support/scoped_environment.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
 
 using testing::runWendle;
+using testing::runWendleAndSignal;
+using testing::ScopedEnvironment;
 using testing::TempDataFolder;
 using testing::WendleRun;
 namespace fs = std::filesystem;
@@ -58,6 +63,9 @@ protected:
         level1File = readFile(levelPath());
     }
 
+    // Recovery files go to the test's own folder, never the player's.
+    fs::path stateFolder() const { return data.path() / "xdg-state"; }
+
     fs::path levelPath(const std::string& name = "LVl1.LVL") const { return data.path() / "old" / name; }
     fs::path proofPath(const std::string& name = "level01.demo") const { return data.path() / "demos" / name; }
 
@@ -74,6 +82,7 @@ protected:
 
     TempDataFolder data;
     std::string level1File;
+    ScopedEnvironment stateHome{"XDG_STATE_HOME", stateFolder().c_str()};
 };
 
 TEST_F(EditorProgramTest, OpensOnTheLevelsFileWithTheCursorTopLeft) {
@@ -229,7 +238,152 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
-    EXPECT_NE(message.find("Demos of levels 9 16 now fail."), std::string::npos) << message;
+    EXPECT_NE(message.find("Failing demos: levels 2, 9, 16, whole game."), std::string::npos) << message;
+    // The next session says so as it opens the file, before any save.
+    const WendleRun next = edit(8, ".");
+    const std::string opened = next.state["editor"]["message"];
+    EXPECT_NE(opened.find("Failing demos: levels 2, 9, 16, whole game."), std::string::npos) << opened;
+    // Level 0's file is untouched: only the whole game, which plays level 1 too, fails.
+    EXPECT_EQ(edit(0, ".").state["editor"]["message"], "Failing demos: whole game.");
+}
+
+std::string cellsAfter(std::string cells, const std::vector<std::pair<int, char>>& changes) {
+    for (const auto& [index, code] : changes) cells[static_cast<std::size_t>(index)] = code;
+    return cells;
+}
+
+// A new level is all grass: a fill from a grass cell takes all of it, in one undo step;
+// a box from its mark to the cursor too.
+TEST_F(EditorProgramTest, AFillAndABoxAreOneUndoStepEach) {
+    fs::remove(levelPath("LVl3.LVL"));
+    const std::string grass(120, '1');
+    const std::string oneLava = cellsAfter(grass, {{12, '2'}});
+    EXPECT_EQ(codesOf(edit(2, "<down> 2 <up> f").state["editor"]), std::string(120, '2'));
+    EXPECT_EQ(codesOf(edit(2, "<down> 2 <up> f u").state["editor"]), oneLava);
+
+    const std::string box = "<down> 2 <up> b <right>*3 <down>*2 b";
+    std::string boxed = grass;
+    for (int row = 0; row < 3; ++row) boxed.replace(static_cast<std::size_t>(row * 12), 4, "2222");
+    EXPECT_EQ(codesOf(edit(2, box).state["editor"]), boxed);
+    const WendleRun undone = edit(2, box + " u");
+    EXPECT_EQ(codesOf(undone.state["editor"]), oneLava);
+    EXPECT_EQ(codesOf(edit(2, box + " u u").state["editor"]), grass);
+    // Escape drops a mark instead of leaving; x asks first and clears to the tile.
+    EXPECT_EQ(edit(2, "b <esc>").state["ended"], "demo");
+    EXPECT_EQ(codesOf(edit(2, "5 x n").state["editor"]), cellsAfter(grass, {{0, '5'}}));
+    EXPECT_EQ(codesOf(edit(2, "5 x y").state["editor"]), std::string(120, '5'));
+    EXPECT_EQ(codesOf(edit(2, "5 x y u").state["editor"]), cellsAfter(grass, {{0, '5'}}));
+}
+
+TEST_F(EditorProgramTest, CopiesAnotherLevelsCellsInAsOneStep) {
+    fs::remove(levelPath("LVl3.LVL"));
+    const std::string level0 = codesOf(edit(0, ".").state["editor"]);
+    WendleRun run = runWendle(".", {"--data", data.path().string(), "--edit", "3", "--from", "1"});
+    EXPECT_EQ(codesOf(run.state["editor"]), level0);
+    EXPECT_EQ(run.state["editor"]["saved"], false);
+    run = runWendle("u", {"--data", data.path().string(), "--edit", "3", "--from", "1"});
+    EXPECT_EQ(codesOf(run.state["editor"]), std::string(120, '1'));
+    run = edit(2, "o 1 <enter>");  // the key: levels as the screen counts them
+    EXPECT_EQ(codesOf(run.state["editor"]), level0);
+    run = edit(2, "o 2 3 <enter>");
+    EXPECT_EQ(codesOf(run.state["editor"]), std::string(120, '1'));
+    EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--from", "1"}), 2);  // only with --edit
+    EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "3", "--from", "0"}), 2);
+}
+
+// Lava right of the start kills in the first frame: the cell in front is marked on the
+// screen and named in the message in people's numbers, in the state file from 0.
+TEST_F(EditorProgramTest, ADeathInTestPlayIsMarkedAtItsCell) {
+    const WendleRun run = edit(0, "<right> 2 <left> t . .");
+    const auto& editor = run.state["editor"];
+    EXPECT_EQ(editor["death"]["cell"], nlohmann::json::array({1, 0}));
+    EXPECT_EQ(editor["death"]["cause"], "lava");
+    const std::string message = editor["message"];
+    EXPECT_NE(message.find("lava at cell 2,1"), std::string::npos) << message;
+    EXPECT_EQ(run.pixel(115, 55), 15);  // the mark's cross, in white
+    EXPECT_EQ(run.pixel(120, 58), 12);  // and its outline, in light red
+    const WendleRun before = edit(0, "<right> 2 <left>");
+    EXPECT_NE(before.pixel(115, 55), 15);
+    EXPECT_NE(before.pixel(120, 58), 12);
+}
+
+// Going on after a death starts where the figure stood before its last move, and is
+// never a proof; T starts again from the level's start.
+TEST_F(EditorProgramTest, TestPlayGoesOnFromTheLastSafeSpotOrRestarts) {
+    fs::remove(levelPath("LVl3.LVL"));
+    // Level 2 as grass with lava in the fourth row: moving down dies there.
+    // Level 2 starts at the top left facing down: twelve steps down reach the lava.
+    const std::string down = " . a .30 a .30 a .30 a .30 a .30 a .30 a .30 a .30 a .30 a .30 a .30 a .30";
+    const std::string demo = "<down>*3 2 <up>*3 t" + down;
+    WendleRun run = edit(2, demo);
+    ASSERT_EQ(run.state["editor"]["outcome"], "Died");
+    const int firstFrame = run.state["editor"]["frame"];
+    std::string message = run.state["editor"]["message"];
+    EXPECT_NE(message.find(": lava at cell 1,4."), std::string::npos) << message;
+    EXPECT_NE(message.find("t goes on from cell 1,3"), std::string::npos) << message;
+    run = edit(2, demo + " t . a .30 a .30 a .30");
+    message = run.state["editor"]["message"];
+    EXPECT_EQ(message.rfind("Test-play from cell 1,3: Died", 0), 0u) << message;
+    EXPECT_LT(run.state["editor"]["frame"], firstFrame);  // a step or two from the lava, not twelve
+    run = edit(2, demo + " T" + down);
+    message = run.state["editor"]["message"];
+    EXPECT_EQ(message.rfind("Test-play: Died in frame " + std::to_string(firstFrame), 0), 0u) << message;
+}
+
+TEST_F(EditorProgramTest, TestPlayFromTheCursorIsNeverAProof) {
+    // One cell left of the pellet, facing right: one step right completes.
+    const WendleRun run = edit(0, "<right>*10 <down>*9 g . p .30");
+    const auto& editor = run.state["editor"];
+    EXPECT_EQ(editor["outcome"], "Completed");
+    EXPECT_EQ(editor["proven"], true);  // the shipped proof still holds: the grid is unchanged
+    const std::string message = editor["message"];
+    EXPECT_EQ(message.rfind("Test-play from cell 11,10: Completed", 0), 0u) << message;
+    EXPECT_NE(message.find("no proof"), std::string::npos) << message;
+    EXPECT_EQ(readFile(proofPath()), readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
+}
+
+int pixelsOfColour(const WendleRun& run, int colour) {
+    int count = 0;
+    for (int y = 50; y <= 150; ++y) {
+        for (int x = 100; x <= 220; ++x) count += run.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+// The level's own setup over the playfield, drawn by the editor alone: level 13's lasers
+// (dashed light cyan), level 11's racer (light green); v hides them, and the game never
+// draws them in its own play, test-play included.
+TEST_F(EditorProgramTest, TheOverlayShowsLasersAndSnailsInTheEditorOnly) {
+    constexpr int LaserColour = 11;
+    constexpr int RacerPathColour = 10;
+    EXPECT_GT(pixelsOfColour(edit(13, "."), LaserColour), 40);
+    EXPECT_EQ(pixelsOfColour(edit(13, "v"), LaserColour), 0);
+    EXPECT_GT(pixelsOfColour(edit(11, "."), RacerPathColour), 40);
+    EXPECT_EQ(pixelsOfColour(edit(11, "v"), RacerPathColour), 0);
+    EXPECT_EQ(pixelsOfColour(play(13, "1 1 n ."), LaserColour), 0);
+    EXPECT_EQ(pixelsOfColour(edit(13, "t . ."), LaserColour), 0);  // the test-play's own screen
+}
+
+// A signal cannot wait for an answer: the unsaved grid goes to the recovery file and the
+// run ends at once with its state file; the next session offers it back.
+TEST_F(EditorProgramTest, ASignalKeepsTheUnsavedGridForTheNextSession) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(stateFolder());
+        const WendleRun stopped =
+            runWendleAndSignal("2 .100000000", signal, 0.5, {"--data", data.path().string(), "--edit", "1"});
+        EXPECT_EQ(stopped.status, 0) << stopped.errors;
+        EXPECT_EQ(stopped.state["ended"], "endProgram");
+        EXPECT_EQ(readFile(levelPath()), level1File);
+        const std::string message = stopped.state["editor"]["message"];
+        EXPECT_NE(message.find("kept in " + (stateFolder() / "wendle").string()), std::string::npos) << message;
+        const WendleRun offered = edit(0, ".");
+        EXPECT_EQ(offered.state["editor"]["message"].get<std::string>().rfind("Restore the unsaved edits of ", 0), 0u)
+            << offered.state["editor"]["message"];
+        const WendleRun restored = edit(0, "y");
+        EXPECT_EQ(codesOf(restored.state["editor"])[0], '2');
+        EXPECT_EQ(restored.state["editor"]["saved"], false);
+    }
 }
 
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {
@@ -293,6 +447,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorOddFileProgramTest,
                                                    "not codes"},
                                            OddCase{"Commas", "3,3\r\n" + lines("3", 118) + "6\r\n", "commas"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Files in forms the game cannot read as meant: each opens with a whole state file that
+// says why, converts keeping every cell, and u takes the conversion back until a save.
+struct MendCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+};
+
+class EditorMendProgramTest : public EditorProgramTest, public ::testing::WithParamInterface<MendCase> {};
+
+TEST_P(EditorMendProgramTest, OpensConvertsAndUndoesWithAWholeStateFile) {
+    std::ofstream(levelPath("LVl3.LVL"), std::ios::binary) << GetParam().bytes;
+    WendleRun run = edit(2, ".");
+    ASSERT_TRUE(run.state.is_object());
+    EXPECT_EQ(run.state["editor"]["editable"], false);
+    EXPECT_NE(run.state["editor"]["message"].get<std::string>().find(GetParam().reason), std::string::npos)
+        << run.state["editor"]["message"];
+    EXPECT_EQ(run.status, 0);
+
+    run = edit(2, "c");
+    ASSERT_TRUE(run.state.is_object());
+    EXPECT_EQ(run.state["editor"]["editable"], true);
+    EXPECT_EQ(run.state["editor"]["saved"], false);
+    const std::string converted = codesOf(run.state["editor"]);
+    if (std::string(GetParam().name) != "Binary") {
+        EXPECT_EQ(converted, std::string(60, '3') + std::string(60, '2'));
+    }
+
+    run = edit(2, "c 4 u u");  // the edit, then the conversion
+    EXPECT_EQ(run.state["editor"]["editable"], false);
+    EXPECT_NE(run.state["editor"]["message"].get<std::string>().find("Conversion taken back"), std::string::npos);
+    run = edit(2, "c 4 u u r r");  // both back again
+    EXPECT_EQ(run.state["editor"]["editable"], true);
+    EXPECT_EQ(codesOf(run.state["editor"])[0], '4');
+    run = edit(2, "c s u");  // saved: the conversion stays
+    EXPECT_EQ(run.state["editor"]["editable"], true);
+    EXPECT_EQ(readFile(levelPath("LVl3.LVL")), levelText(converted));
+    EXPECT_EQ(readFile(levelPath("LVl3.LVL.bak")), GetParam().bytes);
+}
+
+std::string utf16Le(const std::string& text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+std::string binaryBytes() {
+    std::string bytes;
+    for (int i = 0; i < 700; ++i) bytes += static_cast<char>((i * 151 + 7) % 256);
+    return bytes;
+}
+
+std::string halfRoadHalfLava() {
+    std::string text;
+    for (int i = 0; i < 120; ++i) text += i < 60 ? "3\n" : "2\n";
+    return text + "6\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorMendProgramTest,
+    ::testing::Values(MendCase{"LineFeedsOnly", halfRoadHalfLava(), "LF alone"},
+                      MendCase{"Utf16", utf16Le(levelText(std::string(60, '3') + std::string(60, '2'))), "UTF-16"},
+                      MendCase{"Binary", binaryBytes(), "Can't edit"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --edit counts as the screen does: 1 is the first level, 22 the last.
 TEST_F(EditorProgramTest, EditsTheLevelsAsTheScreenNumbersThem) {

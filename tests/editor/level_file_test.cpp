@@ -71,17 +71,18 @@ TEST_P(EditorOddFile, IsNotEditableAsItIsAndSaysWhyAndWhatConversionDrops) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditorOddFile,
-    ::testing::Values(
-        OddFile{"MoreThan120Items", levelText(joined(repeated("1", 130), {"6"})), "130 items"},
-        OddFile{"FewerThan120Items", levelText(joined(repeated("1", 100), {"6"})), "only 100"},
-        OddFile{"NoEndCode", levelText(repeated("1", 120)), "no end code"},
-        OddFile{"ItemsThatAreNoCode", levelText(joined(joined(repeated("1", 119), {"7"}), {"6"})), "not codes (\"7\")"},
-        OddFile{"Commas", "1,1,1\r\n" + levelText(joined(repeated("1", 117), {"6"})), "commas"},
-        OddFile{"Quotes", "\"1\"\r\n" + levelText(joined(repeated("1", 119), {"6"})), "quotes"},
-        OddFile{"LineFeedsAlone", std::string(240, '1').replace(1, 1, "\n"), "no end code"},
-        OddFile{"BlankItems", "\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"},
-        OddFile{"TextAfterTheEndCode", Grass120 + "notes\r\n", "extra text"},
-        OddFile{"SpacesAroundCodes", " 1\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"}),
+    ::testing::Values(OddFile{"MoreThan120Items", levelText(joined(repeated("1", 130), {"6"})), "130 items"},
+                      OddFile{"FewerThan120Items", levelText(joined(repeated("1", 100), {"6"})), "only 100"},
+                      OddFile{"NoEndCode", levelText(repeated("1", 120)), "no end code"},
+                      OddFile{"ItemsThatAreNoCode", levelText(joined(joined(repeated("1", 119), {"7"}), {"6"})),
+                              "not codes (\"7\" at cell 12,10)"},
+                      OddFile{"Commas", "1,1,1\r\n" + levelText(joined(repeated("1", 117), {"6"})), "commas"},
+                      OddFile{"Quotes", "\"1\"\r\n" + levelText(joined(repeated("1", 119), {"6"})), "quotes"},
+                      OddFile{"LineFeedsAlone", std::string(240, '1').replace(1, 1, "\n"), "LF alone"},
+                      OddFile{"BlankItems", "\r\n" + levelText(joined(repeated("1", 119), {"6"})), "extra text"},
+                      OddFile{"TextAfterTheEndCode", Grass120 + "notes\r\n", "extra text"},
+                      OddFile{"SpacesAroundCodes", " 1\r\n" + levelText(joined(repeated("1", 119), {"6"})),
+                              "extra text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditorLevelFile, ConversionKeepsEveryCellTheGamePaints) {
@@ -94,6 +95,71 @@ TEST(EditorLevelFile, ConversionKeepsEveryCellTheGamePaints) {
     EXPECT_EQ(check.cells[119], '5');
     EXPECT_EQ(check.items[1], "x");
     EXPECT_EQ(check.problems.size(), 2u);  // too many items, and an item that is no code
+}
+
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string utf16(const std::string& text, bool little) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : text) {
+        bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    }
+    return bytes;
+}
+
+// Text the game cannot read as meant converts to exactly the grid its maker wrote, and
+// the conversion says what it changes.
+struct MendedText {
+    const char* name;
+    std::string bytes;
+    const char* change;  // a part of the conversion's first phrase
+};
+
+class EditorMendedFile : public ::testing::TestWithParam<MendedText> {};
+
+const GridCells Mixed = randomGrid(7);
+
+TEST_P(EditorMendedFile, ConvertsKeepingEveryCell) {
+    const LevelFileCheck check = checkLevelFile(GetParam().bytes);
+    ASSERT_FALSE(check.editable());
+    EXPECT_EQ(check.cells, Mixed);
+    ASSERT_EQ(check.problems.size(), 1u) << check.problems.back();
+    EXPECT_NE(check.conversionDrops.front().find(GetParam().change), std::string::npos)
+        << check.conversionDrops.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditorMendedFile,
+                         ::testing::Values(MendedText{"LineFeedsAlone", withoutCarriageReturns(levelFileText(Mixed)),
+                                                      "121 LF line ends CR LF"},
+                                           MendedText{"Utf16LittleEndian", utf16(levelFileText(Mixed), true), "UTF-16"},
+                                           MendedText{"Utf16BigEndian", utf16(levelFileText(Mixed), false), "UTF-16"},
+                                           MendedText{"Utf8Mark", "\xEF\xBB\xBF" + levelFileText(Mixed), "mark"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditorLevelFile, AnLfOnlyFileWithOtherFaultsSaysEveryChange) {
+    const std::string text = withoutCarriageReturns(levelText(joined(joined({"x"}, repeated("3", 124)), {"6"})));
+    const LevelFileCheck check = checkLevelFile(text);
+    ASSERT_EQ(check.conversionDrops.size(), 3u);
+    EXPECT_EQ(check.conversionDrops[0], "makes 126 LF line ends CR LF");
+    EXPECT_EQ(check.conversionDrops[1], "drops items 121-125");
+    EXPECT_EQ(check.conversionDrops[2], "empties those 1 cells");
+    EXPECT_EQ(check.cells[0], EmptyCell);
+    EXPECT_EQ(check.cells[1], '3');
+}
+
+// Any bytes at all: a check that says why, in words a message can show.
+TEST(EditorLevelFile, BinaryBytesGiveAPrintableReason) {
+    std::mt19937 random(3);
+    std::string bytes(600, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    const LevelFileCheck check = checkLevelFile(bytes);
+    ASSERT_FALSE(check.editable());
+    for (const std::string& problem : check.problems) {
+        for (const char c : problem) EXPECT_TRUE(c >= ' ' && c <= '~') << problem;
+    }
 }
 
 }  // namespace

@@ -45,5 +45,27 @@ TEST(EditorStatusText, ShowsTheCursorAsColumnAndRowFromOne) {
     }
 }
 
+// A message too long for its two rows (what a conversion changes and which demos fail)
+// takes the file's row as well, so none of it is cut; a short one leaves that row be.
+TEST(EditorStatusText, ALongMessageTakesThreeRowsAndNoneIsCut) {
+    EditorStatus status;
+    status.level = 2;
+    status.message =
+        "Can't edit: 121 line ends LF alone. c converts: makes 121 LF line ends CR LF. "
+        "Failing demos: levels 3, 11, whole game.";
+    std::array<std::string, StatusRowCount> rows = statusRows(status, "old/LVl3.LVL");
+    EXPECT_EQ(statusMessageRows(status), 3);
+    EXPECT_EQ(rows[0].rfind("unsaved", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[1] + " " + rows[2] + " " + rows[3], status.message);
+    for (const std::string& row : rows) EXPECT_LE(row.size(), 40u) << row;
+
+    status.message = "Saved LVl3.LVL.";
+    rows = statusRows(status, "old/LVl3.LVL");
+    EXPECT_EQ(statusMessageRows(status), 2);
+    EXPECT_EQ(rows[0], "LVl3.LVL, also levels 11");
+    EXPECT_EQ(rows[2], status.message);
+    EXPECT_EQ(rows[3], "");
+}
+
 }  // namespace
 }  // namespace wendle

@@ -24,12 +24,12 @@ SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --edit 1 --data "$workdir/data"
     >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
 
-if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
+if ! timeout 10 xdotool search --sync --name '^wendle: level 1 ' >/dev/null 2>&1; then
     echo "editor_mouse_test: no window appeared ($(x_server_report))" >&2
     cat "$workdir/err.log" >&2
     exit 1
 fi
-window=$(wendle_window)
+window=$(wendle_window '^wendle: level 1 ')
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 sleep 0.5
 

@@ -1,5 +1,6 @@
 #!/bin/bash
-# Checks the form of every shipped level file with tools/level_tool.py, and that the tool refuses broken ones.
+# Checks the form of every shipped level file with tools/level_tool.py, that the tool refuses broken ones,
+# and that every file the level editor saves (empty cells, conversions) passes it.
 # Called as: bash level_files_check.sh <wendle-binary> <source-dir>
 set -euo pipefail
 source_dir="$2"
@@ -32,4 +33,17 @@ for broken in "$scratch"/*.LVL; do
         exit 1
     fi
 done
-echo "all level files well formed; broken copies refused"
+# The editor's files: every tile, empty cells, a fill, and a converted LF-only file.
+cp -r "$source_dir/data" "$scratch/data"
+wendle_binary="$1"
+save() { XDG_STATE_HOME="$scratch/state" "$wendle_binary" --headless --data "$scratch/data" --edit "$1" --demo "$2" >/dev/null 2>&1; }
+printf '0 <right> 2 <right> 3 <right> 4 <right> 5 <down> 0 f s\n' >"$scratch/tiles.demo"
+save 1 "$scratch/tiles.demo"
+tr -d '\r' <"$good" >"$scratch/data/old/LVl3.LVL"
+printf 'c 0 s\n' >"$scratch/convert.demo"
+save 3 "$scratch/convert.demo"
+for saved in "$scratch/data/old/LVl1.LVL" "$scratch/data/old/LVl3.LVL"; do
+    grep -q $'^0\r$' "$saved" || { echo "the editor's save of $(basename "$saved") holds no empty cell" >&2; exit 1; }
+    check "$saved" || { echo "level_tool.py refused a file the editor saved: $(basename "$saved")" >&2; exit 1; }
+done
+echo "all level files well formed; broken copies refused; the editor's saves pass"

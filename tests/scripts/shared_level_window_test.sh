@@ -53,8 +53,9 @@ PY
 SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --data "$workdir/data" --edit 6 \
     >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
-xdotool search --sync --name '^wendle$' >/dev/null 2>&1 || fail "no editor window appeared"
-window=$(wendle_window) || fail "the editor's window did not settle"
+# The editor's title names its level (and a * while something is unsaved).
+timeout 10 xdotool search --sync --name '^wendle: level 6 ' >/dev/null 2>&1 || fail "no editor window appeared"
+window=$(wendle_window '^wendle: level 6 ') || fail "the editor's window did not settle"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 sleep 0.5
 xdotool type --delay 100 l

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/demo_recorder.h"
+#include "platform/program_end.h"
 
 namespace wendle {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(SdlHostPause, KeyPressedDuringThePauseEndsIt) {
         presser.join();
     }
     EXPECT_EQ(recorder_.steps(), std::vector<DemoStep>({{DemoStep::Kind::Shift, {}, 2}}));
+}
+
+// Closing the window ends the program, as endProgram does, unless the level editor holds
+// closes: then each close (the window's event and SDL's quit that follows the last
+// window's close) is one request it takes, and the program goes on.
+TEST_F(SdlHostPause, AHeldCloseIsARequestInsteadOfTheEnd) {
+    const auto pushClose = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    host_->holdCloseRequests(true);
+    EXPECT_FALSE(host_->takeCloseRequest());
+    pushClose();
+    EXPECT_NO_THROW(host_->service());
+    EXPECT_TRUE(host_->takeCloseRequest());
+    EXPECT_FALSE(host_->takeCloseRequest());  // taken once
+    host_->holdCloseRequests(false);
+    pushClose();
+    EXPECT_THROW(host_->service(), ProgramEnd);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ json declaredTables() {
             {"levels", levels()},
             {"tiles", tiles()},
             {"endCode", std::string(EndCode)},
+            {"emptyCode", std::string(EmptyCode)},
             {"lasers", lasers()}};
 }
 

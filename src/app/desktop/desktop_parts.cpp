@@ -1,5 +1,6 @@
 // The parts of the program that the desktop builds carry and the browser page leaves
 // out: the player's settings file and the level editor with its proof replay.
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -7,12 +8,14 @@
 #include "app/command_line.h"
 #include "app/desktop/editor_level_linker.h"
 #include "app/desktop/editor_proof_replay.h"
+#include "app/desktop/recovery_folder.h"
 #include "app/settings_file.h"
 #include "app/shared_levels.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/disk_file_system.h"
+#include "host/stop_signals.h"
 #include "levels/level_numbers.h"
 #include "share/share_link.h"
 
@@ -24,6 +27,8 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
     return std::make_unique<WindowSettings>(settingsPath(), makeDiskFileSystem());
 }
 
+// The editor hears SIGTERM, SIGINT and SIGHUP itself, in a window too: installed after
+// the window host, the watch stands in for the handlers SDL put in, until the editor ends.
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                  const CommandLine& line) {
     const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
@@ -31,7 +36,16 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
     const EditorLevelLinker linker(desktopShareBase(line));
     std::optional<SharedImport> imported;
     if (line.importCode) imported = importOf(*line.importCode);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer, &linker, imported});
+    const StopSignalWatch signals(true);
+    const EditorSetup setup{.level = *line.editLevel,
+                            .files = files.get(),
+                            .replayer = &replayer,
+                            .recoveryFolder = recoveryFolder().value_or(std::filesystem::path()),
+                            .stopRequested = [&signals] { return signals.requested(); },
+                            .copyFrom = line.copyFrom,
+                            .linker = &linker,
+                            .imported = imported};
+    runEditor(platform, session, editor, setup);
 }
 
 // --share N: the link on standard output, what became of the proof on standard error.

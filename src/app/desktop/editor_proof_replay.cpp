@@ -35,4 +35,14 @@ bool HeadlessProofReplayer::completes(int level, std::string_view levelText, std
     return proofCompletionFrame(dataFolder_, level, levelText, std::move(steps)).has_value();
 }
 
+bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText, std::string_view demoText) const {
+    std::vector<DemoStep> steps;
+    try {
+        steps = parseDemo(demoText, "the whole-game demo");
+    } catch (const DemoError&) {
+        return false;
+    }
+    return wendle::wholeGameCompletes(dataFolder_, level, levelText, std::move(steps));
+}
+
 }  // namespace wendle

@@ -14,6 +14,7 @@ public:
 
     std::string demoFor(int level, std::string_view fileName, const std::vector<std::string>& polls) const override;
     bool completes(int level, std::string_view levelText, std::string_view demoText) const override;
+    bool wholeGameCompletes(int level, std::string_view levelText, std::string_view demoText) const override;
 
 private:
     std::filesystem::path dataFolder_;

@@ -49,13 +49,19 @@ void SdlHost::attach(const Display& display, Sequencer& sequencer) {
 double SdlHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
 
 void SdlHost::windowClosed() {
+    if (closesHeld_) {
+        closeRequested_ = true;
+        return;
+    }
     if (sequencer_ != nullptr) sequencer_->stop();
     throw ProgramEnd{0, EndReason::EndProgram, {}};
 }
 
+void SdlHost::setTitle(const std::string& title) { presenter_->setTitle(title); }
+
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: windowClosed();
+        case SDL_QUIT: windowClosed(); return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.keyboard().releaseAll();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "host/demo_player.h"
 #include "host/live_input.h"
@@ -55,6 +57,9 @@ public:
     void idle(double seconds) override;
     void endFrame() override;
     double clockSeconds() const override;
+    void holdCloseRequests(bool held) override { closesHeld_ = held; }
+    bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
+    void setTitle(const std::string& title) override;
 
 private:
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
@@ -72,7 +77,8 @@ private:
     void note(std::string text);
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
-    [[noreturn]] void windowClosed();
+    // Ends the program, or only notes the request while closes are held.
+    void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;
     LiveInput input_;
@@ -81,6 +87,8 @@ private:
     SoundLevel* level_;
     int volume_;
     bool muted_;
+    bool closesHeld_ = false;
+    bool closeRequested_ = false;
     std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;

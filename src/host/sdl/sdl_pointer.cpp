@@ -27,6 +27,7 @@ std::optional<PointerButton> heldButton(Uint32 state) {
 bool SdlPointer::handle(const SDL_Event& event, const Display* display) {
     std::optional<PointerButton> button;
     int windowId = 0, x = 0, y = 0;
+    bool held = false;
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         button = buttonOf(event.button.button);
         windowId = static_cast<int>(event.button.windowID);
@@ -34,17 +35,19 @@ bool SdlPointer::handle(const SDL_Event& event, const Display* display) {
         y = event.button.y;
     } else if (event.type == SDL_MOUSEMOTION) {
         button = heldButton(event.motion.state);
+        held = true;
         windowId = static_cast<int>(event.motion.windowID);
         x = event.motion.x;
         y = event.motion.y;
     } else if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_MOUSEWHEEL) {
         return false;
     }
-    if (button && display != nullptr && display->width() > 0) queue(windowId, x, y, *button, *display);
+    if (button && display != nullptr && display->width() > 0)
+        queue(windowId, x, y, {.button = *button, .held = held}, *display);
     return true;
 }
 
-void SdlPointer::queue(int windowId, int x, int y, PointerButton button, const Display& display) {
+void SdlPointer::queue(int windowId, int x, int y, PointerPress press, const Display& display) {
     SDL_Window* window = SDL_GetWindowFromID(static_cast<Uint32>(windowId));
     if (window == nullptr) return;
     int width = 0, height = 0;
@@ -53,7 +56,9 @@ void SdlPointer::queue(int windowId, int x, int y, PointerButton button, const D
     const auto point = picturePointAt(x, y, view, display.width(), display.height());
     if (!point) return;
     if (presses_.size() >= MaxQueued) presses_.pop_front();
-    presses_.push_back({point->x, point->y, button});
+    press.x = point->x;
+    press.y = point->y;
+    presses_.push_back(press);
 }
 
 std::optional<PointerPress> SdlPointer::take() {

@@ -25,7 +25,8 @@ public:
 private:
     static constexpr std::size_t MaxQueued = 256;  // a long drag between two polls
 
-    void queue(int windowId, int x, int y, PointerButton button, const Display& display);
+    // press: the button and whether it was held; its place is worked out here.
+    void queue(int windowId, int x, int y, PointerPress press, const Display& display);
 
     bool squarePixels_;
     std::deque<PointerPress> presses_;

@@ -71,6 +71,8 @@ SdlPresenter::~SdlPresenter() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlPresenter::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 void SdlPresenter::showNote(const std::optional<std::string>& text) { note_->show(text); }
 
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }

@@ -40,6 +40,7 @@ public:
     // it anyway (the window was exposed, resized or its renderer reset). True when shown.
     bool present(const Display& display, bool force);
     void toggleFullscreen();
+    void setTitle(const std::string& title);
     bool fullscreen() const { return fullscreen_; }
     // Takes over a change the window manager made (its own full-screen key, say).
     void windowChanged();

@@ -39,7 +39,12 @@ PageRunWatch pageWatch;
     const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));
     std::optional<SharedImport> imported;
     if (line.importCode) imported = importOf(*line.importCode);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer, &linker, imported});
+    // The page has no signals to stop it and no recovery folder: its saves are kept at once.
+    EditorSetup setup{.level = *line.editLevel, .files = files.get(), .replayer = &replayer};
+    setup.copyFrom = line.copyFrom;
+    setup.linker = &linker;
+    setup.imported = imported;
+    runEditor(platform, session, editor, setup);
 }
 
 constexpr std::string_view EditOption = "--edit";

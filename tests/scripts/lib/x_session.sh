@@ -91,14 +91,15 @@ await_end() {  # pid seconds
 
 # Waits up to 10 s for the program's window; prints its id. SDL may replace the first
 # window it makes when its renderer needs another visual, so an id counts only once it
-# is the one window of that name and still there a moment later.
+# is the one window of that name and still there a moment later. The name is '^wendle$'
+# unless a pattern is given (the level editor names its level in the title).
 wendle_window() {
-    local first second
+    local first second name=${1:-^wendle$}
     for _ in $(seq 1 50); do
-        first=$(xdotool search --name '^wendle$' 2>/dev/null)
+        first=$(xdotool search --name "$name" 2>/dev/null)
         if [ -n "$first" ] && [ "$(printf '%s\n' "$first" | wc -l)" -eq 1 ]; then
             sleep 0.1
-            second=$(xdotool search --name '^wendle$' 2>/dev/null)
+            second=$(xdotool search --name "$name" 2>/dev/null)
             if [ "$first" = "$second" ] && xwininfo -id "$first" >/dev/null 2>&1; then
                 echo "$first"
                 return 0
