@@ -1,0 +1,76 @@
+// What a screen of the page costs: the site served by web/serve.js, headless Chromium
+// through puppeteer-core, and the main thread's busy share from the DevTools protocol's
+// own count of task time (Performance.getMetrics, TaskDuration), which a loaded machine
+// does not inflate the way wall time would. Shared by the quiet-screens test and the
+// screen-cost benchmark.
+'use strict';
+const { spawn } = require('child_process');
+const path = require('path');
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function serve(sourceDir, site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
+    server.stdout.on('data', (text) => {
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
+      if (found) resolve({ server, address: found[0] });
+    });
+    server.on('error', reject);
+  });
+}
+
+function launch(driverDir) {
+  const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: 'new',
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
+  });
+}
+
+// A page of the game with the test hook ready and the title drawn. Errors on its
+// console are collected in `errors`.
+async function openGame(browser, address, query, errors) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1024, height: 900 });
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(address + (query || ''));
+  await page.waitForFunction(() => window.wendle && window.wendle.firstDrawMs() !== null,
+                             { timeout: 30000, polling: 50 });
+  page.metrics = await page.target().createCDPSession();
+  await page.metrics.send('Performance.enable');
+  return page;
+}
+
+async function taskSeconds(page) {
+  const { metrics } = await page.metrics.send('Performance.getMetrics');
+  const value = (name) => metrics.find((metric) => metric.name === name).value;
+  return { busy: value('TaskDuration'), at: value('Timestamp') };
+}
+
+// The main thread's busy share (cores) over the next `ms` milliseconds.
+async function mainThreadCores(page, ms) {
+  const before = await taskSeconds(page);
+  await sleep(ms);
+  const after = await taskSeconds(page);
+  return (after.busy - before.busy) / (after.at - before.at);
+}
+
+// Keys as a player types them, a little apart.
+async function type(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await sleep(150);
+  }
+}
+
+const waitFor = (page, fn, arg) => page.waitForFunction(fn, { timeout: 30000, polling: 50 }, arg);
+
+const modeIs = (page, mode) => waitFor(page, (wanted) => {
+  const screen = window.wendle.screen();
+  return screen !== null && screen.mode === wanted;
+}, mode);
+
+module.exports = { sleep, serve, launch, openGame, mainThreadCores, type, waitFor, modeIs };
