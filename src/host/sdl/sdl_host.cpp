@@ -145,30 +145,48 @@ void SdlHost::takeScreenshot() const {
 bool SdlHost::pump(int waitMilliseconds) {
     SDL_Event event;
     bool any = false;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds) != 0) {
+    if (waitMilliseconds > 0) {
+        // A rest that ran out found the queue empty after pumping it: a second pump
+        // at once would cost as much again and find nothing.
+        any = SDL_WaitEventTimeout(&event, waitMilliseconds) != 0;
+        if (any) handle(event);
+    }
+    while ((any || waitMilliseconds <= 0) && SDL_PollEvent(&event) != 0) {
         handle(event);
         any = true;
     }
-    while (SDL_PollEvent(&event) != 0) {
-        handle(event);
-        any = true;
-    }
-    keyboard_.tick(Clock::now());
+    lastPump_ = Clock::now();
+    keyboard_.tick(lastPump_);
     if (demoPlaying()) keyboard_.clear();
-    presentIfDue(Clock::now());
+    presentIfDue(lastPump_);
     return any;
 }
 
 void SdlHost::presentIfDue(Clock::time_point now) {
     if (display_ == nullptr || now - lastPresent_ < PresentInterval) return;
     if (!needsPresent_ && display_->revision() == presentedRevision_) return;
-    presenter_->present(*display_, needsPresent_);
     presentedRevision_ = display_->revision();
+    // Play redraws its frame every frame: a picture that came out as the one shown is
+    // not shown again (the window's own changes are, whatever the picture).
+    if (!shown_.update(*display_) && !needsPresent_) return;
+    presenter_->present(*display_, needsPresent_);
     needsPresent_ = false;
     lastPresent_ = now;
 }
 
+int SdlHost::restBeforePresent(Clock::time_point now, int longest) const {
+    const bool pending = display_ != nullptr && (needsPresent_ || display_->revision() != presentedRevision_);
+    if (!pending) return longest;
+    const auto due = std::chrono::ceil<std::chrono::milliseconds>(lastPresent_ + PresentInterval - now).count();
+    return static_cast<int>(std::clamp<long long>(due, 1, longest));
+}
+
 void SdlHost::service() {
+    const auto start = Clock::now();
+    if (start - lastFrame_ < PlayGap && start - lastPump_ < PlayPumpInterval) {
+        presentIfDue(start);
+        return;
+    }
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     const bool any = pump(0);
@@ -210,7 +228,10 @@ void SdlHost::waitOnKeyboard(double seconds) {
     if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
 }
 
-void SdlHost::idle(double seconds) { pumpUntil(deadlineAfter(seconds), false); }
+void SdlHost::idle(double seconds) {
+    const double shortest = std::chrono::duration<double>(ShortestMusicWait).count();
+    pumpUntil(deadlineAfter(std::max(seconds, shortest)), false);
+}
 
 SdlHost::Clock::time_point SdlHost::deadlineAfter(double seconds) {
     return Clock::now() +
@@ -222,18 +243,19 @@ bool SdlHost::pumpUntil(std::optional<Clock::time_point> end, bool untilPress) {
         if (untilPress && keyboard_.pressSignalled()) return true;
         const auto now = Clock::now();
         if (end && now >= *end) return false;
-        int slice = WaitSliceMilliseconds;
+        int slice = restBeforePresent(now, WaitSliceMilliseconds);
         if (end) {
-            // Short slices keep the window live; the last one ends on the deadline.
+            // The last slice ends on the deadline.
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*end - now).count();
-            slice = static_cast<int>(std::clamp<long long>(left, 1, WaitSliceMilliseconds));
+            slice = static_cast<int>(std::clamp<long long>(left, 1, slice));
         }
         pump(slice);
     }
 }
 
 void SdlHost::endFrame() {
-    if (auto next = pacer_.frameEnded(Clock::now())) std::this_thread::sleep_until(*next);
+    lastFrame_ = Clock::now();
+    if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
 }
 
 }  // namespace wendle

@@ -19,8 +19,8 @@ start_on_demo() {  # demo [options...]
     return 0
 }
 
-press() {  # key
-    xdotool type --window "$window" "$1" 2>/dev/null || xdotool type "$1"
+press() {  # keys
+    xdotool type --window "$window" --delay 40 "$1" 2>/dev/null || xdotool type --delay 40 "$1"
 }
 
 # Stops the program started last.
@@ -43,7 +43,8 @@ screen_cost() {  # screen
                 processor_share "$wendle_pid" $pause_seconds ;;
         standing-still) start_on_demo "1 1 n" && sleep 3 && processor_share "$wendle_pid" $steady_seconds ;;
         death-pause)
-            start_on_demo "1 1 n" && sleep 3 && press o && sleep $pause_start &&
+            # Facing left, then two steps into the wall at the start of the first level.
+            start_on_demo "1 1 n" && sleep 3 && press ooo && sleep $pause_start &&
                 processor_share "$wendle_pid" $pause_seconds ;;
         ending)
             start_on_demo "$(cat "$source_dir/data/demos/level21.demo")" --warp 21 && sleep 10 &&
