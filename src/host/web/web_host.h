@@ -104,6 +104,7 @@ private:
     };
     AnimationLoop* animationLoop_;
     bool framePending_ = false;
+    bool pictureAsked_ = false;  // the animation frame asked for draws a changed picture
 };
 
 }  // namespace wendle
