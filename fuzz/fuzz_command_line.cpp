@@ -14,7 +14,7 @@ namespace {
 using namespace wendle;
 
 constexpr int BadCommandLine = 2;
-constexpr int LowestWarp = 0, HighestWarp = 21;
+constexpr int LowestWarp = 0, HighestWarp = 21;  // the game's levels: --warp 1 to 22 give 0 to 21
 constexpr int LowestScale = 1, HighestScale = 16;
 
 std::vector<std::string> argumentsOf(std::string_view text) {
@@ -29,8 +29,10 @@ std::vector<std::string> argumentsOf(std::string_view text) {
 
 // What was accepted is within the ranges the game relies on.
 void checkAccepted(const CommandLine& line) {
-    const bool valid = line.warpLevel >= LowestWarp && line.warpLevel <= HighestWarp && line.framesPerSecond >= 0 &&
-                       line.scale >= LowestScale && line.scale <= HighestScale && line.timeLimitSeconds > 0;
+    const bool editValid = !line.editLevel || (*line.editLevel >= LowestWarp && *line.editLevel <= HighestWarp);
+    const bool valid = line.warpLevel >= LowestWarp && line.warpLevel <= HighestWarp && editValid &&
+                       line.framesPerSecond >= 0 && line.scale >= LowestScale && line.scale <= HighestScale &&
+                       line.timeLimitSeconds > 0;
     if (!valid) std::abort();
 }
 

@@ -6,6 +6,7 @@ straight from the C++ code, so the tools can never drift from the game. A tool t
 `--tables FILE` (that program's output saved to a file) or finds the program itself.
 """
 
+import argparse
 import glob
 import json
 import os
@@ -13,6 +14,8 @@ import subprocess
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PROGRAM = "wendle_tables"
+# People count levels as the screen does, from 1 ("Level 1"); the game and its tables from 0.
+FIRST_SHOWN_LEVEL = 1
 
 
 class TablesMissing(Exception):
@@ -22,6 +25,27 @@ class TablesMissing(Exception):
 def add_option(parser):
     parser.add_argument("--tables", metavar="FILE",
                         help=f"the game's tables as {PROGRAM} prints them (default: run build/{PROGRAM})")
+
+
+def shown_level(text):
+    """An argparse type: a level as people count it, returned as the game's number."""
+    try:
+        number = int(text)
+    except ValueError:
+        number = FIRST_SHOWN_LEVEL - 1
+    if number < FIRST_SHOWN_LEVEL:
+        raise argparse.ArgumentTypeError(f"levels are numbered from {FIRST_SHOWN_LEVEL}, not {text!r}")
+    return number - FIRST_SHOWN_LEVEL
+
+
+def shown(level):
+    """The number people see for the game's `level`."""
+    return level + FIRST_SHOWN_LEVEL
+
+
+def level_file_name(level, suffix):
+    """The file named for the game's `level` as people count it: level01.demo for level 0."""
+    return f"level{shown(level):02d}{suffix}"
 
 
 def find_program():

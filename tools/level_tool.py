@@ -3,12 +3,14 @@
 
   level_tool.py show FILE...            the grid as a picture, one character per tile
   level_tool.py check FILE...           the file's form; exit status 1 on a bad file
-  level_tool.py route LEVEL FILE ROUTE  play a route (see make_demo.py) on the pixel model
+  level_tool.py route LEVEL FILE ROUTE  play a route (see make_demo.py) on the pixel model;
+                                        LEVEL counts as the screen does, 1 to 22
 
 The tile codes, the end code and the grid's width come from the game (see
 game_tables.py); put --tables FILE first to read them from a saved copy.
 """
 
+import argparse
 import os
 import sys
 
@@ -101,7 +103,7 @@ def command_route(form, level, path, route_text):
     import play_model
     codes = load(path, form)
     polls = [poll for line, _ in make_demo.parse_route(route_text) for poll in line]
-    outcome, frame, attempt = play_model.play(codes, int(level), polls, extra_frames=50)
+    outcome, frame, attempt = play_model.play(codes, game_tables.shown_level(level), polls, extra_frames=50)
     print(f"level {level}: {outcome or 'no outcome'} in frame {frame}; "
           f"figure at ({attempt.x}, {attempt.y}) facing {attempt.direction:g}; {len(polls)} polls")
     return 0 if outcome == "Completed" else 1
@@ -127,6 +129,9 @@ def main(argv):
     except (BadLevel, OSError, game_tables.TablesMissing) as problem:
         print(f"level_tool: {problem}", file=sys.stderr)
         return 1
+    except argparse.ArgumentTypeError as problem:
+        print(f"level_tool: {problem}", file=sys.stderr)
+        return 2
 
 
 if __name__ == "__main__":

@@ -84,7 +84,8 @@ def write_demo(lines, limit, heading):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("route", help="route file")
-    parser.add_argument("--level", type=int, help="level number 0-21, to cut the demo at its completion")
+    parser.add_argument("--level", type=game_tables.shown_level,
+                        help="the level, 1-22 as the screen numbers them, to cut the demo at its completion")
     parser.add_argument("--file", help="the level file, with --level")
     parser.add_argument("--heading", default="", help="comment line at the top of the demo")
     game_tables.add_option(parser)

@@ -96,7 +96,7 @@ def compact(route):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("level", type=int)
+    parser.add_argument("level", type=game_tables.shown_level, help="the level, 1-22 as the screen numbers them")
     parser.add_argument("file")
     parser.add_argument("--max-steps", type=int, default=160)
     game_tables.add_option(parser)

@@ -7,13 +7,12 @@
 #include <sstream>
 
 #include "app/installed_data.h"
-#include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr int MaxWarpLevel = LevelCount - 1;  // the last level
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;
@@ -28,8 +27,23 @@ std::string positiveSeconds(std::string& text) {
     return "Value " + text + " is not a positive number";
 }
 
+// A level as people count it, 1 to 22, handed on as the game's level, 0 to 21.
+std::string gameLevelOfShown(std::string& text) {
+    int shown = 0;
+    if (!CLI::detail::lexical_cast(text, shown) || shown < FirstShownLevel || shown > LastShownLevel)
+        return shownLevelRange();
+    text = std::to_string(levelOfShown(shown));
+    return {};
+}
+
+CLI::Validator levelNumber() {
+    return {gameLevelOfShown,
+            "INT in [" + std::to_string(FirstShownLevel) + " - " + std::to_string(LastShownLevel) + "]"};
+}
+
 // The one table of options: --help and the manual page are both made from it. An
-// option with a value shows the value it has before parsing as its default.
+// option with a value shows the value it has before parsing as its default (a level as
+// people type it).
 void addOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--data", line.dataFolder,
                    "Data folder holding wendle.PED and old/ (default: the installed data, else the folder built in)")
@@ -39,13 +53,13 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Range(0, MaxFramesPerSecond))
         ->capture_default_str();
-    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at this level")
+    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at level N, as the screen numbers them")
         ->type_name("N")
-        ->check(CLI::Range(0, MaxWarpLevel))
-        ->capture_default_str();
-    app.add_option("--edit", line.editLevel, "Open the level editor on this level's file instead of the title")
+        ->transform(levelNumber())
+        ->default_str(std::to_string(shownLevel(line.warpLevel)));
+    app.add_option("--edit", line.editLevel, "Open the level editor on level N's file instead of the title")
         ->type_name("N")
-        ->check(CLI::Range(0, MaxWarpLevel));
+        ->transform(levelNumber());
     app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");

@@ -14,6 +14,7 @@ namespace wendle {
 struct CommandLine {
     std::filesystem::path dataFolder;
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
+    // The game's level numbers, 0 to 21: --warp N and --edit N count as the screen does and give N - 1.
     int warpLevel = 0;
     std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
     std::optional<std::filesystem::path> demo;

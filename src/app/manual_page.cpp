@@ -60,7 +60,8 @@ void writeFiles(std::ostringstream& page, const ManualFacts& facts) {
          << "so that a moved installation keeps working; else \\fI" << roffText(facts.builtInData) << "\\fR.\n"
          << ".PP\n"
          << "\\fIdemos/levelNN.demo\\fR in the data folder completes level NN when run with\n"
-         << "\\fB\\-\\-warp\\fR NN; \\fIdemos/whole_game.demo\\fR plays the whole game.\n";
+         << "\\fB\\-\\-warp\\fR NN; \\fIdemos/whole_game.demo\\fR plays the whole game.\n"
+         << "Levels are numbered 1 to 22 as the screen shows them; the state file counts them 0 to 21.\n";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "editor/session.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "editor/file_system.h"
 #include "editor/level_text.h"
@@ -16,6 +15,7 @@
 #include "editor/test_play.h"
 #include "game/game.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -33,12 +33,6 @@ std::filesystem::path levelPath(const DataFolder& data, std::string_view fileNam
     }
 }
 
-std::string proofFileName(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.demo", level);
-    return name;
-}
-
 std::string outcomeText(const TestPlayResult& result) {
     return result.outcome ? levelOutcomeName(*result.outcome) : "Escape";
 }
@@ -53,7 +47,7 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
       fileName_(levelFileName(static_cast<float>(setup.level))),
       grid_(grassGrid()) {
     path_ = levelPath(platform.data(), fileName_);
-    proofPath_ = platform.data().root() / DemoFolder / proofFileName(setup.level);
+    proofPath_ = platform.data().root() / DemoFolder / levelDemoName(setup.level);
     backdrop_ = EditorBackdrop::draw(platform, setup.level);
     status_.active = true;
     status_.level = setup.level;
@@ -210,8 +204,9 @@ void EditorSession::checkSharingLevels(const std::string& levelText) {
     if (setup_.replayer == nullptr) return;
     std::string broken;
     for (const int other : levelsSharingFile(setup_.level)) {
-        const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / proofFileName(other));
-        if (demo && !setup_.replayer->completes(other, levelText, *demo)) broken += " " + std::to_string(other);
+        const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / levelDemoName(other));
+        if (demo && !setup_.replayer->completes(other, levelText, *demo))
+            broken += " " + std::to_string(shownLevel(other));
     }
     if (!broken.empty()) say(status_.message + " Demos of levels" + broken + " now fail.");
 }

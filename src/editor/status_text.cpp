@@ -3,6 +3,7 @@
 
 #include "editor/status.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 
 namespace wendle {
 
@@ -28,7 +29,7 @@ std::vector<int> levelsSharingFile(int level) {
 
 std::string sharingText(int level, std::string_view fileName) {
     std::string others;
-    for (const int other : levelsSharingFile(level)) others += " " + std::to_string(other);
+    for (const int other : levelsSharingFile(level)) others += " " + std::to_string(shownLevel(other));
     const std::string name(baseName(fileName));
     return others.empty() ? name + ", no other level" : name + ", also levels" + others;
 }

@@ -12,10 +12,12 @@ namespace wendle {
 
 struct EditorStatus;
 
-// The other levels whose catalogue entry names the same file as `level`'s.
+// The other levels whose catalogue entry names the same file as `level`'s, as the game
+// numbers them (0 to 21).
 std::vector<int> levelsSharingFile(int level);
 
-// "LVl11.LVL, also levels 8 15" or "LVl1.LVL, no other level".
+// "LVl11.LVL, also levels 9 16" or "LVl1.LVL, no other level", the levels as the screen
+// numbers them.
 std::string sharingText(int level, std::string_view fileName);
 
 // The file and who shares it; saved and proven with the cursor's cell; the message

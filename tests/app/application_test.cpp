@@ -50,11 +50,24 @@ TEST(WholeProgram, BadDemoIsRefusedBeforeTheGameStarts) {
 
 TEST(WholeProgram, BadOptionsAreRefusedWithStatusTwo) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--warp", "22"}, std::vector<std::string>{"--fps", "fast"},
+         {std::vector<std::string>{"--warp", "0"}, std::vector<std::string>{"--fps", "fast"},
           std::vector<std::string>{"--no-such-option"}}) {
         const WendleRun run = runWendle("4", args);
         EXPECT_EQ(run.status, 2) << args[0];
         expectOneErrorLine(run, args[0]);
+    }
+}
+
+// Levels are typed as the screen numbers them: the program says so to whoever counts from 0
+// or past the last.
+TEST(WholeProgram, LevelNumbersOutsideOneToTwentyTwoAreRefused) {
+    for (const char* option : {"--warp", "--edit"}) {
+        for (const char* number : {"0", "23"}) {
+            const WendleRun run = runWendle("4", {option, number});
+            EXPECT_EQ(run.status, 2) << option << " " << number;
+            expectOneErrorLine(run, std::string(option) + ": levels are numbered 1 to 22");
+            EXPECT_TRUE(run.state.is_null()) << option << " " << number;
+        }
     }
 }
 

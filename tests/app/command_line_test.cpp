@@ -27,7 +27,8 @@ TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
     const CommandLine line = good({});
     EXPECT_FALSE(line.dataFolder.empty());  // the folder built in
     EXPECT_EQ(line.framesPerSecond, 200);
-    EXPECT_EQ(line.warpLevel, 0);
+    EXPECT_EQ(line.warpLevel, 0);  // the first level
+    EXPECT_FALSE(line.editLevel);
     EXPECT_FALSE(line.headless);
     EXPECT_EQ(line.timeLimitSeconds, 3600);
     EXPECT_FALSE(line.demo || line.record || line.screen || line.state || line.audio);
@@ -36,14 +37,14 @@ TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
 
 TEST(CommandLine, EveryOptionIsRead) {
     const CommandLine line = good({"--data",   "/d",           "--fps",           "0",
-                                   "--warp",   "21",           "--demo",          "in.demo",
+                                   "--warp",   "22",           "--demo",          "in.demo",
                                    "--record", "out.demo",     "--headless",      "--time-limit",
                                    "2.5",      "--screen",     "s.png",           "--state",
                                    "s.json",   "--audio",      "a.wav",           "--scale",
                                    "5",        "--fullscreen", "--square-pixels", "--mute"});
     EXPECT_EQ(line.dataFolder, "/d");
     EXPECT_EQ(line.framesPerSecond, 0);
-    EXPECT_EQ(line.warpLevel, 21);
+    EXPECT_EQ(line.warpLevel, 21);  // the last level
     EXPECT_EQ(line.demo, "in.demo");
     EXPECT_EQ(line.record, "out.demo");
     EXPECT_TRUE(line.headless);
@@ -53,7 +54,27 @@ TEST(CommandLine, EveryOptionIsRead) {
     EXPECT_EQ(line.audio, "a.wav");
     EXPECT_EQ(line.scale, 5);
     EXPECT_TRUE(line.fullscreen && line.squarePixels && line.mute);
-    EXPECT_EQ(good({"--warp=11"}).warpLevel, 11);
+    EXPECT_EQ(good({"--warp=12"}).warpLevel, 11);
+}
+
+// People type levels as the screen numbers them, 1 to 22; the game gets its own, 0 to 21.
+TEST(CommandLine, LevelsAreTypedAsTheScreenNumbersThem) {
+    struct Case {
+        const char* typed;
+        int level;
+    };
+    for (const Case c : {Case{"1", 0}, Case{"2", 1}, Case{"12", 11}, Case{"22", 21}}) {
+        EXPECT_EQ(good({"--warp", c.typed}).warpLevel, c.level) << "--warp " << c.typed;
+        EXPECT_EQ(good({"--edit", c.typed}).editLevel, c.level) << "--edit " << c.typed;
+    }
+    for (const char* option : {"--warp", "--edit"}) {
+        for (const char* typed : {"0", "23", "-1", "x"}) {
+            auto parsed = parse({option, typed});
+            auto* exit = std::get_if<CommandLineExit>(&parsed);
+            ASSERT_NE(exit, nullptr) << option << " " << typed << " accepted";
+            EXPECT_EQ(exit->error, std::string("wendle: ") + option + ": levels are numbered 1 to 22 (see --help)");
+        }
+    }
 }
 
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -70,16 +91,17 @@ TEST_P(BadCommandLine, IsOneLineAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, BadCommandLine,
-    ::testing::Values(std::vector<std::string>{"--warp", "22"}, std::vector<std::string>{"--warp", "-1"},
-                      std::vector<std::string>{"--warp", "x"}, std::vector<std::string>{"--warp"},
-                      std::vector<std::string>{"--fps", "-5"}, std::vector<std::string>{"--fps", "1.5"},
-                      std::vector<std::string>{"--time-limit", "0"}, std::vector<std::string>{"--time-limit", "-3"},
-                      std::vector<std::string>{"--time-limit", "nan"}, std::vector<std::string>{"--scale", "0"},
-                      std::vector<std::string>{"--scale", "17"}, std::vector<std::string>{"--demo"},
-                      std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
-                      std::vector<std::string>{"--scale", "2x"}),
+    ::testing::Values(std::vector<std::string>{"--warp", "0"}, std::vector<std::string>{"--warp", "23"},
+                      std::vector<std::string>{"--warp", "-1"}, std::vector<std::string>{"--edit", "0"},
+                      std::vector<std::string>{"--edit", "23"}, std::vector<std::string>{"--warp", "x"},
+                      std::vector<std::string>{"--warp"}, std::vector<std::string>{"--fps", "-5"},
+                      std::vector<std::string>{"--fps", "1.5"}, std::vector<std::string>{"--time-limit", "0"},
+                      std::vector<std::string>{"--time-limit", "-3"}, std::vector<std::string>{"--time-limit", "nan"},
+                      std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
+                      std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"},
+                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--scale", "2x"}),
     [](const auto& info) {
-        // "--warp 22" reads as warp_22: an option's dashes say nothing here.
+        // "--warp 23" reads as warp_23: an option's dashes say nothing here.
         std::string words;
         for (const std::string& word : info.param) {
             words += (words.empty() ? "" : " ") + (word.rfind("--", 0) == 0 ? word.substr(2) : word);

@@ -27,7 +27,7 @@ std::string readFile(const fs::path& path) {
 
 // The level 0 route of the shipped demo, without its title keys.
 std::string level0Route() {
-    std::istringstream demo(readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level00.demo"));
+    std::istringstream demo(readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
     std::string line, route;
     int keyLines = 0;
     while (std::getline(demo, line)) {
@@ -59,16 +59,17 @@ protected:
     }
 
     fs::path levelPath(const std::string& name = "LVl1.LVL") const { return data.path() / "old" / name; }
-    fs::path proofPath(const std::string& name = "level00.demo") const { return data.path() / "demos" / name; }
+    fs::path proofPath(const std::string& name = "level01.demo") const { return data.path() / "demos" / name; }
 
+    // `level` as the state file numbers it, 0 to 21; the command line counts as the screen does.
     WendleRun edit(int level, const std::string& demo) {
-        WendleRun run = runWendle(demo, {"--data", data.path().string(), "--edit", std::to_string(level)});
+        WendleRun run = runWendle(demo, {"--data", data.path().string(), "--edit", std::to_string(level + 1)});
         EXPECT_TRUE(run.state.contains("editor")) << run.errors;
         return run;
     }
 
     WendleRun play(int level, const std::string& demo) {
-        return runWendle(demo, {"--data", data.path().string(), "--warp", std::to_string(level)});
+        return runWendle(demo, {"--data", data.path().string(), "--warp", std::to_string(level + 1)});
     }
 
     TempDataFolder data;
@@ -134,7 +135,7 @@ TEST_F(EditorProgramTest, SavesInTheGamesFormKeepsABackupAndTheGamePlaysIt) {
     EXPECT_EQ(saved, levelText(expected));
     EXPECT_EQ(expected[11], '4');
     EXPECT_EQ(readFile(levelPath("LVl1.LVL.bak")), level1File);
-    const WendleRun original = runWendle(readFile(proofPath()), {"--warp", "0"});
+    const WendleRun original = runWendle(readFile(proofPath()), {"--warp", "1"});
     const WendleRun replayed = play(0, readFile(proofPath()));
     ASSERT_EQ(replayed.state["events"].size(), 1u);
     EXPECT_EQ(replayed.state["events"][0], original.state["events"][0]);
@@ -155,7 +156,11 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
     run = edit(0, "<right>*11 4 t\n" + level0Route() + " . s");
     EXPECT_EQ(run.state["editor"]["saved"], true);
     EXPECT_EQ(run.state["editor"]["proven"], true);
-    EXPECT_EQ(readFile(proofPath("level00.demo.bak")), shippedProof);
+    EXPECT_EQ(readFile(proofPath("level01.demo.bak")), shippedProof);
+    // Named and headed as people count the levels: Level 1 is the game's level 0.
+    const std::string heading = readFile(proofPath()).substr(0, readFile(proofPath()).find('\n'));
+    EXPECT_EQ(heading.rfind("# Level 1 (", 0), 0u) << heading;
+    EXPECT_NE(heading.find("run with --warp 1"), std::string::npos) << heading;
     const WendleRun replay = play(0, readFile(proofPath()));
     ASSERT_FALSE(replay.state["events"].empty());
     EXPECT_EQ(replay.state["events"][0]["outcome"], "Completed");
@@ -171,13 +176,13 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
 // speck; the replay from the title draws other specks, so the completion proves nothing.
 TEST_F(EditorProgramTest, ACompletionThatTheReplayFromTheTitleDoesNotRepeatIsNoProof) {
     std::ofstream(levelPath("LVl11.LVL"), std::ios::binary) << levelText(std::string(120, '0'));
-    const std::string shippedProof = readFile(proofPath("level08.demo"));
+    const std::string shippedProof = readFile(proofPath("level09.demo"));
     const WendleRun run = edit(8, "t*7");
     const auto& editor = run.state["editor"];
     EXPECT_EQ(editor["outcome"], "Completed");
     EXPECT_EQ(editor["frame"], 1);
     EXPECT_EQ(editor["proven"], false);
-    EXPECT_EQ(readFile(proofPath("level08.demo")), shippedProof);
+    EXPECT_EQ(readFile(proofPath("level09.demo")), shippedProof);
 }
 
 TEST_F(EditorProgramTest, ADeathALostRaceAndAnEscapeComeBackToTheEditorWithTheirFrame) {
@@ -219,11 +224,12 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
     EXPECT_EQ(readFile(levelPath()).substr(0, 3), "2\r\n");
 }
 
-// LVl11.LVL is level 1's, 8's and 15's: lava where their routes start breaks all three.
+// LVl11.LVL is level 1's, 8's and 15's (Levels 2, 9 and 16 on the screen): lava where their
+// routes start breaks all three. The message counts as the screen does.
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
-    EXPECT_NE(message.find("Demos of levels 8 15 now fail."), std::string::npos) << message;
+    EXPECT_NE(message.find("Demos of levels 9 16 now fail."), std::string::npos) << message;
 }
 
 TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFindsIt) {
@@ -288,8 +294,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditorOddFileProgramTest,
                                            OddCase{"Commas", "3,3\r\n" + lines("3", 118) + "6\r\n", "commas"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --edit counts as the screen does: 1 is the first level, 22 the last.
+TEST_F(EditorProgramTest, EditsTheLevelsAsTheScreenNumbersThem) {
+    struct Case {
+        const char* typed;
+        int level;
+        const char* file;
+    };
+    for (const Case c : {Case{"1", 0, "old/LVl1.LVL"}, Case{"22", 21, "old/LVl20.LVL"}}) {
+        const WendleRun run = runWendle(".", {"--data", data.path().string(), "--edit", c.typed});
+        ASSERT_TRUE(run.state.contains("editor")) << c.typed << ": " << run.errors;
+        EXPECT_EQ(run.state["editor"]["level"], c.level) << c.typed;
+        EXPECT_EQ(run.state["editor"]["file"], c.file) << c.typed;
+    }
+}
+
 TEST(EditorCommandLine, TakesALevelNumberOnly) {
-    EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "22"}), 2);
+    EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "0"}), 2);
+    EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "23"}), 2);
     EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "x"}), 2);
 }
 

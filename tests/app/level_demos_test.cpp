@@ -1,5 +1,6 @@
 // Replays the shipped demos: each level's demo completes it on the first attempt, the whole-game demo plays to the
-// ending.
+// ending. A level's demo is named as people count the levels: levelNN.demo, run with --warp NN, plays the
+// screen's "Level NN", which the state file counts as level NN - 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +24,14 @@ constexpr int StartKeys = 3;     // "1" play, "1" first character, "n" normal mo
 constexpr int KeyGapFrames = 7;  // a held key repeats about every 7 frames at 200 frames a second
 constexpr int RacerWinsInFrame = 851;
 constexpr int RaceMarginFrames = 100;
-constexpr int RaceLevels[] = {11, 12, 15};
+constexpr int RaceLevels[] = {11, 12, 15};  // the game's numbers, as in the state file
 
 std::string demoPath(const std::string& name) { return std::string(WENDLE_SOURCE_DATA) + "/demos/" + name; }
 
-std::string levelDemoName(int level) {
+// "level01.demo" for Level 1, as the screen numbers it.
+std::string shownLevelDemoName(int shown) {
     char name[32];
-    std::snprintf(name, sizeof name, "level%02d.demo", level);
+    std::snprintf(name, sizeof name, "level%02d.demo", shown);
     return name;
 }
 
@@ -75,13 +77,14 @@ bool isRace(int level) {
     return false;
 }
 
+// The parameter is the level's number as the screen shows it, 1 to 22.
 class LevelDemo : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelDemo, CompletesItsLevelOnTheFirstAttempt) {
-    const int level = GetParam();
-    const std::string demo = readDemo(levelDemoName(level));
-    ASSERT_FALSE(demo.empty()) << levelDemoName(level);
-    const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA, "--warp", std::to_string(level)});
+    const int shown = GetParam(), level = shown - 1;
+    const std::string demo = readDemo(shownLevelDemoName(shown));
+    ASSERT_FALSE(demo.empty()) << shownLevelDemoName(shown);
+    const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA, "--warp", std::to_string(shown)});
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto& events = run.state["events"];
     ASSERT_FALSE(events.empty()) << "no outcome";
@@ -93,9 +96,11 @@ TEST_P(LevelDemo, CompletesItsLevelOnTheFirstAttempt) {
     }
 }
 
-TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) { EXPECT_GE(smallestKeyGap(levelDemoName(GetParam())), KeyGapFrames); }
+TEST_P(LevelDemo, KeepsItsKeysAHumanPaceApart) {
+    EXPECT_GE(smallestKeyGap(shownLevelDemoName(GetParam())), KeyGapFrames);
+}
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(0, LevelCount),
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(1, LevelCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "level" + std::to_string(info.param);
                          });

@@ -31,7 +31,7 @@ TEST(ManualPage, DefaultsAreTheCommandLinesOwn) {
     const CommandLine defaults;
     const std::map<std::string, std::string> shown = {
         {"--fps", std::to_string(defaults.framesPerSecond)},
-        {"--warp", std::to_string(defaults.warpLevel)},
+        {"--warp", std::to_string(defaults.warpLevel + 1)},  // the first level, as the screen numbers it
         {"--time-limit", "3600"},
         {"--scale", std::to_string(defaults.scale)},
     };

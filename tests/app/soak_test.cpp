@@ -81,8 +81,9 @@ std::string randomDemo(std::uint32_t seed, std::uint64_t frames, int idleScale =
     return demo + "\n";
 }
 
+// `level` as the game numbers it; --warp counts as the screen does.
 std::vector<std::string> argsFor(int level) {
-    return {"--warp", std::to_string(level), "--time-limit", std::string(NoTimeLimit)};
+    return {"--warp", std::to_string(level + 1), "--time-limit", std::string(NoTimeLimit)};
 }
 
 bool isOutcome(const json& value) {

@@ -9,7 +9,7 @@ build_dir=$1
 source_dir=$2
 readonly app_id=org.example.Wendle
 readonly icon_sizes="16 32 48 64 128 256"
-readonly demo_level=3
+readonly demo_level=4  # as the screen numbers it; the state file counts it as 3
 
 fail() {
     echo "install_test: $*" >&2
@@ -63,7 +63,7 @@ data_default() {  # prefix
 check_prefix_plays() {  # prefix
     [ "$(data_default "$1")" = "$1/share/wendle" ] || fail "the program in $1 reads $(data_default "$1"), not its installed data"
     [ "$(play_demo "$1")" = 0 ] || fail "the demo failed in $1: $(cat "$workdir/run/errors.txt")"
-    [ "$(completed_level)" = "$demo_level" ] || fail "the demo in $1 did not complete level $demo_level"
+    [ "$(completed_level)" = "$((demo_level - 1))" ] || fail "the demo in $1 did not complete level $demo_level"
 }
 
 check_prefix_plays "$prefix"

@@ -20,7 +20,7 @@ cp -r "$source_dir/data" "$workdir/data"
 start_x_server || exit 1
 use_sanitizer_settings
 
-SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --edit 0 --data "$workdir/data" --state "$workdir/state.json" \
+SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --edit 1 --data "$workdir/data" --state "$workdir/state.json" \
     >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
 

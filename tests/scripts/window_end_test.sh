@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Closing the window, or a SIGTERM, ends a window run at once with status 0 wherever it waits:
 # drawing the title picture, in the title tune's wait, on a text page waiting for a key, in play.
+# A window run's --warp counts the levels as the screen does: 1 the first, 22 the last.
 # Called as: bash window_end_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
@@ -99,11 +100,12 @@ state_field() {  # state-file expression
 
 # One run: start the program, wait, close it one way, check how and how soon it ended.
 # Leaves its state and screen in $workdir/<name>.json and .png.
-run_case() {  # name how(close|term) delay data-folder demo-tokens
+run_case() {  # name how(close|term) delay data-folder demo-tokens [option...]
     local name=$1 how=$2 delay=$3 data=$4 demo=$5
+    shift 5
     local base="$workdir/$name"
     printf '%s\n' "$demo" >"$base.demo"
-    "$wendle" --mute --scale 2 --data "$data" --demo "$base.demo" --state "$base.json" --screen "$base.png" \
+    "$wendle" --mute --scale 2 --data "$data" --demo "$base.demo" --state "$base.json" --screen "$base.png" "$@" \
         >"$base.out" 2>"$base.err" &
     wendle_pid=$!
     local window="" tries=$((window_timeout * 50))
@@ -181,5 +183,17 @@ for how in close term; do
     run_case "play-$how" "$how" "$play_close" "$source_dir/data" "1 1 n"
     expect_state "play-$how" 's["frame"] > 0' True "the close did not come in play"
     expect_state "play-$how" 'len(s["events"])' 0 "the level ended before the close"
+done
+
+for warp in 1 22; do
+    run_case "warp-$warp" close "$play_close" "$source_dir/data" "1 1 n" --warp "$warp"
+    expect_state "warp-$warp" 's["frame"] > 0' True "the close did not come in play"
+    expect_state "warp-$warp" 's["run"]["level"]' $((warp - 1)) "--warp $warp played another level"
+done
+for warp in 0 23; do
+    status=0
+    "$wendle" --mute --warp "$warp" >"$workdir/warp.out" 2>"$workdir/warp.err" || status=$?
+    [ "$status" = 2 ] || fail "--warp $warp: exit status $status, not 2"
+    grep -q "levels are numbered 1 to 22" "$workdir/warp.err" || fail "--warp $warp: $(cat "$workdir/warp.err")"
 done
 echo "window_end_test: passed"

@@ -175,7 +175,7 @@ async function playWithKeys(browser, address, errors, measured) {
 }
 
 async function levelDemo(browser, address, errors) {
-  const page = await openPage(browser, address, '?demo=demos/level04.demo&warp=4&mute=1', errors);
+  const page = await openPage(browser, address, '?demo=demos/level05.demo&warp=5&mute=1', errors);
   await waitFor(page, () => { const s = window.wendle.state(); return s && s.events.length > 0; });
   const state = await page.evaluate(() => window.wendle.state());
   assert.deepStrictEqual([state.events[0].level, state.events[0].outcome], [4, 'Completed'], 'the demo completes its level');

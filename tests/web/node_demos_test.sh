@@ -14,7 +14,7 @@ compared=0
 for demo in "$source_dir"/data/demos/*.demo; do
     name=$(basename "$demo" .demo)
     args=(--headless --data "$source_dir/data" --demo "$demo")
-    # A level's demo starts on its level, as its first line says.
+    # A level's demo starts on its level, as its first line says: levelNN.demo with --warp NN.
     if [[ $name =~ ^level([0-9]+)$ ]]; then args+=(--warp $((10#${BASH_REMATCH[1]}))); fi
     "$native" "${args[@]}" --state "$work/$name.native.json" --screen "$work/$name.native.png"
     node --no-experimental-fetch "$wasm" "${args[@]}" --state "$work/$name.wasm.json" --screen "$work/$name.wasm.png"

@@ -10,6 +10,7 @@
 #include "host/demo_script.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -48,9 +49,9 @@ std::string HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
                                            const std::vector<std::string>& polls) const {
     DemoRecorder recorder;
     for (const std::string& poll : polls) recorder.poll(poll);
-    return "# Level number " + std::to_string(level) + " (" + std::string(fileName) +
-           "): made by the level editor; run with --warp " + std::to_string(level) + "\n" + std::string(StartKeys) +
-           recorder.text();
+    const std::string shown = std::to_string(shownLevel(level));
+    return "# Level " + shown + " (" + std::string(fileName) + "): made by the level editor; run with --warp " + shown +
+           "\n" + std::string(StartKeys) + recorder.text();
 }
 
 bool HeadlessProofReplayer::completes(int level, std::string_view levelText, std::string_view demoText) const {

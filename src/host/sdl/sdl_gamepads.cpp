@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "host/sdl/sdl_keyboard.h"
+#include "host/keyboard_core.h"
 
 namespace wendle {
 
@@ -53,25 +53,25 @@ void SdlGamepads::added(int deviceIndex) {
     if (!open_.emplace(instance, controller).second) SDL_GameControllerClose(controller);  // already open
 }
 
-void SdlGamepads::removed(int instance, SdlKeyboard& keyboard) {
+void SdlGamepads::removed(int instance, KeyboardCore& keyboard) {
     const auto found = open_.find(instance);
     if (found == open_.end()) return;
-    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) keyboard.releaseKey(keyIdOf(instance, button));
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) keyboard.release(keyIdOf(instance, button));
     SDL_GameControllerClose(found->second);
     open_.erase(found);
     sticks_.erase(instance);
 }
 
-void SdlGamepads::button(int instance, int button, bool down, SdlKeyboard& keyboard, Clock::time_point now) {
+void SdlGamepads::button(int instance, int button, bool down, KeyboardCore& keyboard, Clock::time_point now) {
     if (!down) {
-        keyboard.releaseKey(keyIdOf(instance, button));
+        keyboard.release(keyIdOf(instance, button));
         return;
     }
     if (std::optional<std::string> keystroke = keystrokeFor(button))
-        keyboard.pressKey(keyIdOf(instance, button), *keystroke, now);
+        keyboard.press(keyIdOf(instance, button), *keystroke, now);
 }
 
-void SdlGamepads::axis(int instance, int axis, int value, SdlKeyboard& keyboard, Clock::time_point now) {
+void SdlGamepads::axis(int instance, int axis, int value, KeyboardCore& keyboard, Clock::time_point now) {
     Stick& stick = sticks_[instance];
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
         stick.x = value;
@@ -89,7 +89,7 @@ void SdlGamepads::axis(int instance, int axis, int value, SdlKeyboard& keyboard,
     if (leaning) button(instance, *leaning, true, keyboard, now);
 }
 
-bool SdlGamepads::handle(const SDL_Event& event, SdlKeyboard& keyboard, Clock::time_point now) {
+bool SdlGamepads::handle(const SDL_Event& event, KeyboardCore& keyboard, Clock::time_point now) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED: added(event.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: removed(event.cdevice.which, keyboard); return true;

@@ -13,7 +13,7 @@
 
 namespace wendle {
 
-class SdlKeyboard;
+class KeyboardCore;
 
 class SdlGamepads {
 public:
@@ -30,7 +30,7 @@ public:
     SdlGamepads& operator=(const SdlGamepads&) = delete;
 
     // True when the event was a gamepad's.
-    bool handle(const SDL_Event& event, SdlKeyboard& keyboard, Clock::time_point now);
+    bool handle(const SDL_Event& event, KeyboardCore& keyboard, Clock::time_point now);
 
 private:
     // The stick's leaning, as the d-pad button it acts as.
@@ -40,9 +40,9 @@ private:
     };
 
     void added(int deviceIndex);
-    void removed(int instance, SdlKeyboard& keyboard);
-    void button(int instance, int button, bool down, SdlKeyboard& keyboard, Clock::time_point now);
-    void axis(int instance, int axis, int value, SdlKeyboard& keyboard, Clock::time_point now);
+    void removed(int instance, KeyboardCore& keyboard);
+    void button(int instance, int button, bool down, KeyboardCore& keyboard, Clock::time_point now);
+    void axis(int instance, int axis, int value, KeyboardCore& keyboard, Clock::time_point now);
     std::optional<std::string> keystrokeFor(int button) const;
 
     bool subsystem_ = false;

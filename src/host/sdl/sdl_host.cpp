@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "host/demo_recorder.h"
 #include "host/screenshot_files.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sound_level.h"
@@ -22,6 +21,8 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
                  SoundLevel* level)
     : presenter_(
           std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
+      input_(std::move(demo), recorder, *this, std::chrono::milliseconds(WaitSliceMilliseconds)),
+      keyboard_(input_.keyboard()),
       gamepads_(options.buttonKeys),
       level_(level),
       volume_(std::clamp(options.volume, 0, SoundLevel::MaxVolume)),
@@ -29,8 +30,6 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       changed_(options.changed),
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond),
-      demo_(std::move(demo)),
-      recorder_(recorder),
       started_(Clock::now()) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
     if (level_ != nullptr) {
@@ -59,7 +58,7 @@ void SdlHost::handle(const SDL_Event& event) {
         case SDL_QUIT: windowClosed();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed();
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.releaseAll();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.keyboard().releaseAll();
             presenter_->windowChanged();
             needsPresent_ = true;
             return;
@@ -70,15 +69,14 @@ void SdlHost::handle(const SDL_Event& event) {
             break;
         default:
             if (pointer_.handle(event, display_)) return;
-            if (gamepads_.handle(event, keyboard_, Clock::now())) {
-                if (demoPlaying()) keyboard_.clear();
+            if (gamepads_.handle(event, input_.keyboard(), Clock::now())) {
+                input_.afterEvent();
                 return;
             }
             break;
     }
     keyboard_.handle(event, Clock::now());
-    // While a demo plays, it alone gives the keys.
-    if (demoPlaying()) keyboard_.clear();
+    input_.afterEvent();
 }
 
 // Alt+Enter full screen, F11 mute, F12 louder and Shift+F12 quieter (or keypad + and -),
@@ -142,7 +140,7 @@ void SdlHost::takeScreenshot() const {
     }
 }
 
-bool SdlHost::pump(int waitMilliseconds) {
+bool SdlHost::pumpEvents(int waitMilliseconds) {
     SDL_Event event;
     bool any = false;
     if (waitMilliseconds > 0) {
@@ -156,10 +154,17 @@ bool SdlHost::pump(int waitMilliseconds) {
         any = true;
     }
     lastPump_ = Clock::now();
-    keyboard_.tick(lastPump_);
-    if (demoPlaying()) keyboard_.clear();
+    input_.tick(lastPump_);
     presentIfDue(lastPump_);
     return any;
+}
+
+// A wait's slice: at least a millisecond, SDL's finest wait, and no longer than until a
+// picture still to be shown falls due.
+void SdlHost::pump(Clock::duration wait) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
+    const int longest = restBeforePresent(Clock::now(), WaitSliceMilliseconds);
+    pumpEvents(static_cast<int>(std::clamp<long long>(milliseconds, 1, longest)));
 }
 
 void SdlHost::presentIfDue(Clock::time_point now) {
@@ -189,68 +194,27 @@ void SdlHost::service() {
     }
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
-    const bool any = pump(0);
+    const bool any = pumpEvents(0);
     // A busy poll with nothing happening rests a moment on the event queue.
     const bool drawingPending = display_ != nullptr && display_->revision() != presentedRevision_;
     const auto now = Clock::now();
-    if (any || changed || !keyboard_.empty() || drawingPending) {
+    if (any || changed || !input_.keyboard().empty() || drawingPending) {
         lastActivity_ = now;
         return;
     }
     // A demo's polls keep their pace: each idle one rests the short wait.
-    const bool resting = !demoPlaying() && now - lastActivity_ >= ActiveSpell;
-    pump(resting ? RestingWaitMilliseconds : IdleWaitMilliseconds);
+    const bool resting = !input_.demoPlaying() && now - lastActivity_ >= ActiveSpell;
+    pumpEvents(resting ? RestingWaitMilliseconds : IdleWaitMilliseconds);
 }
 
-std::optional<std::string> SdlHost::takeKeystroke() {
-    return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
-}
+std::optional<std::string> SdlHost::takeKeystroke() { return input_.takeKeystroke(); }
 
-void SdlHost::clearKeystrokes() {
-    keyboard_.clear();
-    if (demo_) demo_->dropPressedKey();
-}
+void SdlHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
-void SdlHost::waitForKeyPress(double seconds) {
-    if (demoPlaying() && waitOnDemo(*demo_, seconds, recorder_, [this](double time) { idle(time); })) return;
-    waitOnKeyboard(seconds);  // no demo, or it ran out: the keyboard takes over
-}
-
-void SdlHost::waitOnKeyboard(double seconds) {
-    std::optional<Clock::time_point> end;
-    if (seconds >= 0) end = deadlineAfter(seconds);
-    // Keys pressed before the wait may still sit in SDL's queue: they join the keystroke
-    // queue first, so that, like any key already waiting, they do not end the wait.
-    pump(0);
-    const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
-    keyboard_.clearPressSignal();
-    const bool pressed = pumpUntil(end, true);
-    if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
-}
+void SdlHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
 void SdlHost::idle(double seconds) {
-    const double shortest = std::chrono::duration<double>(ShortestMusicWait).count();
-    pumpUntil(deadlineAfter(std::max(seconds, shortest)), false);
-}
-
-SdlHost::Clock::time_point SdlHost::deadlineAfter(double seconds) {
-    return Clock::now() +
-           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
-}
-
-bool SdlHost::pumpUntil(std::optional<Clock::time_point> end, bool untilPress) {
-    for (;;) {
-        if (untilPress && keyboard_.pressSignalled()) return true;
-        const auto now = Clock::now();
-        if (end && now >= *end) return false;
-        int slice = restBeforePresent(now, WaitSliceMilliseconds);
-        if (end) {
-            // The last slice ends on the deadline.
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*end - now).count();
-            slice = static_cast<int>(std::clamp<long long>(left, 1, slice));
-        }
-        pump(slice);
-    }
+    input_.idle(std::max(seconds, std::chrono::duration<double>(ShortestMusicWait).count()));
 }
 
 void SdlHost::endFrame() {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "host/demo_player.h"
+#include "host/live_input.h"
 #include "host/frame_pacer.h"
 #include "host/shown_picture.h"
 #include "host/sdl/sdl_gamepads.h"
@@ -24,7 +25,7 @@ class DemoRecorder;
 class SdlPresenter;
 struct SoundLevel;
 
-class SdlHost : public Host {
+class SdlHost : public Host, private EventPump {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
@@ -66,10 +67,11 @@ public:
     double clockSeconds() const override;
 
 private:
-    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
-    bool pump(int waitMilliseconds);
+    bool pumpEvents(int waitMilliseconds);
+    void pump(Clock::duration wait) override;
+    void takePending() override { pumpEvents(0); }
     void handle(const union SDL_Event& event);
     // The window's own keys, which the game never sees; true when the key was one.
     bool windowKey(const SDL_KeyboardEvent& key);
@@ -80,14 +82,10 @@ private:
     void presentIfDue(Clock::time_point now);
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
-    void waitOnKeyboard(double seconds);
-    static Clock::time_point deadlineAfter(double seconds);
-    // Pumps events in short slices until `end` (none: no end) or, with untilPress, until
-    // the key-press signal; true when the signal ended it.
-    bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
     [[noreturn]] void windowClosed();
 
     std::unique_ptr<SdlPresenter> presenter_;
+    LiveInput input_;
     SdlKeyboard keyboard_;
     SdlGamepads gamepads_;
     SoundLevel* level_;
@@ -96,8 +94,6 @@ private:
     std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;
-    std::optional<DemoPlayer> demo_;
-    DemoRecorder* recorder_;
     const Display* display_ = nullptr;
     Sequencer* sequencer_ = nullptr;
     Clock::time_point started_;

@@ -9,11 +9,6 @@
 
 namespace wendle {
 
-void SdlKeyboard::give(const std::string& keystroke) {
-    ++given_;
-    if (queue_.size() < Capacity) queue_.push_back(keystroke);
-}
-
 namespace {
 
 struct ArrowLetter {
@@ -40,26 +35,18 @@ std::optional<std::string> SdlKeyboard::keystrokeFor(int key) const {
     return namedKeystroke(key);
 }
 
-void SdlKeyboard::pressKey(int keyId, const std::string& keystroke, Clock::time_point now) {
-    pressed_ = true;
-    give(keystroke);
-    typematic_.press(keyId, keystroke, now);
-}
-
 void SdlKeyboard::keyDown(const SDL_Event& event, Clock::time_point now) {
     // The desktop's repeats are ignored: the typematic makes the game's own.
     if (event.key.repeat != 0) return;
-    pressed_ = true;
     const int keyId = event.key.keysym.scancode;
     std::optional<std::string> keystroke = keystrokeFor(event.key.keysym.sym);
     if (keystroke) {
-        give(*keystroke);
         awaitingText_.reset();
     } else {
         // Characters come from text input, which knows the layout, Shift and Caps Lock.
         awaitingText_ = keyId;
     }
-    typematic_.press(keyId, keystroke, now);
+    core_.press(keyId, std::move(keystroke), now);
 }
 
 void SdlKeyboard::textInput(const SDL_Event& event) {
@@ -68,8 +55,7 @@ void SdlKeyboard::textInput(const SDL_Event& event) {
     const char* text = event.text.text;
     const auto first = static_cast<unsigned char>(text[0]);
     if (std::strlen(text) == 1 && first >= ' ' && first < 0x7f) {
-        give(text);
-        typematic_.setKeystroke(*awaitingText_, text);
+        core_.typed(*awaitingText_, text);
     }
     awaitingText_.reset();
 }
@@ -78,24 +64,9 @@ void SdlKeyboard::handle(const SDL_Event& event, Clock::time_point now) {
     switch (event.type) {
         case SDL_KEYDOWN: keyDown(event, now); break;
         case SDL_TEXTINPUT: textInput(event); break;
-        case SDL_KEYUP: typematic_.release(event.key.keysym.scancode); break;
+        case SDL_KEYUP: core_.release(event.key.keysym.scancode); break;
         default: break;
     }
-}
-
-void SdlKeyboard::tick(Clock::time_point now) {
-    const Typematic::Repeats repeats = typematic_.due(now);
-    for (int i = 0; i < repeats.count; ++i) {
-        pressed_ = true;
-        if (repeats.keystroke) give(*repeats.keystroke);
-    }
-}
-
-std::optional<std::string> SdlKeyboard::take() {
-    if (queue_.empty()) return std::nullopt;
-    std::string keystroke = std::move(queue_.front());
-    queue_.pop_front();
-    return keystroke;
 }
 
 }  // namespace wendle

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "host/demo_recorder.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -26,9 +25,9 @@ bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
 }  // namespace
 
 WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
-    : pacer_(options.framesPerSecond),
-      demo_(std::move(demo)),
-      recorder_(recorder),
+    : input_(std::move(demo), recorder, pump_, WaitSlice),
+      keyboard_(input_.keyboard()),
+      pacer_(options.framesPerSecond),
       started_(Clock::now()),
       lastYield_(started_),
       animationLoop_(new AnimationLoop{this}) {
@@ -66,8 +65,7 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
     }
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     const bool gameKey = keyboard_.keyDown(key, Clock::now());
-    // While a demo plays, it alone gives the keys.
-    if (demoPlaying()) keyboard_.clear();
+    input_.afterEvent();
     return gameKey;
 }
 
@@ -77,7 +75,7 @@ int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
 }
 
 int WebHost::onBlur(int, const EmscriptenFocusEvent*, void* host) {
-    static_cast<WebHost*>(host)->keyboard_.releaseAll();
+    static_cast<WebHost*>(host)->input_.keyboard().releaseAll();
     return EM_FALSE;
 }
 
@@ -134,17 +132,12 @@ void WebHost::present() {
     web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize));
 }
 
-void WebHost::tick() {
-    keyboard_.tick(Clock::now());
-    if (demoPlaying()) keyboard_.clear();
-}
-
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     lastYield_ = Clock::now();
-    tick();
+    input_.tick(lastYield_);
 }
 
 void WebHost::yieldIfOverdue() {
@@ -152,58 +145,25 @@ void WebHost::yieldIfOverdue() {
 }
 
 void WebHost::service() {
-    tick();
+    input_.tick(Clock::now());
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
     const bool playing = Clock::now() - lastFrame_ < PlayGap;
-    if (!playing && !changed && keyboard_.empty()) {
+    if (!playing && !changed && input_.keyboard().empty()) {
         sleepFor(MenuRest);
     } else {
         yieldIfOverdue();
     }
 }
 
-std::optional<std::string> WebHost::takeKeystroke() {
-    return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
-}
+std::optional<std::string> WebHost::takeKeystroke() { return input_.takeKeystroke(); }
 
-void WebHost::clearKeystrokes() {
-    keyboard_.clear();
-    if (demo_) demo_->dropPressedKey();
-}
+void WebHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
-void WebHost::waitForKeyPress(double seconds) {
-    if (demoPlaying() && waitOnDemo(*demo_, seconds, recorder_, [this](double time) { idle(time); })) return;
-    waitOnKeyboard(seconds);  // no demo, or it ran out: the keyboard takes over
-}
+void WebHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
-void WebHost::waitOnKeyboard(double seconds) {
-    std::optional<Clock::time_point> end;
-    if (seconds >= 0)
-        end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    const std::uint64_t givenBefore = keyboard_.keystrokesGiven();
-    keyboard_.clearPressSignal();
-    const bool pressed = restUntil(end, true);
-    if (pressed && recorder_ != nullptr && keyboard_.keystrokesGiven() == givenBefore) recorder_->shiftPress();
-}
-
-void WebHost::idle(double seconds) {
-    const auto wait =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
-    restUntil(Clock::now() + wait, false);
-}
-
-bool WebHost::restUntil(std::optional<Clock::time_point> end, bool untilPress) {
-    for (;;) {
-        if (untilPress && keyboard_.pressSignalled()) return true;
-        const auto now = Clock::now();
-        if (end && now >= *end) return false;
-        Clock::duration slice = WaitSlice;
-        if (end) slice = std::min<Clock::duration>(slice, *end - now);
-        sleepFor(slice);
-    }
-}
+void WebHost::idle(double seconds) { input_.idle(seconds); }
 
 void WebHost::endFrame() {
     lastFrame_ = Clock::now();

@@ -13,6 +13,7 @@
 #include "host/shown_picture.h"
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
+#include "host/live_input.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
@@ -74,20 +75,21 @@ private:
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
-    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
-    void tick();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
+    // The waits' pump. A member, not a second base: the page's build suspends only the
+    // program's own functions, and a second base's calls would pass through a thunk.
+    struct Pump : EventPump {
+        explicit Pump(WebHost& host) : host(host) {}
+        void pump(Clock::duration wait) override { host.sleepFor(wait); }
+        WebHost& host;
+    };
     void yieldIfOverdue();
-    void waitOnKeyboard(double seconds);
-    // Sleeps in slices until `end` (none: no end) or, with untilPress, until the key-press
-    // signal; true when the signal ended it.
-    bool restUntil(std::optional<Clock::time_point> end, bool untilPress);
 
+    Pump pump_{*this};
+    LiveInput input_;
     WebKeyboard keyboard_;
     FramePacer pacer_;
-    std::optional<DemoPlayer> demo_;
-    DemoRecorder* recorder_;
     const Display* display_ = nullptr;
     Clock::time_point started_;
     Clock::time_point lastYield_;

@@ -2,6 +2,8 @@
 #include "host/web/web_keyboard.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "host/web/web_key_map.h"
 
@@ -9,35 +11,12 @@ namespace wendle {
 
 int WebKeyboard::keyId(std::string_view code) { return static_cast<int>(std::hash<std::string_view>{}(code)); }
 
-void WebKeyboard::give(const std::string& keystroke) {
-    ++given_;
-    if (queue_.size() < Capacity) queue_.push_back(keystroke);
-}
-
 bool WebKeyboard::keyDown(const WebKeyEvent& event, Clock::time_point now) {
-    const std::optional<std::string> keystroke = webKeystroke(event.key, event.shortcutHeld);
+    std::optional<std::string> keystroke = webKeystroke(event.key, event.shortcutHeld);
+    const bool gameKey = keystroke.has_value();
     // The browser's repeats are ignored: the typematic makes the game's own.
-    if (!event.repeat) {
-        pressed_ = true;
-        if (keystroke) give(*keystroke);
-        typematic_.press(keyId(event.code), keystroke, now);
-    }
-    return keystroke.has_value();
-}
-
-void WebKeyboard::tick(Clock::time_point now) {
-    const Typematic::Repeats repeats = typematic_.due(now);
-    for (int i = 0; i < repeats.count; ++i) {
-        pressed_ = true;
-        if (repeats.keystroke) give(*repeats.keystroke);
-    }
-}
-
-std::optional<std::string> WebKeyboard::take() {
-    if (queue_.empty()) return std::nullopt;
-    std::string keystroke = std::move(queue_.front());
-    queue_.pop_front();
-    return keystroke;
+    if (!event.repeat) core_.press(keyId(event.code), std::move(keystroke), now);
+    return gameKey;
 }
 
 }  // namespace wendle

@@ -1,15 +1,11 @@
-// The page's keyboard: key events into the keystroke queue, the key-press signal and the
-// game's own typematic, as the window's keyboard does.
+// The page's keyboard events: the browser's key-downs and key-ups as presses and releases
+// of the shared keyboard core, as the window's keyboard does.
 #pragma once
 
 #include <chrono>
-#include <cstdint>
-#include <deque>
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "host/typematic.h"
+#include "host/keyboard_core.h"
 
 namespace wendle {
 
@@ -23,34 +19,18 @@ struct WebKeyEvent {
 class WebKeyboard {
 public:
     using Clock = std::chrono::steady_clock;
-    // Like a PC's type-ahead buffer: 15 keystrokes wait at most, more are dropped.
-    static constexpr std::size_t Capacity = 15;
+
+    explicit WebKeyboard(KeyboardCore& core) : core_(core) {}
 
     // True when the key belongs to the game, so the page must not act on it (scroll,
     // move the focus, open a browser panel).
     bool keyDown(const WebKeyEvent& event, Clock::time_point now);
-    void keyUp(std::string_view code) { typematic_.release(keyId(code)); }
-    void tick(Clock::time_point now);  // the typematic's repeats
-
-    std::optional<std::string> take();
-    void clear() { queue_.clear(); }
-    bool empty() const { return queue_.empty(); }
-
-    void clearPressSignal() { pressed_ = false; }
-    bool pressSignalled() const { return pressed_; }
-    // Grows with every keystroke a key gives, so a wait can tell a press that gave none.
-    std::uint64_t keystrokesGiven() const { return given_; }
-
-    void releaseAll() { typematic_.releaseAll(); }
+    void keyUp(std::string_view code) { core_.release(keyId(code)); }
 
 private:
     static int keyId(std::string_view code);
-    void give(const std::string& keystroke);
 
-    std::deque<std::string> queue_;
-    bool pressed_ = false;
-    std::uint64_t given_ = 0;
-    Typematic typematic_;
+    KeyboardCore& core_;
 };
 
 }  // namespace wendle

@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+import game_tables  # noqa: E402
 import make_demo  # noqa: E402
 import play_model  # noqa: E402
 
@@ -45,7 +46,7 @@ def random_polls(seed):
 
 
 def route_polls(source, level):
-    with open(os.path.join(source, "tools", "routes", f"level{level:02d}.route")) as stream:
+    with open(os.path.join(source, "tools", "routes", game_tables.level_file_name(level, ".route"))) as stream:
         return [poll for line, _ in make_demo.parse_route(stream.read()) for poll in line]
 
 
@@ -86,7 +87,7 @@ def play_in_game(wendle, source, level, polls, folder):
     demo, state = os.path.join(folder, "run.demo"), os.path.join(folder, "state.json")
     with open(demo, "w") as stream:
         stream.write(demo_text(polls))
-    result = subprocess.run([wendle, "--headless", "--warp", str(level), "--demo", demo, "--state", state,
+    result = subprocess.run([wendle, "--headless", "--warp", str(game_tables.shown(level)), "--demo", demo, "--state", state,
                              "--data", os.path.join(source, "data")], capture_output=True, text=True, check=False)
     if result.returncode != 0:
         raise RuntimeError(f"wendle ended with status {result.returncode}: {result.stderr.strip()}")
@@ -133,7 +134,7 @@ def main(wendle, tables_program, source):
                 problem = compare(game, outcome, frame, attempt)
                 outcomes[outcome] = outcomes.get(outcome, 0) + 1
                 if problem:
-                    failures.append(f"level {level}, {name}: {problem}")
+                    failures.append(f"level {game_tables.shown(level)}, {name}: {problem}")
     for failure in failures:
         print(failure, file=sys.stderr)
     summary = ", ".join(f"{count} {name or 'without an outcome'}" for name, count in sorted(

@@ -1,0 +1,66 @@
+// The keys of a live host (the window, the page): a demo's while it lasts, then the
+// keyboard's, and the game's waits for a key answered from whichever gives them. The
+// golden runs rest on this: one copy, whatever the host.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "host/demo_player.h"
+#include "host/keyboard_core.h"
+
+namespace wendle {
+
+class DemoRecorder;
+
+// What a host does to let time pass during a wait: handle the events that have come,
+// waiting up to `wait` for the first.
+class EventPump {
+public:
+    using Clock = std::chrono::steady_clock;
+    virtual ~EventPump() = default;
+    virtual void pump(Clock::duration wait) = 0;
+    // Hands over events the host holds that came before the wait began, so that, like
+    // keys already queued, they do not end it.
+    virtual void takePending() {}
+};
+
+class LiveInput {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // recorder is optional; it and pump must outlive the input. Waits pump in slices of
+    // at most waitSlice, so the host stays live.
+    LiveInput(std::optional<DemoPlayer> demo, DemoRecorder* recorder, EventPump& pump, Clock::duration waitSlice);
+
+    KeyboardCore& keyboard() { return keyboard_; }
+    const KeyboardCore& keyboard() const { return keyboard_; }
+    bool demoPlaying() const { return demo_ && !demo_->exhausted(); }
+
+    // After the host handled an event: while a demo plays, it alone gives the keys.
+    void afterEvent();
+    // The typematic's repeats, then as afterEvent.
+    void tick(Clock::time_point now);
+
+    std::optional<std::string> takeKeystroke();
+    void clearKeystrokes();
+    // The platform's waits: until a key press (or the time, seconds >= 0), or the time.
+    void waitForKeyPress(double seconds);
+    void idle(double seconds);
+
+private:
+    void waitOnKeyboard(double seconds);
+    // Pumps in slices until `end` (none: no end) or, with untilPress, until the key-press
+    // signal; true when the signal ended it.
+    bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
+    static Clock::time_point deadlineAfter(double seconds);
+
+    KeyboardCore keyboard_;
+    std::optional<DemoPlayer> demo_;
+    DemoRecorder* recorder_;
+    EventPump& pump_;
+    Clock::duration waitSlice_;
+};
+
+}  // namespace wendle
