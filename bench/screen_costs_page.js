@@ -13,12 +13,12 @@ const { Screens } = require(path.join(lib, 'page_screens'));
   const browser = await launch(driverDir);
   let failed = false;
   try {
-    console.log('page, main thread (cores):');
+    console.log('page, main thread (cores: processor time / DevTools task time):');
     for (const screen of Screens) {
       const page = await openGame(browser, address, screen.query, []);
       await screen.reach(page);
       const cores = await mainThreadCores(page, screen.ms);
-      console.log('  ' + screen.name.padEnd(24) + cores.toFixed(3));
+      console.log('  ' + screen.name.padEnd(24) + cores.cpu.toFixed(3) + ' / ' + cores.tasks.toFixed(3));
       await page.close();
     }
   } catch (error) {

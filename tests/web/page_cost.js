@@ -1,10 +1,12 @@
 // What a screen of the page costs: the site served by web/serve.js, headless Chromium
-// through puppeteer-core, and the main thread's busy share from the DevTools protocol's
-// own count of task time (Performance.getMetrics, TaskDuration), which a loaded machine
-// does not inflate the way wall time would. Shared by the quiet-screens test and the
+// through puppeteer-core, and the main thread's share of a core two ways: the processor
+// time of the renderer's main thread (/proc, the scheduler's nanoseconds), which a loaded
+// machine does not inflate, and the DevTools protocol's task time (Performance metrics,
+// TaskDuration), which counts in wall time. Shared by the quiet-screens test and the
 // screen-cost benchmark.
 'use strict';
 const { spawn } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -50,12 +52,44 @@ async function taskSeconds(page) {
   return { busy: value('TaskDuration'), at: value('Timestamp') };
 }
 
-// The main thread's busy share (cores) over the next `ms` milliseconds.
+// Every renderer process below the browser's, by process id.
+function rendererPids(browserPid) {
+  const parents = {};
+  const renderers = [];
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync('/proc/' + entry + '/stat', 'utf8');
+      parents[entry] = stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];
+      if (fs.readFileSync('/proc/' + entry + '/cmdline', 'utf8').includes('--type=renderer')) renderers.push(entry);
+    } catch (error) { /* the process has gone */ }
+  }
+  const below = (pid) => { for (let p = pid; p && p !== '0'; p = parents[p]) if (p === String(browserPid)) return true; return false; };
+  return renderers.filter(below);
+}
+
+// Nanoseconds a process's main thread (the thread whose id is the process's) has run.
+function mainThreadNs(pid) {
+  try {
+    return Number(fs.readFileSync('/proc/' + pid + '/task/' + pid + '/schedstat', 'utf8').split(' ')[0]);
+  } catch (error) {
+    return 0;
+  }
+}
+
+// The main thread's share of a core over the next `ms` milliseconds: `cpu` from the
+// processor time of the busiest renderer's main thread (the page's: the others idle),
+// `tasks` from the DevTools task time.
 async function mainThreadCores(page, ms) {
+  const pids = rendererPids(page.browser().process().pid);
+  const cpuBefore = pids.map(mainThreadNs);
+  const wallBefore = process.hrtime.bigint();
   const before = await taskSeconds(page);
   await sleep(ms);
   const after = await taskSeconds(page);
-  return (after.busy - before.busy) / (after.at - before.at);
+  const wall = Number(process.hrtime.bigint() - wallBefore);
+  const cpu = Math.max(0, ...pids.map((pid, i) => mainThreadNs(pid) - cpuBefore[i])) / wall;
+  return { cpu, tasks: (after.busy - before.busy) / (after.at - before.at) };
 }
 
 // Keys as a player types them, a little apart.

@@ -17,7 +17,7 @@ const Screens = [
   { name: 'standing still in play', reach: async (page) => { await type(page, ['1', '1', 'n']); await sleep(2000); }, ms: Steady },
   // Facing left, then two steps into the wall at the start of the first level.
   { name: 'death pause', reach: async (page) => { await type(page, ['1', '1', 'n']); await sleep(2000); for (const key of 'ooo') { await page.keyboard.press(key); await sleep(40); } await sleep(PauseStart); }, ms: Pause },
-  { name: 'ending', query: '?demo=demos/level21.demo&warp=21', reach: async (page) => { await modeIs(page, '640x480x16'); await sleep(500); }, ms: Steady },
+  { name: 'ending', query: '?demo=demos/level22.demo&warp=22', reach: async (page) => { await modeIs(page, '640x480x16'); await sleep(500); }, ms: Steady },
 ];
 
 module.exports = { Screens };

@@ -163,7 +163,9 @@ void WebHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
 void WebHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
-void WebHost::idle(double seconds) { input_.idle(seconds); }
+void WebHost::idle(double seconds) {
+    input_.idle(std::max(seconds, std::chrono::duration<double>(ShortestMusicWait).count()));
+}
 
 void WebHost::endFrame() {
     lastFrame_ = Clock::now();

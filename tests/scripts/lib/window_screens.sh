@@ -47,7 +47,7 @@ screen_cost() {  # screen
             start_on_demo "1 1 n" && sleep 3 && press ooo && sleep $pause_start &&
                 processor_share "$wendle_pid" $pause_seconds ;;
         ending)
-            start_on_demo "$(cat "$source_dir/data/demos/level21.demo")" --warp 21 && sleep 10 &&
+            start_on_demo "$(cat "$source_dir/data/demos/level22.demo")" --warp 22 && sleep 10 &&
                 processor_share "$wendle_pid" $steady_seconds ;;
         *) echo "unknown screen $1" >&2; return 1 ;;
     esac
