@@ -52,6 +52,11 @@ screen_cost() {  # screen
         *) echo "unknown screen $1" >&2; return 1 ;;
     esac
     local status=$?
+    # A program that ended on the way measured nothing.
+    if [ "$status" -eq 0 ] && ! kill -0 "$wendle_pid" 2>/dev/null; then
+        echo "the program ended before $1 was weighed: $(tail -3 "$workdir/err.log")" >&2
+        status=1
+    fi
     stop_program
     return $status
 }
