@@ -38,9 +38,10 @@ public:
     // event still ends the rest at once, the typematic makes up the repeats that fell due,
     // and a picture still to be shown shortens it to the next present.
     static constexpr int WaitSliceMilliseconds = RestingWaitMilliseconds;
-    // The music moves on only when the audio thread renders a block (a device buffer of
-    // about 12 ms, or the silent timer's 10): a wait on it any shorter finds it as it was.
-    static constexpr std::chrono::milliseconds ShortestMusicWait{10};
+    // A wait on the music (a tick of about 2 ms) rests a slice too: the music plays on the
+    // audio thread, which moves it on a block at a time (a device buffer of about 12 ms,
+    // or the silent timer's 10), so only the game's look at it comes up to a frame later.
+    static constexpr std::chrono::milliseconds ShortestMusicWait{WaitSliceMilliseconds};
     // Play frames (a poll this soon after the last frame's end) look at the event queue
     // this often, not at every frame: at 200 frames a second the look would cost more
     // than the frame. A key waits no longer than a present does.
