@@ -10,7 +10,7 @@ WEB_PKGS   := emscripten binaryen
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
-TEST_PKGS  := xvfb xdotool x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 \
+TEST_PKGS  := xvfb xdotool x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 file \
               $(WEB_PKGS) chromium
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
@@ -20,40 +20,33 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PREFIX     ?= /usr/local
 PACKAGE_DIR ?= build-package
 
+# $(call apt_install,PACKAGES): installs those of PACKAGES that are missing, in one apt run.
+define apt_install
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
+	fi
+endef
+
 .PHONY: all run test test-plain test-sanitize bench lint fuzz deps test-deps package-deps web-deps web web-run build build-game install package package-check clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(BUILD_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
-	fi
+	$(call apt_install,$(BUILD_PKGS))
 
 test-deps: deps
-	@command -v npm >/dev/null || TEST_EXTRA=npm; \
-	missing=$$(for p in $(TEST_PKGS) $$TEST_EXTRA; do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
-	fi
+	$(call apt_install,$(TEST_PKGS) $(if $(shell command -v npm),,npm))
 
 package-deps: deps
-	@missing=$$(for p in $(PACKAGE_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
-	fi
+	$(call apt_install,$(PACKAGE_PKGS))
 
 # The page: build-web/site/ holds index.html, wendle.js, wendle.wasm and wendle.data
 # (the packaged data folder); build-web-node/ the headless program for Node.
 web-deps: deps
-	@missing=$$(for p in $(WEB_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing: $$missing"; \
-	  $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $$missing; \
-	fi
+	$(call apt_install,$(WEB_PKGS))
 
 web: web-deps
 	bash web/build.sh $(WEB_BUILD) $(JOBS)
@@ -74,10 +67,14 @@ build-game: deps $(BUILD)/CMakeCache.txt
 run: build-game
 	./$(BUILD)/wendle $(ARGS)
 
-# bin/wendle, share/wendle/, the desktop entry, icons, metainfo, manual page and licence
-# under PREFIX. The program finds its data relative to itself, so the prefix may move.
-install: build-game
-	cmake --install $(BUILD) --prefix $(PREFIX)
+# bin/wendle (stripped), share/wendle/, the desktop entry, icons, metainfo, manual page and
+# licence under PREFIX. The program finds its data relative to itself, so the prefix may
+# move; PREFIX is configured into the build so that the installed program falls back on,
+# and its manual page names, PREFIX's data folder rather than anything in the build tree.
+install: deps $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX="$(abspath $(PREFIX))" >/dev/null
+	cmake --build $(BUILD) --target wendle_installed -j $(JOBS)
+	cmake --install $(BUILD) --strip
 
 # A .deb built by debhelper from a clean copy of the committed tree, then checked by lintian.
 package: package-deps
@@ -110,16 +107,15 @@ bench: build
 # Static checks: every C++ file formatted as .clang-format says, clang-tidy with the
 # committed .clang-tidy, and cppcheck, over src/.
 lint: deps $(BUILD)/CMakeCache.txt
-	@for p in $(LINT_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || \
-	  { $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $(LINT_PKGS); break; }; done
+	$(call apt_install,$(LINT_PKGS))
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	cmake --build $(BUILD) -j $(JOBS)
-	find src -name '*.cpp' -not -path 'src/host/web/*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	find src -name '*.cpp' -not -path 'src/host/web/*' -not -path 'src/programs/page/*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 	@# The browser build's own files, with emcc's compile commands (make test builds them
 	@# in $(BUILD)/web) and the target and headers emcc adds itself.
 	@db=$$(for d in $(BUILD)/web $(WEB_BUILD); do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
 	if [ -n "$$db" ]; then \
-	  find src/host/web -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db --quiet --header-filter='src/host/web/.*' \
+	  find src/host/web src/programs/page -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db --quiet --header-filter='src/(host/web|programs/page)/.*' \
 	    --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) \
 	    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat; \
 	else echo "lint: no browser build yet (make web), its files are not checked by clang-tidy"; fi
@@ -128,8 +124,7 @@ lint: deps $(BUILD)/CMakeCache.txt
 
 # libFuzzer over every reader of outside input, FUZZ_SECONDS each; fails on any report.
 fuzz: deps
-	@for p in $(FUZZ_PKGS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || \
-	  { $(SUDO) apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get -o DPkg::Lock::Timeout=600 install -y -qq $(FUZZ_PKGS); break; }; done
+	$(call apt_install,$(FUZZ_PKGS))
 	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
 clean:

@@ -1,11 +1,10 @@
 // Fuzz target: the level editor on a random level file, driven by random keys and mouse
-// presses, with file steps that fail on request. Whatever happens, the level file is
-// always one whole version: the one it started as or a complete file in the editor's form.
-#include <algorithm>
+// presses, over a file system in memory whose steps fail on request, with no proof
+// replays. Whatever happens, the level file is always one whole version: the one it
+// started as or a complete file in the editor's form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,12 +12,11 @@
 
 #include "editor/editor.h"
 #include "editor/file_check.h"
-#include "editor/file_system.h"
 #include "editor/level_text.h"
 #include "editor/status.h"
+#include "editor_input.h"
 #include "game/game.h"
-#include "levels/level_catalogue.h"
-#include "null_host.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -27,11 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace wendle;
 
-// A data folder that is never on the disk, so that only the file system below holds it.
-const fs::path DataRoot = "/nonexistent/wendle-fuzz-data";
-
 // The disk as a map; a step fails when the input asked for it.
-class MemoryFileSystem : public EditorFileSystem {
+class MemoryFileSystem : public FileSystem {
 public:
     std::optional<std::string> read(const fs::path& path) override {
         if (failing()) return std::nullopt;
@@ -64,6 +59,9 @@ public:
         if (to == levelPath) checkWhole(files_[to]);
         return true;
     }
+    bool renameNoReplace(const fs::path& from, const fs::path& to) override {
+        return files_.count(to) == 0 && rename(from, to);
+    }
     bool syncFolder(const fs::path&) override { return !failing(); }
     void remove(const fs::path& path) override { files_.erase(path); }
 
@@ -90,70 +88,28 @@ private:
     bool failNext_ = false;
 };
 
-constexpr std::string_view Keys[] = {"\0H", "\0P", "\0K", "\0M", "0", "1",    "2",   "3", "4", "5", "6", "u", "r", "t",
-                                     "s",   "c",   "h",   "y",   "n", "\x1b", "\0;", "x", "p", "q", "a", "o", " ", ""};
-constexpr std::uint8_t PointerByte = 0xFE;
-constexpr std::uint8_t FaultByte = 0xFF;
-
-// Keys and mouse presses from the input's bytes; the end of the input ends the program.
-class FuzzHost : public fuzz::NullHost {
-public:
-    FuzzHost(const std::uint8_t* data, std::size_t size, MemoryFileSystem& files)
-        : data_(data), size_(size), files_(files) {}
-
-    std::optional<std::string> takeKeystroke() override {
-        while (at_ < size_) {
-            const std::uint8_t byte = data_[at_++];
-            if (byte == FaultByte) {
-                files_.failNext();
-            } else if (byte == PointerByte && at_ + 2 < size_) {
-                presses_.push_back({data_[at_] * 320 / 256, data_[at_ + 1] * 200 / 256,
-                                    data_[at_ + 2] % 2 == 0 ? PointerButton::Left : PointerButton::Right});
-                at_ += 3;
-            } else {
-                return std::string(Keys[byte % std::size(Keys)]);
-            }
-        }
-        throw ProgramEnd{0, EndReason::Demo, {}};
-    }
-    std::optional<PointerPress> takePointerPress() override {
-        if (presses_.empty()) return std::nullopt;
-        PointerPress press = presses_.front();
-        presses_.pop_front();
-        return press;
-    }
-    void waitForKeyPress(double) override {}
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-    MemoryFileSystem& files_;
-    std::deque<PointerPress> presses_;
-};
-
 }  // namespace
 
-// "c:\old\" before the file's own name in the catalogue.
-constexpr std::size_t FolderPrefix = 7;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::keepScratchFoldersInMemory();
+    return 0;
+}
 
 // The first byte picks the level, the next two the length of the level file that follows;
 // the rest are the keys.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 3) return 0;
-    const int level = data[0] % 22;
-    const std::size_t length = std::min<std::size_t>(size - 3, data[1] | (data[2] << 8));
-    const std::string levelFile(reinterpret_cast<const char*>(data + 3), length);
+    const std::optional<fuzz::EditorInput> input = fuzz::splitEditorInput(data, size, 0);
+    if (!input) return 0;
     MemoryFileSystem files;
-    FuzzHost host(data + 3 + length, size - 3 - length, files);
-    Platform platform(host, DataFolder(DataRoot));
+    fuzz::EditorFuzzHost host(input->events, input->eventBytes, [&files] { files.failNext(); });
+    Platform platform(host, DataFolder(fuzz::DataRoot));
     GameSession session;
     EditorStatus status;
-    files.levelPath = DataRoot / "old" / std::string(levelFileName(static_cast<float>(level)).substr(FolderPrefix));
-    files.original = levelFile;
-    files.put(files.levelPath, levelFile);
+    files.levelPath = fuzz::levelPathOf(input->level);
+    files.original = input->levelFile;
+    files.put(files.levelPath, input->levelFile);
     try {
-        runEditor(platform, session, status, EditorSetup{level, &files, nullptr});
+        runEditor(platform, session, status, EditorSetup{input->level, &files, nullptr});
     } catch (const ProgramEnd&) {
     } catch (const FatalError&) {}
     if (!files.exists(files.levelPath)) std::abort();  // the level file never goes missing

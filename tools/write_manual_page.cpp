@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const wendle::ManualFacts facts{WENDLE_VERSION, WENDLE_RELEASE_DATE, WENDLE_DATA_BESIDE_PROGRAM,
-                                    WENDLE_DEFAULT_DATA_DIR};
+                                    WENDLE_INSTALLED_DATA};
     std::ofstream out(argv[1], std::ios::binary);
     out << wendle::manualPage(wendle::describeOptions(), facts);
     if (!out.flush()) {

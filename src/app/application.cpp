@@ -176,7 +176,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
 int runApplication(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts,
                    RunObserver* observer) {
     const Clock::time_point started = Clock::now();
-    auto parsed = parseCommandLine(args);
+    auto parsed = parseCommandLine(args, parts.builtInData);
     if (auto* exit = std::get_if<CommandLineExit>(&parsed)) {
         std::cout << exit->output;
         if (!exit->error.empty()) std::cerr << exit->error << '\n';

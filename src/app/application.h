@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ struct ApplicationParts {
     std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
     // Runs the level editor of --edit until the program ends; never returns.
     void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&) = nullptr;
+    // The data folder when --data is not given and none is installed beside the program:
+    // a fact of the executable, which its main names. Empty for none.
+    std::filesystem::path builtInData;
 };
 
 // Every part: the settings file and the level editor.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/help_text.h"
 #include "app/installed_data.h"
 #include "levels/level_numbers.h"
 
@@ -17,7 +18,6 @@ constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 constexpr int BadCommandLine = 2;
 const std::string ProgramSummary = std::string("wendle: ") + ProgramPurpose;
-constexpr std::size_t HelpColumnWidth = 36;  // the longest option with its value and default
 
 // CLI11's PositiveNumber lets "nan" through (no comparison with NaN fails), and a NaN
 // limit would never end a headless run.
@@ -45,45 +45,59 @@ CLI::Validator levelNumber() {
 // option with a value shows the value it has before parsing as its default (a level as
 // people type it).
 void addOptions(CLI::App& app, CommandLine& line) {
-    app.add_option("--data", line.dataFolder,
-                   "Data folder holding wendle.PED and old/ (default: the installed data, else the folder built in)")
+    app.add_option("--data", line.dataFolder, "the data folder, holding wendle.PED and old/")
         ->type_name("DIR")
         ->capture_default_str();
-    app.add_option("--fps", line.framesPerSecond, "Play frames per second (0 = unpaced)")
+    app.add_option("--fps", line.framesPerSecond, "play frames per second, 0 = unpaced")
         ->type_name("N")
         ->check(CLI::Range(0, MaxFramesPerSecond))
         ->capture_default_str();
-    app.add_option("--warp", line.warpLevel, "Menu option 1 starts the run at level N, as the screen numbers them")
+    app.add_option("--warp", line.warpLevel, "menu option 1 starts the run at level N, as the screen numbers them")
         ->type_name("N")
         ->transform(levelNumber())
         ->default_str(std::to_string(shownLevel(line.warpLevel)));
-    app.add_option("--edit", line.editLevel, "Open the level editor on level N's file instead of the title")
+    app.add_option("--edit", line.editLevel, "open the level editor on level N's file instead of the title")
         ->type_name("N")
         ->transform(levelNumber());
-    app.add_option("--demo", line.demo, "Take the keys from this demo file")->type_name("FILE");
-    app.add_option("--record", line.record, "Write the keys the game reads as a demo file")->type_name("FILE");
-    app.add_flag("--headless", line.headless, "No window, no sound device, virtual clock; ends with the demo");
-    app.add_option("--time-limit", line.timeLimitSeconds, "Headless: end when the virtual clock passes S seconds")
+    app.add_option("--demo", line.demo, "take the keys from this demo file")->type_name("FILE");
+    app.add_option("--record", line.record, "write the keys the game reads as a demo file")->type_name("FILE");
+    app.add_flag("--headless", line.headless, "no window, no sound device, virtual clock; ends with the demo");
+    app.add_option("--time-limit", line.timeLimitSeconds, "headless: end when the virtual clock passes S seconds")
         ->type_name("S")
         ->check(CLI::Validator(positiveSeconds, "POSITIVE"))
         ->capture_default_str();
-    app.add_option("--screen", line.screen, "At the end, write the screen as an indexed PNG")->type_name("FILE");
-    app.add_option("--state", line.state, "At the end, write the state as JSON")->type_name("FILE");
-    app.add_option("--audio", line.audio, "Write everything the music player sounded as a WAV file")->type_name("FILE");
-    app.add_option("--scale", line.scale, "Window: initial size N times 320 x 240, or 320 x 200 with --square-pixels")
+    app.add_option("--screen", line.screen, "at the end, write the screen as an indexed PNG")->type_name("FILE");
+    app.add_option("--state", line.state, "at the end, write the state as JSON")->type_name("FILE");
+    app.add_option("--audio", line.audio, "write everything the music player sounded as a WAV file")->type_name("FILE");
+    app.add_option("--scale", line.scale, "window: initial size N times 320 x 240, or 320 x 200 with --square-pixels")
         ->type_name("N")
         ->check(CLI::Range(1, MaxScale))
         ->capture_default_str();
-    app.add_flag("--fullscreen", line.fullscreen, "Window: start in full screen (Alt+Enter toggles)");
+    app.add_flag("--fullscreen", line.fullscreen, "window: start in full screen (Alt+Enter toggles)");
     app.add_flag("--square-pixels", line.squarePixels,
-                 "Window: show pixels square (320 x 200 times the scale) instead of at 4:3");
-    app.add_flag("--mute", line.mute, "Window: no sound device");
+                 "window: show pixels square (320 x 200 times the scale) instead of at 4:3");
+    app.add_flag("--mute", line.mute, "window: no sound device");
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {
-    app.set_version_flag("--version", std::string("wendle ") + WENDLE_VERSION, "Show the version and exit");
+    app.set_help_flag("-h,--help", "show this help and exit");
+    app.set_version_flag("--version", std::string("wendle ") + WENDLE_VERSION, "show the version and exit");
     addOptions(app, line);
-    app.get_formatter()->column_width(HelpColumnWidth);
+}
+
+// The rows of the table as they stand in the app, defaults included. The value's name
+// is the one the table gives; CLI11 appends its checks' descriptions (":INT in [0 - 21]")
+// after a colon, which the option's words say better.
+std::vector<OptionHelp> optionRows(const CLI::App& app) {
+    std::vector<OptionHelp> options;
+    for (const CLI::Option* option : app.get_options()) {
+        const bool takesValue = option->get_type_size() != 0;
+        std::string valueName = takesValue ? option->get_type_name() : std::string();
+        if (const auto notes = valueName.find(':'); notes != std::string::npos) valueName.resize(notes);
+        options.push_back(
+            {option->get_name(false, true), valueName, option->get_description(), option->get_default_str()});
+    }
+    return options;
 }
 
 // CLI11's messages can run over lines; the error is one line.
@@ -99,18 +113,13 @@ std::vector<OptionHelp> describeOptions() {
     CommandLine line;  // no data folder: where the data is depends on where the program is
     CLI::App app{ProgramSummary, "wendle"};
     describeProgram(app, line);
-    std::vector<OptionHelp> options;
-    for (const CLI::Option* option : app.get_options()) {
-        const bool takesValue = option->get_type_size() != 0;
-        options.push_back({option->get_name(false, true), takesValue ? option->get_type_name() : std::string(),
-                           option->get_description(), option->get_default_str()});
-    }
-    return options;
+    return optionRows(app);
 }
 
-std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args) {
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args,
+                                                            const std::filesystem::path& builtInData) {
     CommandLine line;
-    line.dataFolder = defaultDataFolder();
+    line.dataFolder = defaultDataFolder(builtInData);
     CLI::App app{ProgramSummary, "wendle"};
     describeProgram(app, line);
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -118,9 +127,7 @@ std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<st
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        return CommandLineExit{0, app.help(), {}};
-    } catch (const CLI::CallForAllHelp&) {
-        return CommandLineExit{0, app.help("", CLI::AppFormatMode::All), {}};
+        return CommandLineExit{0, helpText(ProgramSummary, optionRows(app)), {}};
     } catch (const CLI::CallForVersion&) {
         return CommandLineExit{0, std::string("wendle ") + WENDLE_VERSION + "\n", {}};
     } catch (const CLI::ParseError& error) {

@@ -44,7 +44,7 @@ inline constexpr const char* ProgramPurpose = "a keyboard maze game";
 // One option as --help lists it.
 struct OptionHelp {
     std::string names;      // "--scale", or every name: "-h,--help"
-    std::string valueName;  // "N:INT in [1 - 16]"; empty for a flag
+    std::string valueName;  // "N", "FILE"; empty for a flag
     std::string description;
     std::string defaultValue;  // empty when there is none to show
 };
@@ -52,7 +52,9 @@ struct OptionHelp {
 // Every option, in --help's order, read from the table --help is made of.
 std::vector<OptionHelp> describeOptions();
 
-// args holds the program name first, as argv does.
-std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args);
+// args holds the program name first, as argv does. builtInData is the data folder the
+// program falls back on (see app/installed_data.h).
+std::variant<CommandLine, CommandLineExit> parseCommandLine(const std::vector<std::string>& args,
+                                                            const std::filesystem::path& builtInData = {});
 
 }  // namespace wendle

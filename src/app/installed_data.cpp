@@ -22,12 +22,12 @@ std::filesystem::path defaultDataFolder(const DataLookup& lookup) {
     return lookup.builtIn;
 }
 
-std::filesystem::path defaultDataFolder() {
+std::filesystem::path defaultDataFolder(const std::filesystem::path& builtIn) {
     std::error_code error;
     // Without /proc (or when the link cannot be read) only the folder built in is left.
     std::filesystem::path program = std::filesystem::read_symlink(RunningProgram, error);
     if (error) program.clear();
-    return defaultDataFolder({program, WENDLE_DATA_BESIDE_PROGRAM, WENDLE_DEFAULT_DATA_DIR});
+    return defaultDataFolder({program, WENDLE_DATA_BESIDE_PROGRAM, builtIn});
 }
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // Where the game's data is when --data is not given. An installed program carries its
 // data in a fixed place relative to itself, so a prefix that is moved or unpacked
-// anywhere still works; a program run from its build tree uses the folder built in.
+// anywhere still works; otherwise the folder its main names counts (the source tree's
+// data/ for the build tree's program, the installed folder for the installed one).
 #pragma once
 
 #include <filesystem>
@@ -17,7 +18,8 @@ struct DataLookup {
 // folder built in.
 std::filesystem::path defaultDataFolder(const DataLookup& lookup);
 
-// The same for this process: the program is what /proc/self/exe names.
-std::filesystem::path defaultDataFolder();
+// The same for this process, whose program is what /proc/self/exe names, with the
+// folder its main builds in (empty when it has none).
+std::filesystem::path defaultDataFolder(const std::filesystem::path& builtIn);
 
 }  // namespace wendle

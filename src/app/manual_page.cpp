@@ -3,6 +3,9 @@
 
 #include <sstream>
 
+#include "app/settings.h"
+#include "app/window_keys_help.h"
+
 namespace wendle {
 
 namespace {
@@ -27,7 +30,6 @@ constexpr KeyHelp Keys[] = {
     {.key = "a", .effect = "face down, or move down"},
     {.key = "space", .effect = "from level 18 on, jump 25 pixels the way you face"},
     {.key = "Escape", .effect = "end the program"},
-    {.key = "Alt+Enter", .effect = "in the window, toggle full screen"},
 };
 
 struct StatusHelp {
@@ -52,16 +54,75 @@ void writeOption(std::ostringstream& page, const OptionHelp& option) {
     page << '\n';
 }
 
+struct EnvironmentHelp {
+    const char* name;
+    const char* meaning;
+};
+
+constexpr EnvironmentHelp Environment[] = {
+    {.name = "XDG_CONFIG_HOME",
+     .meaning = "where the settings file is: $XDG_CONFIG_HOME/wendle/settings.ini; ~/.config when unset"},
+    {.name = "XDG_PICTURES_DIR",
+     .meaning = "the folder for screenshots; when unset, the XDG_PICTURES_DIR line of "
+                "$XDG_CONFIG_HOME/user-dirs.dirs, else ~/Pictures (made when missing)"},
+    {.name = "XDG_STATE_HOME",
+     .meaning = "where the level editor keeps the recovery files of unsaved edits: $XDG_STATE_HOME/wendle/; "
+                "~/.local/state when unset"},
+    {.name = "HOME", .meaning = "the base of the folders above when their variables are unset"},
+    {.name = "SDL_VIDEODRIVER",
+     .meaning = "the window system SDL uses (x11, wayland, ...); by default the first that answers"},
+    {.name = "SDL_AUDIODRIVER",
+     .meaning = "the sound output SDL uses (pulseaudio, pipewire, alsa, ...); by default the first that answers"},
+};
+
+// The settings file the program writes for the defaults, its "key = value" lines only:
+// the settings' own table is the one source of their names and defaults.
+std::string settingsWithoutComments() {
+    std::istringstream file(formatSettings(Settings{}));
+    std::string lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with('#')) lines += line + '\n';
+    }
+    return lines;
+}
+
+void writeKeys(std::ostringstream& page) {
+    page << ".SH KEYS\n";
+    for (const KeyHelp& key : Keys) page << ".TP\n.B " << roffText(key.key) << '\n' << roffText(key.effect) << '\n';
+    page << ".PP\nOnly lower-case letters count.\n"
+         << ".SS In the window\n"
+         << "These keys belong to the window; the game never sees them. Closing the window ends the program.\n";
+    for (const WindowKeyHelp& key : WindowKeys)
+        page << ".TP\n.B " << roffText(key.key) << '\n' << roffText(key.effect) << '\n';
+}
+
 void writeFiles(std::ostringstream& page, const ManualFacts& facts) {
     page << ".SH FILES\n"
-         << "The data folder holds the title picture \\fIwendle.PED\\fR and the levels in \\fIold/\\fR.\n"
+         << ".TP\nThe data folder\n"
+         << "holds the title picture \\fIwendle.PED\\fR and the levels in \\fIold/\\fR.\n"
          << "Without \\fB\\-\\-data\\fR it is \\fI" << roffText(facts.dataBesideProgram)
          << "\\fR from the program's folder, when that holds \\fIwendle.PED\\fR,\n"
          << "so that a moved installation keeps working; else \\fI" << roffText(facts.builtInData) << "\\fR.\n"
-         << ".PP\n"
          << "\\fIdemos/levelNN.demo\\fR in the data folder completes level NN when run with\n"
          << "\\fB\\-\\-warp\\fR NN; \\fIdemos/whole_game.demo\\fR plays the whole game.\n"
-         << "Levels are numbered 1 to 22 as the screen shows them; the state file counts them 0 to 21.\n";
+         << "Levels are numbered 1 to 22 as the screen shows them; the state file counts them 0 to 21.\n"
+         << ".TP\n\\fI$XDG_CONFIG_HOME/wendle/settings.ini\\fR\n"
+         << "the settings of a window run (\\fB\\-\\-headless\\fR never reads it); the command line wins over\n"
+         << "it. Changing full screen, volume or mute in the window rewrites it whole. Every key with its\n"
+         << "default, as the program writes the file (its comments left out):\n"
+         << ".RS\n.PP\n.nf\n"
+         << roffText(settingsWithoutComments()) << ".fi\n.RE\n"
+         << ".TP\n\\fIwendle\\-NNNN.png\\fR, \\fIwendle\\-NNNN\\-4x3.png\\fR\n"
+         << "the screenshots of PrintScreen in the pictures folder (see \\fBXDG_PICTURES_DIR\\fR): the game's\n"
+         << "own pixels, and the same at 4:3; never replacing a file.\n"
+         << ".TP\n\\fI$XDG_STATE_HOME/wendle/\\fR\n"
+         << "the level editor's recovery files of unsaved edits.\n";
+}
+
+void writeEnvironment(std::ostringstream& page) {
+    page << ".SH ENVIRONMENT\n";
+    for (const EnvironmentHelp& variable : Environment)
+        page << ".TP\n.B " << roffText(variable.name) << '\n' << roffText(variable.meaning) << '\n';
 }
 
 }  // namespace
@@ -90,10 +151,9 @@ std::string manualPage(const std::vector<OptionHelp>& options, const ManualFacts
          << ".SH DESCRIPTION\n"
          << Description << ".SH OPTIONS\n";
     for (const OptionHelp& option : options) writeOption(page, option);
-    page << ".SH KEYS\n";
-    for (const KeyHelp& key : Keys) page << ".TP\n.B " << roffText(key.key) << '\n' << roffText(key.effect) << '\n';
-    page << ".PP\nOnly lower-case letters count.\n";
+    writeKeys(page);
     writeFiles(page, facts);
+    writeEnvironment(page);
     page << ".SH EXIT STATUS\n";
     for (const StatusHelp& status : Statuses)
         page << ".TP\n.B " << status.status << '\n' << roffText(status.meaning) << '\n';

@@ -10,6 +10,8 @@
 
 namespace wendle {
 
+class FileSystem;
+
 // Nothing when neither XDG_CONFIG_HOME nor HOME names an absolute folder.
 std::optional<std::filesystem::path> settingsPath();
 
@@ -22,8 +24,9 @@ struct LoadedSettings {
 // for what could not be read, and a warning.
 LoadedSettings loadSettings(const std::filesystem::path& path);
 
-// Writes a temporary file beside it and renames it over the file, so that the file is
-// always either the old settings or the new ones. Throws std::runtime_error on failure.
-void saveSettings(const std::filesystem::path& path, const Settings& settings);
+// Writes the file atomically through `files` (a temporary file beside it, flushed, renamed
+// over it), so that even after a crash the file is either the old settings or the new
+// ones. Throws std::runtime_error on failure.
+void saveSettings(FileSystem& files, const std::filesystem::path& path, const Settings& settings);
 
 }  // namespace wendle

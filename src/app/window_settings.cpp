@@ -9,7 +9,8 @@
 
 namespace wendle {
 
-WindowSettings::WindowSettings(std::optional<std::filesystem::path> path) : path_(std::move(path)) {
+WindowSettings::WindowSettings(std::optional<std::filesystem::path> path, std::unique_ptr<FileSystem> files)
+    : path_(std::move(path)), files_(std::move(files)) {
     if (!path_) return;
     LoadedSettings loaded = loadSettings(*path_);
     settings_ = std::move(loaded.settings);
@@ -37,9 +38,9 @@ void WindowSettings::change(const WindowChange& change) {
     if (change.fullscreen) settings_.fullscreen = *change.fullscreen;
     if (change.volume) settings_.volume = *change.volume;
     if (change.muted) settings_.mute = *change.muted;
-    if (!path_) return;
+    if (!path_ || !files_) return;
     try {
-        saveSettings(*path_, settings_);
+        saveSettings(*files_, *path_, settings_);
         saveFailed_ = false;
     } catch (const std::runtime_error& error) {
         // Said once, not on every key press of a player who cannot do anything about it.

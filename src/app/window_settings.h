@@ -3,20 +3,22 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/settings.h"
 #include "host/window_hosting.h"
+#include "platform/file_system.h"
 
 namespace wendle {
 
 class WindowSettings : public WindowOptionSource {
 public:
     // Reads the file at `path` (none: no file, the defaults), saying on standard error
-    // what could not be read.
-    explicit WindowSettings(std::optional<std::filesystem::path> path);
+    // what could not be read; a change is written back through `files`.
+    WindowSettings(std::optional<std::filesystem::path> path, std::unique_ptr<FileSystem> files);
 
     // The window's options: the file's settings under the command line's. They tell this
     // object of the player's changes, so it must outlive the host they open.
@@ -28,6 +30,7 @@ private:
     void change(const WindowChange& change);
 
     std::optional<std::filesystem::path> path_;
+    std::unique_ptr<FileSystem> files_;
     Settings settings_;
     bool saveFailed_ = false;
 };

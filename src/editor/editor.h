@@ -3,7 +3,7 @@
 
 namespace wendle {
 
-class EditorFileSystem;
+class FileSystem;
 class Platform;
 class ProofReplayer;
 struct EditorStatus;
@@ -11,7 +11,7 @@ struct GameSession;
 
 struct EditorSetup {
     int level = 0;
-    EditorFileSystem* files = nullptr;        // where levels and proofs are read and saved
+    FileSystem* files = nullptr;              // where levels and proofs are read and saved
     const ProofReplayer* replayer = nullptr;  // none: no level is ever proven
 };
 

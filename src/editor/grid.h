@@ -5,11 +5,9 @@
 #include <array>
 #include <vector>
 
-namespace wendle {
+#include "levels/playfield_grid.h"
 
-inline constexpr int GridColumns = 12;
-inline constexpr int GridRows = 10;
-inline constexpr int GridCellCount = GridColumns * GridRows;
+namespace wendle {
 
 // The code the editor writes for a cell that holds no tile: any item that is no tile
 // code leaves its cell unpainted, and "0" is the one a level maker reads as empty.

@@ -1,14 +1,14 @@
-// The steps of a safe save. The target's name is only ever replaced by a rename of a
-// whole, flushed file, which the file system does in one step.
+// A save is one atomic write of the file, after one of the file as it was when asked to
+// keep it, so the level's name only ever moves to a whole, flushed file.
 #include "editor/save.h"
 
-#include "editor/file_system.h"
+#include "platform/atomic_file.h"
+#include "platform/file_system.h"
 
 namespace wendle {
 
 namespace {
 
-constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr std::string_view BackupSuffix = ".bak";
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
@@ -17,37 +17,17 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_
     return named;
 }
 
-// Writes `bytes` under a temporary name and renames it to `path`.
-std::optional<std::string> replaceWhole(EditorFileSystem& files, const std::filesystem::path& path,
-                                        std::string_view bytes) {
-    const std::filesystem::path temporary = withSuffix(path, TemporarySuffix);
-    const auto fail = [&](const std::string& step) -> std::optional<std::string> {
-        files.close();
-        files.remove(temporary);
-        return "cannot " + step + " " + temporary.filename().string();
-    };
-    if (!files.open(temporary)) return fail("create");
-    if (!files.write(bytes)) return fail("write");
-    if (!files.flush()) return fail("flush");
-    if (!files.close()) return fail("close");
-    if (!files.rename(temporary, path)) return fail("rename");
-    // The file is whole either way; a folder that cannot be synced only risks the
-    // rename itself in a power cut.
-    files.syncFolder(path.parent_path());
-    return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<std::string> saveAtomically(EditorFileSystem& files, const std::filesystem::path& path,
-                                          std::string_view bytes, bool keepBackup) {
+std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
+                                          bool keepBackup) {
     if (!files.createFolders(path.parent_path())) return "cannot create the folder " + path.parent_path().string();
     if (keepBackup && files.exists(path)) {
         const std::optional<std::string> previous = files.read(path);
         if (!previous) return "cannot read " + path.filename().string() + " to keep it";
-        if (auto failed = replaceWhole(files, withSuffix(path, BackupSuffix), *previous)) return failed;
+        if (auto failed = writeFileAtomically(files, withSuffix(path, BackupSuffix), *previous)) return failed;
     }
-    return replaceWhole(files, path, bytes);
+    return writeFileAtomically(files, path, bytes);
 }
 
 }  // namespace wendle

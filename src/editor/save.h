@@ -9,12 +9,12 @@
 
 namespace wendle {
 
-class EditorFileSystem;
+class FileSystem;
 
 // Writes `bytes` to `path`. With keepBackup, the file as it was before is kept beside
 // it as <name>.bak (written the same safe way first). Returns nothing on success, else
 // what failed; the temporary files of a failed save are removed.
-std::optional<std::string> saveAtomically(EditorFileSystem& files, const std::filesystem::path& path,
-                                          std::string_view bytes, bool keepBackup);
+std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
+                                          bool keepBackup);
 
 }  // namespace wendle

@@ -6,6 +6,7 @@
 
 #include "levels/level_file_reader.h"
 #include "levels/level_setup.h"
+#include "levels/playfield_grid.h"
 #include "levels/run_state.h"
 #include "levels/tile_marks.h"
 #include "levels/tile_renderer.h"
@@ -20,9 +21,6 @@ namespace wendle {
 
 namespace {
 
-constexpr float GridLeft = 100;
-constexpr float GridTop = 50;
-constexpr int CellSize = 10;
 constexpr int TileExtent = 10;
 
 // The level as its first attempt shows it.
@@ -166,8 +164,8 @@ void paintStatusRows(Display& display, const std::array<std::string, StatusRowCo
 }
 
 void paintCursor(Display& display, CellPlace cursor) {
-    const float x = GridLeft + static_cast<float>(cursor.column * CellSize);
-    const float y = GridTop + static_cast<float>(cursor.row * CellSize);
+    const auto x = static_cast<float>(GridLeft + cursor.column * CellSize);
+    const auto y = static_cast<float>(GridTop + cursor.row * CellSize);
     display.drawBox(x, y, x + TileExtent, y + TileExtent, White);
     display.drawBox(x + 1, y + 1, x + TileExtent - 1, y + TileExtent - 1, Black);
 }
@@ -213,12 +211,7 @@ void EditorBackdrop::restoreChanging(Display& display) const {
 }
 
 void EditorBackdrop::restore(Display& display, int left, int top, int right, int bottom) const {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
-            display.plot(static_cast<float>(x), static_cast<float>(y),
-                         pixels_[static_cast<std::size_t>(y * width_ + x)]);
-        }
-    }
+    display.plotRectangle(pixels_, width_, left, top, right, bottom);
 }
 
 void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view, bool wholeScreen) {
@@ -262,8 +255,8 @@ std::optional<char> paletteCodeAt(int x, int y) {
 }
 
 std::optional<CellPlace> gridCellAt(int x, int y) {
-    const int dx = x - static_cast<int>(GridLeft);
-    const int dy = y - static_cast<int>(GridTop);
+    const int dx = x - GridLeft;
+    const int dy = y - GridTop;
     if (dx < 0 || dy < 0) return std::nullopt;
     const CellPlace place{dx / CellSize, dy / CellSize};
     if (place.column >= GridColumns || place.row >= GridRows) return std::nullopt;

@@ -5,19 +5,16 @@
 
 #include "editor/scratch_folder.h"
 #include "game/game.h"
+#include "game/ending_screen.h"
+#include "game/level_attempt.h"
 #include "levels/level_catalogue.h"
-#include "levels/level_setup.h"
 #include "platform/platform.h"
-#include "play/play_loop.h"
 
 namespace wendle {
 
 namespace {
 
 constexpr float TestCharacter = 1;
-constexpr float NormalDifficulty = 1;
-constexpr float FirstAttempt = 1;
-constexpr int LevelPauseSeconds = 1;
 constexpr std::string_view EscapeKey = "\x1b";
 
 struct TestPlayEscaped {};
@@ -65,18 +62,13 @@ TestPlayResult testPlay(Platform& platform, GameSession& session, int level, std
         run.difficulty = NormalDifficulty;
         run.attempts = FirstAttempt;
         run.level = static_cast<float>(level);
-        platform.sleepSeconds(LevelPauseSeconds);
-        resetForLevel(run);
-        platform.screen().clearScreen();
-        setUpLevel(platform, run);
         try {
-            result.outcome = playLevel(platform, run, log);
+            result.outcome = attemptLevel(platform, run, log);
         } catch (const TestPlayEscaped&) {
             result.outcome.reset();
         }
     }
-    result.frame = log.frame;
-    if (result.outcome) log.events.push_back({level, static_cast<int>(FirstAttempt), *result.outcome, log.frame});
+    result.frame = result.outcome ? log.events.back().frame : log.frame;
     log.frame = 0;
     result.polls = std::move(tap.polls);
     return result;

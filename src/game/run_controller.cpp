@@ -7,11 +7,10 @@
 
 #include "game/ending_screen.h"
 #include "game/game.h"
+#include "game/level_attempt.h"
 #include "game/text_lines.h"
 #include "game/tunes.h"
-#include "levels/level_setup.h"
 #include "platform/platform.h"
-#include "play/play_loop.h"
 
 namespace wendle {
 
@@ -24,11 +23,10 @@ struct KeyChoice {
 
 constexpr std::array<KeyChoice, 3> CharacterKeys{{{"1", 1}, {"2", 2}, {"3", 3}}};
 constexpr float UltraHard = 2;
-constexpr std::array<KeyChoice, 4> DifficultyKeys{{{"y", UltraHard}, {"Y", UltraHard}, {"n", 1}, {"N", 1}}};
+constexpr std::array<KeyChoice, 4> DifficultyKeys{
+    {{"y", UltraHard}, {"Y", UltraHard}, {"n", NormalDifficulty}, {"N", NormalDifficulty}}};
 
-constexpr float FirstAttempt = 1;
 constexpr float UltraHardLostAt = 2;  // the attempt an ultra-hard run never gets
-constexpr int LevelPauseSeconds = 1;
 
 struct OutcomeEffect {
     LevelOutcome outcome;
@@ -71,11 +69,6 @@ float chooseDifficulty(Platform& platform) {
     }
 }
 
-void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {
-    log.events.push_back({static_cast<int>(run.level), static_cast<int>(run.attempts), outcome, log.frame});
-    log.frame = 0;
-}
-
 void applyOutcome(Platform& platform, RunState& run, LevelOutcome outcome) {
     for (const OutcomeEffect& effect : OutcomeEffects) {
         if (effect.outcome != outcome) continue;
@@ -100,15 +93,7 @@ void runGame(Platform& platform, GameSession& session, float startLevel) {
         // A lost ultra-hard run goes back to the title before anything else, even the pause.
         if (lostUltraHardRun(run)) return;
         if (run.level == CompletedGame) showEnding(platform, run.difficulty);
-        // The last level stays on the screen during the pause; a key cuts it short
-        // and is read by the first frame of the next attempt.
-        platform.sleepSeconds(LevelPauseSeconds);
-        resetForLevel(run);
-        platform.screen().clearScreen();
-        setUpLevel(platform, run);
-        const LevelOutcome outcome = playLevel(platform, run, session.log);
-        recordOutcome(session.log, run, outcome);
-        applyOutcome(platform, run, outcome);
+        applyOutcome(platform, run, attemptLevel(platform, run, session.log));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "host/png_error.h"
 
@@ -18,7 +20,15 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool writePng(std::FILE* file, const IndexedPicture& picture, const png_color* palette, PngError& error) {
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+// Into `file`, or into `bytes` when there is no file.
+bool writePng(std::FILE* file, std::string* bytes, const IndexedPicture& picture, const png_color* palette,
+              PngError& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngFailed, pngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -26,7 +36,11 @@ bool writePng(std::FILE* file, const IndexedPicture& picture, const png_color* p
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    if (file != nullptr) {
+        png_init_io(png, file);
+    } else {
+        png_set_write_fn(png, bytes, appendToString, flushNothing);
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, static_cast<int>(picture.palette.size()));
@@ -39,19 +53,39 @@ bool writePng(std::FILE* file, const IndexedPicture& picture, const png_color* p
     return true;
 }
 
-}  // namespace
-
-void writeIndexedPng(const std::filesystem::path& path, const IndexedPicture& picture) {
+void checkIndexed(const IndexedPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0 || picture.palette.empty() || picture.palette.size() > 256 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
         throw std::invalid_argument("not a valid indexed picture");
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<png_color> pngPalette(const IndexedPicture& picture) {
     std::vector<png_color> palette;
     for (const Rgb& colour : picture.palette) palette.push_back({colour.r, colour.g, colour.b});
+    return palette;
+}
+
+}  // namespace
+
+std::string encodeIndexedPng(const IndexedPicture& picture) {
+    checkIndexed(picture);
+    const std::vector<png_color> palette = pngPalette(picture);
+    std::string bytes;
     PngError error;
-    if (!writePng(file.get(), picture, palette.data(), error)) {
+    if (!writePng(nullptr, &bytes, picture, palette.data(), error)) {
+        throw std::runtime_error(std::string("cannot encode a PNG: ") + error.text);
+    }
+    return bytes;
+}
+
+void writeIndexedPng(const std::filesystem::path& path, const IndexedPicture& picture) {
+    checkIndexed(picture);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+    const std::vector<png_color> palette = pngPalette(picture);
+    PngError error;
+    if (!writePng(file.get(), nullptr, picture, palette.data(), error)) {
         throw std::runtime_error("cannot write " + path.string() + ": " + error.text);
     }
     if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {

@@ -1,16 +1,18 @@
 // Numbered screenshot files.
 #include "host/screenshot_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <system_error>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+
+#include "host/disk_file_system.h"
+#include "host/pictures_folder.h"
+#include "platform/atomic_file.h"
+#include "platform/file_system.h"
 
 namespace wendle {
 
@@ -25,16 +27,13 @@ std::string numbered(int number, const char* suffix) {
     return name;
 }
 
-// Creates the file if no file of that name exists: false when one does.
-bool claim(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    throw std::runtime_error("cannot write " + path.string() + ": " +
-                             std::error_code(errno, std::generic_category()).message());
+// Writes the file whole under its name unless a file has the name: false when one does.
+bool writeNew(FileSystem& files, const std::filesystem::path& path, const std::string& bytes) {
+    if (files.exists(path)) return false;
+    const std::optional<std::string> failed = writeFileAtomically(files, path, bytes, WhenNamed::Keep);
+    if (!failed) return true;
+    if (files.exists(path)) return false;  // taken meanwhile
+    throw std::runtime_error(*failed + " in " + path.parent_path().string());
 }
 
 }  // namespace
@@ -57,34 +56,35 @@ IndexedPicture shapedTo4By3(const IndexedPicture& picture) {
     return shaped;
 }
 
-ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder) {
+ScreenshotPaths saveScreenshot(FileSystem& files, const IndexedPicture& picture, const std::filesystem::path& folder) {
+    const std::string screen = encodeIndexedPng(picture);
+    const std::string shaped = encodeIndexedPng(shapedTo4By3(picture));
     for (int number = 1; number <= MaxNumber; ++number) {
         ScreenshotPaths paths{folder / numbered(number, ""), folder / numbered(number, "-4x3")};
-        if (!claim(paths.screen)) continue;
-        if (!claim(paths.shaped)) {
-            std::filesystem::remove(paths.screen);
-            continue;
-        }
+        if (files.exists(paths.shaped) || !writeNew(files, paths.screen, screen)) continue;
         try {
-            writeIndexedPng(paths.screen, picture);
-            writeIndexedPng(paths.shaped, shapedTo4By3(picture));
+            if (writeNew(files, paths.shaped, shaped)) return paths;
         } catch (...) {
-            std::error_code ignored;
-            std::filesystem::remove(paths.screen, ignored);
-            std::filesystem::remove(paths.shaped, ignored);
+            files.remove(paths.screen);
             throw;
         }
-        return paths;
+        files.remove(paths.screen);
     }
     throw std::runtime_error("no free screenshot name left in " + folder.string());
 }
 
-std::filesystem::path screenshotFolder() {
-    const char* pictures =
-        std::getenv("XDG_PICTURES_DIR");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
+ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder) {
+    const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
+    return saveScreenshot(*disk, picture, folder);
+}
+
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup) {
+    const std::optional<std::filesystem::path> folder = picturesFolder(lookup);
+    if (!folder) throw std::runtime_error("no pictures folder: neither XDG_PICTURES_DIR nor HOME is set");
     std::error_code error;
-    if (pictures != nullptr && *pictures != '\0' && std::filesystem::is_directory(pictures, error)) return pictures;
-    return ".";
+    std::filesystem::create_directories(*folder, error);
+    if (error) throw std::runtime_error("cannot make the pictures folder " + folder->string() + ": " + error.message());
+    return *folder;
 }
 
 }  // namespace wendle

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 
+#include "host/pictures_folder.h"
 #include "host/png_writer.h"
 
 namespace wendle {
+
+class FileSystem;
 
 struct ScreenshotPaths {
     std::filesystem::path screen;  // wendle-NNNN.png, the game's resolution
@@ -17,12 +20,16 @@ struct ScreenshotPaths {
 // pixels or more (320 doubles), each output row and column a copy of the nearest source one.
 IndexedPicture shapedTo4By3(const IndexedPicture& picture);
 
-// Writes both pictures into the folder under the first number whose names are both free
-// (claimed with O_EXCL, so a file that appears meanwhile is not replaced either). Throws
-// std::runtime_error naming the file on failure.
+// Writes both pictures into the folder under the first number whose names are both free,
+// each atomically (a crash leaves no file or a whole one) and renamed without replacing,
+// so a file that appears meanwhile is not replaced either. Throws std::runtime_error
+// naming the file on failure.
+ScreenshotPaths saveScreenshot(FileSystem& files, const IndexedPicture& picture, const std::filesystem::path& folder);
+// The same on the disk.
 ScreenshotPaths saveScreenshot(const IndexedPicture& picture, const std::filesystem::path& folder);
 
-// $XDG_PICTURES_DIR when it names a folder, else the current one.
-std::filesystem::path screenshotFolder();
+// The pictures folder (see pictures_folder.h), made when missing. Throws
+// std::runtime_error when nothing names one or it cannot be made.
+std::filesystem::path screenshotFolder(const PicturesLookup& lookup);
 
 }  // namespace wendle

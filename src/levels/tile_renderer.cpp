@@ -8,6 +8,7 @@
 
 #include "levels/level_catalogue.h"
 #include "levels/level_file_reader.h"
+#include "levels/playfield_grid.h"
 #include "levels/run_state.h"
 #include "levels/tile_marks.h"
 #include "platform/display.h"
@@ -19,10 +20,11 @@ namespace wendle {
 
 namespace {
 
-constexpr float GridLeft = 100;
-constexpr float GridTop = 50;
-constexpr float GridLastColumn = 210;
-constexpr float CellSize = 10;
+// The tile cursor is a run field, so it counts in the run's floats.
+constexpr float CursorLeft = GridLeft;
+constexpr float CursorTop = GridTop;
+constexpr float CursorLastColumn = GridLeft + (GridColumns - 1) * CellSize;
+constexpr float CursorStep = CellSize;
 constexpr float TileExtent = 10;  // a tile covers its corner to corner + 10, both included
 
 // Each mark's stroke, parsed from its macro when the program is built.
@@ -46,18 +48,18 @@ void paintTile(Display& display, const TileKind& kind, float x, float y) {
 }
 
 void advanceCursor(RunState& run) {
-    run.tileX = run.tileX + CellSize;
-    if (run.tileX > GridLastColumn) {
-        run.tileY = run.tileY + CellSize;
-        run.tileX = GridLeft;
+    run.tileX = run.tileX + CursorStep;
+    if (run.tileX > CursorLastColumn) {
+        run.tileY = run.tileY + CursorStep;
+        run.tileX = CursorLeft;
     }
 }
 
 }  // namespace
 
 void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName) {
-    run.tileX = GridLeft;
-    run.tileY = GridTop;
+    run.tileX = CursorLeft;
+    run.tileY = CursorTop;
     std::string item;
     while (true) {
         if (!reader.readItem(item)) throw FatalError("Input past end of file", "reading " + std::string(fileName));

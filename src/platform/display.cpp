@@ -21,6 +21,7 @@ constexpr int InitialDrawingColour = palette::White;
 
 constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
 constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+constexpr int AllColoursMask = 0xFF;
 
 // Most fills are a tile's width, too short to pay for a call to memset: two
 // overlapping word stores cover any span of one to two words.
@@ -108,6 +109,35 @@ void Display::plot(float x, float y, int colour) {
     PaletteIndex& pixel = pixels_[static_cast<std::size_t>(py * width_ + px)];
     noteChange(pixel != paintColour(colour));
     pixel = paintColour(colour);
+}
+
+void Display::plotRectangle(std::span<const PaletteIndex> picture, int pictureWidth, int left, int top, int right,
+                            int bottom) {
+    requireMode("plot");
+    if (pictureWidth <= 0) return;
+    const int pictureHeight = static_cast<int>(picture.size() / static_cast<std::size_t>(pictureWidth));
+    const auto colourAt = [&](int x, int y) {
+        return picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(pictureWidth) + x];
+    };
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, pictureWidth - 1);
+    bottom = std::min(bottom, pictureHeight - 1);
+    if (left > right || top > bottom) return;
+    const int shownRight = std::min(right, width_ - 1);
+    for (int y = top; y <= std::min(bottom, height_ - 1) && left <= shownRight; ++y) {
+        PaletteIndex* const row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        const PaletteIndex* const from = &picture[static_cast<std::size_t>(y) * static_cast<std::size_t>(pictureWidth)];
+        // Every index fits a 256-colour screen as it is.
+        if (colourMask_ == AllColoursMask) {
+            std::memcpy(row + left, from + left, static_cast<std::size_t>(shownRight - left + 1));
+        } else {
+            for (int x = left; x <= shownRight; ++x) row[x] = paintColour(from[x]);
+        }
+    }
+    // Where plotting the last pixel would leave the pen.
+    movePen(right, bottom, colourAt(right, bottom));
+    ++revision_;
 }
 
 void Display::fillClipped(int left, int top, int right, int bottom, PaletteIndex colour) {

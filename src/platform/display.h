@@ -48,6 +48,11 @@ public:
     // turn, in one call: a repaint draws hundreds of such marks.
     void drawMarks(float x, float y, std::span<const PixelOffset> offsets, int colour,
                    std::span<const MacroStroke> strokes);
+    // As plot(x, y, picture[y * pictureWidth + x]) for each pixel of the rectangle
+    // (corners included, clipped to the screen and the picture), row by row: a saved
+    // screen put back in one call.
+    void plotRectangle(std::span<const PaletteIndex> picture, int pictureWidth, int left, int top, int right,
+                       int bottom);
     std::int16_t readPixel(float x, float y) const;  // -1 off the screen
     void setTextColour(int colour);
     void locate(int row, int column);

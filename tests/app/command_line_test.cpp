@@ -25,7 +25,7 @@ CommandLine good(std::vector<std::string> args) {
 
 TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
     const CommandLine line = good({});
-    EXPECT_FALSE(line.dataFolder.empty());  // the folder built in
+    EXPECT_TRUE(line.dataFolder.empty());  // no folder built in, none beside the test
     EXPECT_EQ(line.framesPerSecond, 200);
     EXPECT_EQ(line.warpLevel, 0);  // the first level
     EXPECT_FALSE(line.editLevel);
@@ -33,6 +33,15 @@ TEST(CommandLine, DefaultsPlayTheGameInAWindow) {
     EXPECT_EQ(line.timeLimitSeconds, 3600);
     EXPECT_FALSE(line.demo || line.record || line.screen || line.state || line.audio);
     EXPECT_FALSE(line.fullscreen || line.squarePixels || line.mute);
+}
+
+// The folder the program's main builds in is the default, unless --data names another.
+TEST(CommandLine, TheBuiltInDataFolderIsTheDefault) {
+    const auto parsed = parseCommandLine({"wendle"}, "/built/in/data");
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    EXPECT_EQ(std::get<CommandLine>(parsed).dataFolder, "/built/in/data");
+    const auto given = parseCommandLine({"wendle", "--data", "/d"}, "/built/in/data");
+    EXPECT_EQ(std::get<CommandLine>(given).dataFolder, "/d");
 }
 
 TEST(CommandLine, EveryOptionIsRead) {

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
+
+#include "app/settings.h"
+#include "app/window_keys_help.h"
 
 namespace wendle {
 namespace {
@@ -20,7 +24,7 @@ TEST(ManualPage, ListsEveryOptionOfTheTableWithItsDefault) {
         EXPECT_NE(page.find(".TP\n" + entry + "\\fR"), std::string::npos) << option.names;
         EXPECT_NE(page.find(roffText(option.description)), std::string::npos) << option.names;
     }
-    EXPECT_NE(page.find("\\fB\\-\\-scale\\fR \\fIN:INT in [1 \\- 16]\\fR\n"), std::string::npos);
+    EXPECT_NE(page.find("\\fB\\-\\-scale\\fR \\fIN\\fR\n"), std::string::npos);
     EXPECT_NE(page.find("\n.br\nDefault: 3\n"), std::string::npos);
     EXPECT_NE(page.find("\\fI\\&../share/wendle\\fR from the program's folder"), std::string::npos);
 }
@@ -39,6 +43,31 @@ TEST(ManualPage, DefaultsAreTheCommandLinesOwn) {
         const auto it = shown.find(option.names);
         EXPECT_EQ(option.defaultValue, it == shown.end() ? "" : it->second) << option.names;
     }
+}
+
+// The window's keys, every setting with the default the program writes, and the
+// sections a player looks for.
+TEST(ManualPage, NamesTheWindowKeysTheSettingsAndTheEnvironment) {
+    const std::string page = manualPage(describeOptions(), {"1.2.3", "2026-01-02", "../share/wendle", "/built/in"});
+    for (const WindowKeyHelp& key : WindowKeys) {
+        EXPECT_NE(page.find(".TP\n.B " + roffText(key.key) + "\n" + roffText(key.effect) + "\n"), std::string::npos)
+            << key.key;
+    }
+    std::istringstream file(formatSettings(Settings{}));
+    int settings = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('#')) continue;
+        ++settings;
+        EXPECT_NE(page.find("\n" + roffText(line) + "\n"), std::string::npos) << line;
+    }
+    EXPECT_GE(settings, 6 + static_cast<int>(GamepadButtonNames.size()));
+    EXPECT_NE(page.find("\nscale = 3\n"), std::string::npos);
+    EXPECT_NE(page.find("\nbutton.a = <space>\n"), std::string::npos);
+    for (const char* section : {".SH KEYS", ".SS In the window", ".SH FILES", ".SH ENVIRONMENT", ".SH EXIT STATUS"})
+        EXPECT_NE(page.find(std::string("\n") + section + "\n"), std::string::npos) << section;
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "XDG_STATE_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
+        EXPECT_NE(page.find(".TP\n.B " + roffText(variable) + "\n"), std::string::npos) << variable;
 }
 
 TEST(ManualPage, RoffTextEscapesWhatRoffWouldRead) {

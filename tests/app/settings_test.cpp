@@ -8,11 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/settings_file.h"
+#include "host/disk_file_system.h"
+#include "support/crash_every_step.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {
@@ -100,6 +104,7 @@ TEST(Settings, OneWarningNamesTheFirstBrokenLine) {
 
 class SettingsFile : public ::testing::Test {
 protected:
+    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
     testing::TempDataFolder folder_;
     std::filesystem::path path_ = folder_.path() / "config" / "wendle" / "settings.ini";
 };
@@ -107,7 +112,7 @@ protected:
 TEST_F(SettingsFile, SavedIntoAFreshFolderAndLoadedBack) {
     EXPECT_EQ(loadSettings(path_).settings, Settings{});  // no file: the defaults, silently
     EXPECT_EQ(loadSettings(path_).warning, "");
-    saveSettings(path_, changedEverywhere());
+    saveSettings(*disk_, path_, changedEverywhere());
     const LoadedSettings loaded = loadSettings(path_);
     EXPECT_EQ(loaded.settings, changedEverywhere());
     EXPECT_EQ(loaded.warning, "");
@@ -134,8 +139,32 @@ TEST_F(SettingsFile, UnreadableFileWarnsWithTheDefaults) {
     const LoadedSettings loaded = loadSettings(path_);
     EXPECT_EQ(loaded.settings, Settings{});
     EXPECT_NE(loaded.warning.find("cannot read " + path_.string()), std::string::npos) << loaded.warning;
-    EXPECT_THROW(saveSettings(path_, Settings{}), std::runtime_error);  // and it is not replaced either
+    EXPECT_THROW(saveSettings(*disk_, path_, Settings{}), std::runtime_error);  // and it is not replaced either
     EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+// A crash at any step of a change leaves the old settings or the new ones whole, and a
+// change that was written lasts through a crash: into a fresh folder as over a file.
+TEST(SettingsFileCrash, ACrashAtAnyStepLeavesTheOldSettingsOrTheNewOnes) {
+    const std::filesystem::path path = "/home/player/.config/wendle/settings.ini";
+    const std::string changed = formatSettings(changedEverywhere());
+    for (const std::optional<std::string>& before :
+         {std::optional<std::string>("volume = 50\n"), std::optional<std::string>()}) {
+        SCOPED_TRACE(before ? "over a file" : "into a fresh folder");
+        testing::CrashFileSystem files;
+        files.put("/home/player/notes", "");
+        if (before) files.put(path, *before);
+        testing::crashAtEveryStep(
+            files, [&](testing::CrashFileSystem& on) { saveSettings(on, path, changedEverywhere()); },
+            [&](const testing::CrashFileSystem& after, bool returned) {
+                const std::optional<std::string> now = after.contents(path);
+                if (returned) {
+                    EXPECT_EQ(now, changed);
+                } else {
+                    EXPECT_TRUE(now == before || now == changed) << now.value_or("(none)");
+                }
+            });
+    }
 }
 
 TEST(SettingsPath, FollowsXdgConfigHomeThenHome) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace wendle {
 namespace {
 
@@ -42,6 +46,32 @@ TEST(EditorGrid, ANewChangeDropsTheRedoStepsAndANoChangeLeavesNone) {
     grid.reset(grassGrid());
     EXPECT_FALSE(grid.undo());
 }
+
+// Undo and redo mixed in any order, after three changes: each step lands on the version
+// a history of versions says, and a redone change can be undone again.
+class EditorGridSteps : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EditorGridSteps, EachUndoAndRedoLandsOnItsVersion) {
+    EditorGrid grid(grassGrid());
+    std::vector<GridCells> versions{grid.cells()};
+    for (const char code : {'2', '3', '4'}) {
+        grid.set({static_cast<int>(versions.size()), 1}, code);
+        versions.push_back(grid.cells());
+    }
+    std::size_t at = versions.size() - 1;
+    for (const char step : std::string_view(GetParam())) {
+        const bool undo = step == 'u';
+        const bool possible = undo ? at > 0 : at + 1 < versions.size();
+        EXPECT_EQ(undo ? grid.undo() : grid.redo(), possible) << step;
+        if (possible) at = undo ? at - 1 : at + 1;
+        ASSERT_EQ(grid.cells(), versions[at]) << "after " << step << ", version " << at;
+    }
+}
+
+// u: undo, r: redo.
+INSTANTIATE_TEST_SUITE_P(Steps, EditorGridSteps,
+                         ::testing::Values("uru", "uurruu", "uuuurrrru", "urururu", "uuruuu", "uuurrurr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace wendle

@@ -7,70 +7,18 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "editor/file_system.h"
+#include "host/disk_file_system.h"
+#include "support/crash_every_step.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
 
+using testing::CrashFileSystem;
 using testing::TempDataFolder;
-
-struct Crash {};
-
-// The disk, with one chosen step (counting every call from 1) failing or crashing.
-class FaultyFileSystem : public EditorFileSystem {
-public:
-    enum class Fault { Fail, Crash };
-    FaultyFileSystem(int faultyStep, Fault fault) : faultyStep_(faultyStep), fault_(fault) {}
-
-    std::optional<std::string> read(const std::filesystem::path& path) override {
-        if (faulty()) return std::nullopt;
-        return disk_->read(path);
-    }
-    bool exists(const std::filesystem::path& path) override { return !faulty() && disk_->exists(path); }
-    bool createFolders(const std::filesystem::path& folder) override {
-        return !faulty() && disk_->createFolders(folder);
-    }
-    bool open(const std::filesystem::path& path) override { return !faulty() && disk_->open(path); }
-    bool write(std::string_view bytes) override {
-        // A failing write may have written part of its bytes.
-        if (faulty()) return disk_->write(bytes.substr(0, bytes.size() / 2)) && false;
-        return disk_->write(bytes);
-    }
-    bool flush() override { return !faulty() && disk_->flush(); }
-    bool close() override {
-        if (faulty()) {
-            disk_->close();
-            return false;
-        }
-        return disk_->close();
-    }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return !faulty() && disk_->rename(from, to);
-    }
-    bool syncFolder(const std::filesystem::path& folder) override { return !faulty() && disk_->syncFolder(folder); }
-    void remove(const std::filesystem::path& path) override {
-        if (!faulty()) disk_->remove(path);
-    }
-
-    int steps() const { return step_; }
-
-private:
-    bool faulty() {
-        if (++step_ != faultyStep_) return false;
-        if (fault_ == Fault::Crash) {
-            disk_->close();
-            throw Crash{};
-        }
-        return true;
-    }
-
-    std::unique_ptr<EditorFileSystem> disk_ = makeDiskFileSystem();
-    int faultyStep_;
-    Fault fault_;
-    int step_ = 0;
-};
 
 std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,45 +48,75 @@ TEST(EditorSave, MakesTheFolderOfANewFile) {
     EXPECT_FALSE(std::filesystem::exists(data.path() / "demos" / "level02.demo.bak"));
 }
 
-// Every step of a save, failing and crashing in turn: the file is always one whole version.
-TEST(EditorSave, AFaultAtAnyStepLeavesAWholeFile) {
-    int steps = 0;
-    {
-        const TempDataFolder data;
-        data.writeLevel("LVl1.LVL", OldText);
-        FaultyFileSystem counting(0, FaultyFileSystem::Fault::Fail);
-        ASSERT_EQ(saveAtomically(counting, data.path() / "old" / "LVl1.LVL", NewText, true), std::nullopt);
-        steps = counting.steps();
+// A level saved over its old file, keeping it as .bak, and a proof saved into a folder
+// that does not exist yet.
+struct SaveCase {
+    const char* name;
+    const char* path;
+    std::optional<std::string_view> before;  // the file before the save, if any
+};
+
+void PrintTo(const SaveCase& save, std::ostream* out) { *out << save.name; }
+
+const SaveCase SaveCases[] = {
+    {"LevelOverItsOldFile", "/data/old/LVl1.LVL", OldText},
+    {"ProofIntoANewFolder", "/data/demos/level01.demo", std::nullopt},
+};
+
+class EditorSaveSteps : public ::testing::TestWithParam<SaveCase> {
+protected:
+    EditorSaveSteps() {
+        files_.put("/data/old/LVl2.LVL", OldText);  // makes the data folder
+        if (GetParam().before) files_.put(path_, *GetParam().before);
     }
-    ASSERT_GE(steps, 10);  // folder, backup (read, write, rename), file (write, rename)
-    for (const auto fault : {FaultyFileSystem::Fault::Fail, FaultyFileSystem::Fault::Crash}) {
-        for (int step = 1; step <= steps; ++step) {
-            SCOPED_TRACE("step " + std::to_string(step) +
-                         (fault == FaultyFileSystem::Fault::Crash ? " crash" : " fail"));
-            const TempDataFolder data;
-            const auto path = data.path() / "old" / "LVl1.LVL";
-            data.writeLevel("LVl1.LVL", OldText);
-            FaultyFileSystem files(step, fault);
-            std::optional<std::string> failed;
-            bool crashed = false;
-            try {
-                failed = saveAtomically(files, path, NewText, true);
-            } catch (const Crash&) {
-                crashed = true;
-            }
-            const std::string now = contents(path);
-            EXPECT_TRUE(now == OldText || now == NewText) << now;
-            // A reported failure never hides a changed file, and success means the new one.
-            if (crashed) continue;
-            if (failed) {
-                EXPECT_EQ(now, OldText) << *failed;
-                EXPECT_FALSE(std::filesystem::exists(data.path() / "old" / "LVl1.LVL.tmp"));
-            } else {
-                EXPECT_EQ(now, NewText);
-            }
+    std::filesystem::path backupPath() const { return path_.string() + ".bak"; }
+
+    CrashFileSystem files_;
+    std::filesystem::path path_ = GetParam().path;
+};
+
+// A failure at any one step is reported, and leaves the file as it was with no
+// temporary file beside it.
+TEST_P(EditorSaveSteps, AFailureAtAnyStepLeavesTheFileAsItWas) {
+    CrashFileSystem counting = files_;
+    ASSERT_EQ(saveAtomically(counting, path_, NewText, true), std::nullopt);
+    for (int step = 1; step <= counting.steps(); ++step) {
+        SCOPED_TRACE("a failure at step " + std::to_string(step));
+        CrashFileSystem files = files_;
+        files.failAtStep(step);
+        const std::optional<std::string> failed = saveAtomically(files, path_, NewText, true);
+        const std::optional<std::string> now = files.contents(path_);
+        if (failed) {
+            EXPECT_EQ(now, GetParam().before) << *failed;
+            EXPECT_EQ(files.contents(path_.string() + ".tmp"), std::nullopt);
+        } else {
+            EXPECT_EQ(now, NewText);  // only syncing the folder may fail unseen
         }
     }
 }
+
+// A crash at any step leaves the file and its .bak each as they were or whole new, and
+// a save that returned lasts through a crash.
+TEST_P(EditorSaveSteps, ACrashAtAnyStepLeavesTheOldFileOrTheNewOne) {
+    const std::optional<std::string> before =
+        GetParam().before ? std::optional<std::string>(*GetParam().before) : std::nullopt;
+    testing::crashAtEveryStep(
+        files_, [&](CrashFileSystem& files) { ASSERT_EQ(saveAtomically(files, path_, NewText, true), std::nullopt); },
+        [&](const CrashFileSystem& after, bool returned) {
+            const std::optional<std::string> now = after.contents(path_);
+            const std::optional<std::string> backup = after.contents(backupPath());
+            if (returned) {
+                EXPECT_EQ(now, NewText);
+                EXPECT_EQ(backup, before);
+            } else {
+                EXPECT_TRUE(now == before || now == NewText) << now.value_or("(none)");
+                EXPECT_TRUE(!backup || backup == before) << *backup;
+            }
+        });
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EditorSaveSteps, ::testing::ValuesIn(SaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wendle

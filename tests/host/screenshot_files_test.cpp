@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/crash_every_step.h"
 #include "support/png_reader.h"
 #include "support/temp_data_folder.h"
 
@@ -57,6 +59,30 @@ TEST(ScreenshotFiles, NumbersPassOverTakenNamesAndReplaceNothing) {
     const testing::ReadPng read = testing::readPng(first.screen);
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.indices, picture.pixels);
+}
+
+// A crash at any step of a screenshot leaves each picture's name free or holding the
+// whole picture, and never touches the file already there; a screenshot that was saved
+// lasts through a crash.
+TEST(ScreenshotFiles, ACrashAtAnyStepLeavesNoPictureOrAWholeOne) {
+    const std::filesystem::path folder = "/pictures";
+    const IndexedPicture picture = stripes(320, 200);
+    const std::string screen = encodeIndexedPng(picture);
+    const std::string shaped = encodeIndexedPng(shapedTo4By3(picture));
+    testing::CrashFileSystem before;
+    before.put(folder / "wendle-0001.png", "mine");
+    testing::crashAtEveryStep(
+        before, [&](testing::CrashFileSystem& files) { saveScreenshot(files, picture, folder); },
+        [&](const testing::CrashFileSystem& after, bool returned) {
+            EXPECT_EQ(after.contents(folder / "wendle-0001.png"), "mine");
+            const std::optional<std::string> second = after.contents(folder / "wendle-0002.png");
+            const std::optional<std::string> secondShaped = after.contents(folder / "wendle-0002-4x3.png");
+            EXPECT_TRUE(!second || second == screen);
+            EXPECT_TRUE(!secondShaped || secondShaped == shaped);
+            if (returned) {
+                EXPECT_TRUE(second && secondShaped);
+            }
+        });
 }
 
 }  // namespace

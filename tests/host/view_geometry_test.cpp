@@ -30,7 +30,13 @@ INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
                                                1920, 1080, 640, 350, false, {240, 0, 1440, 1080}},  // every mode is 4:3
                                            BoxCase{960, 600, 320, 200, true, {0, 0, 960, 600}},  // square pixels: 16:10
                                            BoxCase{960, 720, 320, 200, true, {0, 60, 960, 600}},
-                                           BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}}),
+                                           BoxCase{0, 720, 320, 200, false, {0, 0, 0, 0}},
+                                           // Sizes that are not whole: each rounds to the nearest,
+                                           // and an odd margin leaves its spare pixel below or right.
+                                           BoxCase{1001, 1000, 320, 200, false, {0, 124, 1001, 751}},   // 750.75
+                                           BoxCase{1003, 1000, 320, 200, false, {0, 124, 1003, 752}},   // 752.25
+                                           BoxCase{2000, 1001, 320, 200, false, {332, 0, 1335, 1001}},  // 1334.67
+                                           BoxCase{1000, 1000, 640, 350, true, {0, 226, 1000, 547}}),   // 546.875
                          [](const auto& info) {
                              const BoxCase& c = info.param;
                              return "window" + std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +

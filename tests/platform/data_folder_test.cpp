@@ -28,6 +28,9 @@ TEST(DataFolder, FindsNamesAsWrittenAndInAnyCase) {
     TempDataFolder folder;
     folder.writeLevel("LVl1.LVL", "6\r\n");
     folder.write("wendle.PED", "999\r\n");
+    // Two files whose names differ only in case: each is found as written.
+    folder.writeLevel("LVl3.LVL", "6\r\n");
+    folder.writeLevel("lvl3.lvl", "6\r\n");
     const DataFolder data(folder.path());
     struct Case {
         const char* name;
@@ -38,6 +41,10 @@ TEST(DataFolder, FindsNamesAsWrittenAndInAnyCase) {
         {"c:\\OLD\\lvl1.lvl", folder.path() / "old" / "LVl1.LVL"},
         {"old/LVL1.lvl", folder.path() / "old" / "LVl1.LVL"},
         {"c:\\wendle.ped", folder.path() / "wendle.PED"},
+        {"c:\\old\\lvl3.lvl", folder.path() / "old" / "lvl3.lvl"},
+        {"c:\\old\\LVl3.LVL", folder.path() / "old" / "LVl3.LVL"},
+        {"c:\\OLD\\lvl3.lvl", folder.path() / "old" / "lvl3.lvl"},  // the folder in another case
+        {"c:\\OLD\\LVl3.LVL", folder.path() / "old" / "LVl3.LVL"},
     };
     for (const Case& c : cases) EXPECT_EQ(data.resolve(c.name), c.expected) << c.name;
 }
@@ -45,11 +52,16 @@ TEST(DataFolder, FindsNamesAsWrittenAndInAnyCase) {
 TEST(DataFolder, TellsAMissingFolderFromAMissingFile) {
     TempDataFolder folder;
     std::filesystem::create_directories(folder.path() / "old" / "LVl2.LVL");  // a folder, not a file
+    folder.writeLevel("LVl3.LVL", "6\r\n");
     const DataFolder data(folder.path());
     EXPECT_EQ(failureOf(data, "c:\\old\\LVl1.LVL"), "File not found");
     EXPECT_EQ(failureOf(data, "c:\\old\\LVl2.LVL"), "File not found");
     EXPECT_EQ(failureOf(data, "c:\\new\\LVl1.LVL"), "Path not found");
     EXPECT_EQ(failureOf(data, "c:\\"), "File not found");
+    // Names that are more than another case of a file's or a folder's: a letter short or over.
+    EXPECT_EQ(failureOf(data, "c:\\old\\lvl3.lv"), "File not found");
+    EXPECT_EQ(failureOf(data, "c:\\old\\lvl3.lvll"), "File not found");
+    EXPECT_EQ(failureOf(data, "c:\\OL\\LVl3.LVL"), "Path not found");
     EXPECT_EQ(failureOf(DataFolder(folder.path() / "nowhere"), "c:\\old\\LVl1.LVL"), "Path not found");
 }
 

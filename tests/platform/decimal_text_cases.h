@@ -61,7 +61,7 @@ struct ShortestCase {
     std::string_view text;  // the shortest decimal, as a number (the notation may differ)
 };
 
-inline constexpr std::array<ShortestCase, 14> Shortest{{
+inline constexpr std::array<ShortestCase, 17> Shortest{{
     {0x3dcccccd, "0.1"},
     {0x7e967699, "1e38"},
     {Negative, "-0"},
@@ -76,6 +76,11 @@ inline constexpr std::array<ShortestCase, 14> Shortest{{
     {0x95ae3cd2, "-7.0374e-26"},
     {0x41200c45, "10.0029955"},  // nine digits
     {0x4120cb17, "10.0495825"},
+    // Powers of two, where the gap below is half the gap above: the correctly rounded
+    // 8 digits do not read back, but the 8-digit neighbour above does.
+    {0x0f800000, "1.2621775e-29"},  // 2^-96
+    {0x6b000000, "1.5474251e26"},   // 2^87
+    {0x6c800000, "1.2379401e27"},   // 2^90
 }};
 
 }  // namespace wendle::decimal_cases

@@ -4,6 +4,7 @@
 // and in every mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -83,6 +84,15 @@ TEST_P(ReferenceTest, OutlinesMatchTheirPixelByPixelDrawing) {
         {.x1 = 0, .y1 = 0, .x2 = right, .y2 = bottom, .colour = 9},  // the screen's own border
         {.x1 = 100.5f, .y1 = 49.5f, .x2 = 120.5f, .y2 = 61.5f, .colour = 10},
         {.x1 = 100000000.0f, .y1 = 5, .x2 = 100000008.0f, .y2 = 9, .colour = 11},  // wraps far off the screen
+        // Ending exactly at each edge, and exactly one pixel past it.
+        {.x1 = right - 4, .y1 = 10, .x2 = right, .y2 = 14, .colour = 12},
+        {.x1 = right - 4, .y1 = 16, .x2 = right + 1, .y2 = 20, .colour = 13},
+        {.x1 = 10, .y1 = bottom - 4, .x2 = 14, .y2 = bottom, .colour = 14},
+        {.x1 = 20, .y1 = bottom - 4, .x2 = 24, .y2 = bottom + 1, .colour = 15},
+        {.x1 = 0, .y1 = 30, .x2 = 4, .y2 = 34, .colour = 12},
+        {.x1 = -1, .y1 = 40, .x2 = 4, .y2 = 44, .colour = 13},
+        {.x1 = 60, .y1 = 0, .x2 = 64, .y2 = 4, .colour = 14},
+        {.x1 = 70, .y1 = -1, .x2 = 74, .y2 = 4, .colour = 15},
     };
     ReferenceScreen reference(display);
     for (const BoxOutline& box : boxes) {
@@ -126,6 +136,16 @@ std::vector<MarkCase> markCases(float right, float bottom) {
         {200, 100, {{0, 0}, {-1, -1}}, "e3f3g3h3 u1d1l1r1"},
         {5, 5, {{0, 0}}, "l10"},
         {60, 60, {}, "u2"},
+        // The last pixel exactly at each edge (tileMarks reach 2..10 across, 1..10 down),
+        // and exactly one pixel past it.
+        {right - 12, 50, tileMarks, "r2"},
+        {right - 11, 50, tileMarks, "r2"},
+        {0, 50, tileMarks, "l2"},
+        {-1, 50, tileMarks, "l2"},
+        {100, bottom - 12, tileMarks, "d2"},
+        {100, bottom - 11, tileMarks, "d2"},
+        {100, 0, tileMarks, "u1"},
+        {100, -1, tileMarks, "u1"},
     };
 }
 
@@ -158,8 +178,27 @@ TEST_P(ReferenceTest, MacroStrokesMatchAPixelPerStep) {
         std::string macro;
     };
     const std::vector<StrokeCase> cases{
-        {10, 10, "r5u3l2d1e2f2g2h2"}, {right - 2, 5, "r5u10"},  {2, bottom - 1, "g4d3"}, {-5, -5, "f20"},
-        {right + 3, 20, "l6"},        {50, 50, "d99999u99999"}, {32767, 32767, "r3d3"},  {-32768, 10, "l2r70000"},
+        {10, 10, "r5u3l2d1e2f2g2h2"},
+        {right - 2, 5, "r5u10"},
+        {2, bottom - 1, "g4d3"},
+        {-5, -5, "f20"},
+        {right + 3, 20, "l6"},
+        {50, 50, "d99999u99999"},
+        {32767, 32767, "r3d3"},
+        {-32768, 10, "l2r70000"},
+        // Ending exactly at each edge, and exactly one pixel past it.
+        {right - 5, 20, "r5"},
+        {right - 5, 20, "r6"},
+        {5, 30, "l5"},
+        {5, 30, "l6"},
+        {30, bottom - 4, "d4"},
+        {30, bottom - 4, "d5"},
+        {40, 4, "u4"},
+        {40, 4, "u5"},
+        {right - 3, bottom - 3, "f3"},
+        {right - 3, bottom - 3, "f4"},
+        {3, 3, "h3"},
+        {3, 3, "h4"},
     };
     for (const StrokeCase& c : cases) {
         display.clearScreen();
@@ -178,6 +217,41 @@ TEST_P(ReferenceTest, MacroStrokesMatchAPixelPerStep) {
         EXPECT_EQ(display.pixels(), reference.pixels) << c.macro;
         EXPECT_EQ(display.penX(), x) << c.macro;
         EXPECT_EQ(display.penY(), y) << c.macro;
+    }
+}
+
+// A saved picture put back, whole or in part, in every mode and from a picture of another
+// size: the same pixels, pen and colour as plotting each of its pixels.
+TEST_P(ReferenceTest, PlottedRectanglesMatchAPlotPerPixel) {
+    struct RectangleCase {
+        int pictureWidth, pictureHeight, left, top, right, bottom;
+    };
+    const std::vector<RectangleCase> cases{
+        {display.width(), display.height(), 0, 0, display.width() - 1, display.height() - 1},
+        {display.width(), display.height(), 10, 20, 40, 25},
+        {display.width(), display.height(), -3, -2, 5, 4},
+        {display.width(), display.height(), display.width() - 4, 3, display.width() + 2, 6},
+        {320, 200, 300, 190, 330, 210},                       // a picture smaller, or larger, than the screen
+        {display.width(), display.height(), 30, 30, 20, 20},  // empty
+    };
+    for (const RectangleCase& c : cases) {
+        std::vector<PaletteIndex> picture(static_cast<std::size_t>(c.pictureWidth) * c.pictureHeight);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<PaletteIndex>(i * 7 % 251);
+        Display fast;
+        fast.setScreenMode(GetParam());
+        Display plain;
+        plain.setScreenMode(GetParam());
+        fast.plotRectangle(picture, c.pictureWidth, c.left, c.top, c.right, c.bottom);
+        for (int y = std::max(c.top, 0); y <= std::min(c.bottom, c.pictureHeight - 1); ++y) {
+            for (int x = std::max(c.left, 0); x <= std::min(c.right, c.pictureWidth - 1); ++x) {
+                plain.plot(static_cast<float>(x), static_cast<float>(y),
+                           picture[static_cast<std::size_t>(y) * c.pictureWidth + x]);
+            }
+        }
+        EXPECT_EQ(fast.pixels(), plain.pixels()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.penX(), plain.penX()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.penY(), plain.penY()) << c.left << "," << c.top;
+        EXPECT_EQ(fast.drawingColour(), plain.drawingColour()) << c.left << "," << c.top;
     }
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Full screen under a private X server, with no window manager and then with one: the
 # first window fits the screen, Alt+Enter shows the whole title letter-boxed into the
-# size the window really has and back, and the settings file follows; a headless run
-# leaves a broken settings file alone and says nothing of it.
+# size the window really has and back to the size the window had, and the settings file
+# follows; a headless run leaves a broken settings file alone and says nothing of it, and
+# a window run warns of it and leaves it alone too.
 # Called as: bash window_fullscreen_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
@@ -46,6 +47,24 @@ start_x_server 1280x1024 || exit 1
 # ... and SDL's own choice of sound driver, with or without a sound card.
 env -u SDL_AUDIODRIVER timeout -s INT 2 "$wendle" --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
 only_own_lines "sound"
+
+# A window run reads a broken settings file, says so, and leaves it as it is: the same
+# bytes and the same time of change, since nothing was changed in the window.
+printf 'scale = lots\nvolume = 50\n' >"$settings"
+touch -d '2001-02-03 04:05:06' "$settings"
+cp -p "$settings" "$workdir/settings.before"
+SDL_AUDIODRIVER=dummy "$wendle" --mute --data "$source_dir/data" >/dev/null 2>"$workdir/err.log" &
+wendle_pid=$!
+[ -n "$(wendle_window)" ] || fail "broken settings: no window appeared ($(x_server_report))"
+sleep 1
+kill "$wendle_pid"
+wait "$wendle_pid" 2>/dev/null
+wendle_pid=""
+grep -q "^wendle: $settings line 1" "$workdir/err.log" || fail "broken settings: no warning naming the file"
+cmp -s "$settings" "$workdir/settings.before" || fail "a window run changed a broken settings file: $(cat "$settings")"
+[ "$(stat -c %y "$settings")" = "$(stat -c %y "$workdir/settings.before")" ] ||
+    fail "a window run rewrote a broken settings file (changed at $(stat -c %y "$settings"))"
+rm "$settings"
 
 
 # The menu box's top and bottom edges, y = 100 and 150 of 200, where the letter-boxed
@@ -100,6 +119,7 @@ run_session() {  # label
     # --scale 5 asks for 1600 x 1200; the screen has 1280 x 1024.
     [ "$WIDTH" -le 1280 ] && [ "$HEIGHT" -le 1024 ] && [ $((WIDTH * 3)) -eq $((HEIGHT * 4)) ] ||
         fail "$1: the first window is ${WIDTH}x${HEIGHT}, not 4:3 within the screen"
+    local windowed="$WIDTH x $HEIGHT"
     look_for_box "$1" "first window"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window"
     xdotool key --window "$window" alt+Return
@@ -111,6 +131,8 @@ run_session() {  # label
     xdotool key --window "$window" alt+Return
     sleep 0.5
     look_for_box "$1" "back in a window"
+    read -r X Y WIDTH HEIGHT <<<"$(window_geometry "$window")"
+    [ "$WIDTH x $HEIGHT" = "$windowed" ] || fail "$1: back in a window at $WIDTH x $HEIGHT, not the $windowed it had"
     [ "$(setting fullscreen)" = no ] || fail "$1: the settings still say full screen"
     kill "$wendle_pid"
     wait "$wendle_pid" 2>/dev/null

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
 #include "support/scoped_environment.h"
+#include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_host.h"
 #include "host/typematic.h"
 
@@ -139,6 +141,39 @@ TEST_F(SdlGamepad, LeftStickSteersAndRepeatsWhileHeld) {
     stick(0, 0);
     EXPECT_EQ(keystrokes(), (std::vector<std::string>{"q", "o", "a"}));
 }
+
+// A stick's way through its thresholds, one position after another, and the keys it gives.
+struct StickCase {
+    const char* name;
+    std::vector<std::pair<int, int>> positions;  // (x, y), each settled before the next
+    std::vector<std::string> keystrokes;
+};
+
+constexpr int Press = SdlGamepads::PressThreshold;
+constexpr int Release = SdlGamepads::ReleaseThreshold;
+
+const StickCase StickCases[] = {
+    {"JustUnderThePressThreshold", {{Press - 1, 0}, {0, 0}, {0, -(Press - 1)}, {0, 0}}, {}},
+    {"UnderItOnBothAxes", {{Press - 1, Press - 1}, {0, 0}}, {}},
+    {"AtThePressThreshold", {{Press, 0}, {0, 0}, {0, -Press}, {0, 0}}, {"p", "q"}},
+    {"AtItLeftAndDown", {{-Press, 0}, {0, 0}, {0, Press}, {0, 0}}, {"o", "a"}},
+    {"BackToTheReleaseThresholdStillHolds", {{Press, 0}, {Release, 0}, {Press, 0}, {0, 0}}, {"p"}},
+    {"JustUnderTheReleaseThresholdLetsGo", {{Press, 0}, {Release - 1, 0}, {Press, 0}, {0, 0}}, {"p", "p"}},
+    {"JustUnderItUpwardsLetsGo", {{0, -Press}, {0, -(Release - 1)}, {0, -Press}, {0, 0}}, {"q", "q"}},
+};
+
+void PrintTo(const StickCase& stick, std::ostream* out) { *out << stick.name; }
+
+class SdlGamepadStick : public SdlGamepad, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(SdlGamepadStick, PressesAndLetsGoAtItsThresholds) {
+    open(WindowOptions{});
+    for (const auto& [x, y] : GetParam().positions) stick(static_cast<Sint16>(x), static_cast<Sint16>(y));
+    EXPECT_EQ(keystrokes(), GetParam().keystrokes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stick, SdlGamepadStick, ::testing::ValuesIn(StickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlGamepad, PullingOutAHeldGamepadEndsItsRepeats) {
     open(WindowOptions{});

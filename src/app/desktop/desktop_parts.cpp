@@ -8,24 +8,26 @@
 #include "app/settings_file.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
-#include "editor/file_system.h"
 #include "editor/status.h"
+#include "host/disk_file_system.h"
 
 namespace wendle {
 
 namespace {
 
-std::unique_ptr<WindowOptionSource> openSettingsFile() { return std::make_unique<WindowSettings>(settingsPath()); }
+std::unique_ptr<WindowOptionSource> openSettingsFile() {
+    return std::make_unique<WindowSettings>(settingsPath(), makeDiskFileSystem());
+}
 
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                  const CommandLine& line) {
-    const std::unique_ptr<EditorFileSystem> files = makeDiskFileSystem();
+    const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
     runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
 }
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}}; }
 
 }  // namespace wendle

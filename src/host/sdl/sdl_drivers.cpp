@@ -70,9 +70,20 @@ bool initOnFirstDriver(Uint32 subsystem, const char* hint, int count, const char
     return started;
 }
 
+// Docks and task bars match a window to its desktop entry by the window's class (X11)
+// or application id (Wayland): the desktop entry's name. SDL reads them when the video
+// starts; a class the player set in the environment stays.
+constexpr const char* DesktopId = "org.example.Wendle";
+constexpr std::array<const char*, 2> WindowClassVariables = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
+
+void nameTheWindowClass() {
+    for (const char* variable : WindowClassVariables) SDL_setenv(variable, DesktopId, 0);
+}
+
 }  // namespace
 
 void initVideo() {
+    nameTheWindowClass();
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());

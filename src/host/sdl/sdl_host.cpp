@@ -113,12 +113,16 @@ void SdlHost::tell(const WindowChange& change) const {
 
 void SdlHost::changeVolume(int step) {
     const int volume = std::clamp(volume_ + step, 0, SoundLevel::MaxVolume);
-    if (volume == volume_) return;
+    if (volume == volume_) {
+        note("Volume " + std::to_string(volume_) + " %");  // at its end: nothing changes
+        return;
+    }
     volume_ = volume;
     if (level_ != nullptr) level_->volume = volume_;
     WindowChange change;
     change.volume = volume_;
     tell(change);
+    note("Volume " + std::to_string(volume_) + " %" + (muted_ ? " (muted: F11)" : ""));
 }
 
 void SdlHost::toggleMute() {
@@ -127,16 +131,25 @@ void SdlHost::toggleMute() {
     WindowChange change;
     change.muted = muted_;
     tell(change);
+    note(muted_ ? std::string("Sound off") : "Sound on, volume " + std::to_string(volume_) + " %");
 }
 
-void SdlHost::takeScreenshot() const {
+void SdlHost::note(std::string text) {
+    note_.show(std::move(text), Clock::now());
+    presenter_->showNote(note_.text());
+    needsPresent_ = true;
+}
+
+void SdlHost::takeScreenshot() {
     const std::optional<IndexedPicture> picture = display_ != nullptr ? pictureOf(*display_) : std::nullopt;
     if (!picture) return;  // nothing on the screen yet
     try {
-        const ScreenshotPaths paths = saveScreenshot(*picture, screenshotFolder());
+        const ScreenshotPaths paths = saveScreenshot(*picture, screenshotFolder(picturesLookupFromEnvironment()));
         std::fprintf(stderr, "wendle: screenshot written to %s and %s\n", paths.screen.c_str(), paths.shaped.c_str());
+        note("Screenshot " + paths.screen.filename().string());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "wendle: no screenshot: %s\n", error.what());
+        note(std::string("No screenshot: ") + error.what());
     }
 }
 
@@ -169,6 +182,10 @@ void SdlHost::pump(Clock::duration wait) {
 
 void SdlHost::presentIfDue(Clock::time_point now) {
     if (display_ == nullptr || now - lastPresent_ < PresentInterval) return;
+    if (note_.expire(now)) {
+        presenter_->showNote(std::nullopt);
+        needsPresent_ = true;
+    }
     if (!needsPresent_ && display_->revision() == presentedRevision_) return;
     presentedRevision_ = display_->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown is

@@ -15,6 +15,7 @@
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
 #include "host/window_hosting.h"
+#include "host/window_note.h"
 #include "platform/host.h"
 
 struct SDL_KeyboardEvent;
@@ -78,7 +79,9 @@ private:
     bool windowKey(const SDL_KeyboardEvent& key);
     void changeVolume(int step);
     void toggleMute();
-    void takeScreenshot() const;
+    void takeScreenshot();
+    // Shows a short note over the window's border (never in the game's screen).
+    void note(std::string text);
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
@@ -106,6 +109,7 @@ private:
     ShownPicture shown_;
     std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;
+    WindowNote note_;
 };
 
 }  // namespace wendle

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/sdl/sdl_drivers.h"
+#include "host/sdl/sdl_note_overlay.h"
 #include "host/sdl/sdl_window_manager.h"
 #include "host/view_geometry.h"
 #include "platform/display.h"
@@ -53,6 +54,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    note_ = std::make_unique<SdlNoteOverlay>(renderer_);
     // Made full screen only once it exists, so that the way to get there can be chosen.
     if (options.fullscreen) setFullscreen(true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -61,12 +63,15 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
 }
 
 SdlPresenter::~SdlPresenter() {
+    note_.reset();
     if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+void SdlPresenter::showNote(const std::optional<std::string>& text) { note_->show(text); }
 
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
@@ -141,7 +146,9 @@ bool SdlPresenter::present(const Display& display, bool force) {
         const SDL_Rect target{view.x, view.y, view.width, view.height};
         SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
     }
+    note_->draw(outputWidth, outputHeight, view);
     SDL_RenderPresent(renderer_);
+    presentLog_.presented();
     return true;
 }
 

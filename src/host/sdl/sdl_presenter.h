@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "host/sdl/present_log.h"
 #include "host/shown_picture.h"
 #include "platform/vga_palette.h"
 
@@ -16,6 +20,7 @@ struct SDL_Texture;
 namespace wendle {
 
 class Display;
+class SdlNoteOverlay;
 
 struct PresenterOptions {
     int scale = 3;
@@ -38,6 +43,8 @@ public:
     bool fullscreen() const { return fullscreen_; }
     // Takes over a change the window manager made (its own full-screen key, say).
     void windowChanged();
+    // The window's note over its border from the next present on; none takes it away.
+    void showNote(const std::optional<std::string>& text);
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -63,8 +70,10 @@ private:
     SizedTexture source_;    // the screen at its own size, nearest-neighbour
     SizedTexture enlarged_;  // whole-number enlargement, scaled smoothly
     int maxTextureSize_ = 4096;
+    std::unique_ptr<SdlNoteOverlay> note_;
     std::vector<std::uint32_t> rgb_;
     ShownPicture shown_;
+    PresentLog presentLog_;
 };
 
 }  // namespace wendle

@@ -112,13 +112,23 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-}  // namespace
-
-void writeIndexedPng(const std::filesystem::path& path, const IndexedPicture& picture) {
+void checkIndexed(const IndexedPicture& picture) {
     if (picture.width <= 0 || picture.height <= 0 || picture.palette.empty() || picture.palette.size() > 256 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
         throw std::invalid_argument("not a valid indexed picture");
     }
+}
+
+}  // namespace
+
+std::string encodeIndexedPng(const IndexedPicture& picture) {
+    checkIndexed(picture);
+    const Bytes bytes = pngBytes(picture);
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeIndexedPng(const std::filesystem::path& path, const IndexedPicture& picture) {
+    checkIndexed(picture);
     const Bytes bytes = pngBytes(picture);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) throw std::runtime_error("cannot write " + path.string());

@@ -2,7 +2,11 @@
 #include "app/application.h"
 #include "host/sdl/sdl_window_hosting.h"
 
+// Built twice: the build tree's program names the source tree's data/, the installed one
+// the installed data folder, so that neither names the other's place.
 int main(int argc, char** argv) {
     const wendle::SdlWindowHosting window;
-    return wendle::runApplication({argv, argv + argc}, window, wendle::desktopParts());
+    wendle::ApplicationParts parts = wendle::desktopParts();
+    parts.builtInData = WENDLE_BUILT_IN_DATA;
+    return wendle::runApplication({argv, argv + argc}, window, parts);
 }

@@ -22,5 +22,9 @@ public:
 
 int main(int argc, char** argv) {
     const NoWindowHosting window;
-    return wendle::runApplication({argv, argv + argc}, window, wendle::desktopParts());
+    // A program of the build tree, never installed: it reads the source tree's data/, as
+    // the build tree's desktop program does.
+    wendle::ApplicationParts parts = wendle::desktopParts();
+    parts.builtInData = WENDLE_BUILT_IN_DATA;
+    return wendle::runApplication({argv, argv + argc}, window, parts);
 }

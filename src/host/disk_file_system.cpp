@@ -1,13 +1,14 @@
-// The editor's file steps on the real disk: write, fsync and rename through POSIX.
+// The file steps on the real disk: write, fsync and rename through POSIX.
+#include "host/disk_file_system.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include "editor/file_system.h"
 
 namespace wendle {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int FileMode = 0644;
 
-class DiskFileSystem final : public EditorFileSystem {
+class DiskFileSystem final : public FileSystem {
 public:
     ~DiskFileSystem() override { closeFile(); }
 
@@ -64,6 +65,17 @@ public:
         return ::rename(from.c_str(), to.c_str()) == 0;
     }
 
+    bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override {
+#ifdef RENAME_NOREPLACE
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+        // Where the file system cannot rename without replacing: a second name that fails
+        // when taken, then the first one dropped.
+        if (::link(from.c_str(), to.c_str()) != 0) return false;
+        return ::unlink(from.c_str()) == 0;
+    }
+
     bool syncFolder(const std::filesystem::path& folder) override {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;
@@ -90,6 +102,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<EditorFileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
+std::unique_ptr<FileSystem> makeDiskFileSystem() { return std::make_unique<DiskFileSystem>(); }
 
 }  // namespace wendle

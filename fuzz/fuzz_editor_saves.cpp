@@ -1,0 +1,69 @@
+// Fuzz target: the level editor's saves under the crash model. The editor runs on a
+// random level file with random keys over a file system that keeps written bytes only
+// once flushed and names only once their folder is synced, and the power goes at a step
+// the input chooses (or after the run). What is left must be whole: the level file as it
+// was or a complete file in the editor's form, and its .bak missing, as it was, or whole.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/file_check.h"
+#include "editor/level_text.h"
+#include "editor/status.h"
+#include "editor_input.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/program_end.h"
+#include "support/crash_file_system.h"
+
+namespace {
+
+using namespace wendle;
+
+// A file the editor wrote: exactly what it writes for the cells it holds.
+bool editorsForm(const std::string& bytes) {
+    const LevelFileCheck check = checkLevelFile(bytes);
+    return check.editable() && levelFileText(check.cells) == bytes;
+}
+
+void checkWhole(const std::optional<std::string>& now, const std::string& original, bool mayBeMissing) {
+    if (!now) {
+        if (!mayBeMissing) std::abort();  // the level file never goes missing
+        return;
+    }
+    if (*now != original && !editorsForm(*now)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::keepScratchFoldersInMemory();
+    return 0;
+}
+
+// The first byte is the step the power goes at (0: after the run); then the level, the
+// level file and the keys as fuzz_editor reads them. A fault byte makes the next step fail.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::optional<fuzz::EditorInput> input = fuzz::splitEditorInput(data, size, 1);
+    if (!input) return 0;
+    testing::CrashFileSystem files;
+    const std::filesystem::path levelPath = fuzz::levelPathOf(input->level);
+    files.put(levelPath, input->levelFile);
+    files.crashAtStep(data[0]);
+    fuzz::EditorFuzzHost host(input->events, input->eventBytes, [&files] { files.failAtStep(files.steps() + 1); });
+    Platform platform(host, DataFolder(fuzz::DataRoot));
+    GameSession session;
+    EditorStatus status;
+    try {
+        runEditor(platform, session, status, EditorSetup{input->level, &files, nullptr});
+    } catch (const ProgramEnd&) {
+    } catch (const FatalError&) {
+    } catch (const testing::Crash&) {}
+    files.crash();  // a no-op after a crash at a step: only what lasts is left either way
+    checkWhole(files.contents(levelPath), input->levelFile, false);
+    checkWhole(files.contents(levelPath.string() + ".bak"), input->levelFile, true);
+    return 0;
+}

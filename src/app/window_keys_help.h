@@ -1,0 +1,22 @@
+// The keys that belong to the window rather than the game, as --help, the manual page and
+// the README name them.
+#pragma once
+
+#include <array>
+
+namespace wendle {
+
+struct WindowKeyHelp {
+    const char* key;
+    const char* effect;
+};
+
+inline constexpr std::array<WindowKeyHelp, 5> WindowKeys{{
+    {.key = "Alt+Enter", .effect = "full screen on and off"},
+    {.key = "F11", .effect = "mute and unmute"},
+    {.key = "F12, keypad +", .effect = "louder, in steps of 10 %"},
+    {.key = "Shift+F12, keypad -", .effect = "quieter"},
+    {.key = "PrintScreen", .effect = "screenshot into the pictures folder"},
+}};
+
+}  // namespace wendle

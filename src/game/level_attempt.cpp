@@ -1,0 +1,32 @@
+// The level attempt in the game's order.
+#include "game/level_attempt.h"
+
+#include "levels/level_setup.h"
+#include "levels/run_state.h"
+#include "platform/platform.h"
+#include "play/play_loop.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int LevelPauseSeconds = 1;
+
+void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {
+    log.events.push_back({static_cast<int>(run.level), static_cast<int>(run.attempts), outcome, log.frame});
+    log.frame = 0;
+}
+
+}  // namespace
+
+LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log) {
+    platform.sleepSeconds(LevelPauseSeconds);
+    resetForLevel(run);
+    platform.screen().clearScreen();
+    setUpLevel(platform, run);
+    const LevelOutcome outcome = playLevel(platform, run, log);
+    recordOutcome(log, run, outcome);
+    return outcome;
+}
+
+}  // namespace wendle

@@ -1,0 +1,14 @@
+// Where a level file's cells lie on the screen: twelve columns of ten rows, each cell ten
+// pixels square, from (100, 50). The tile renderer paints there and the editor edits there.
+#pragma once
+
+namespace wendle {
+
+inline constexpr int GridColumns = 12;
+inline constexpr int GridRows = 10;
+inline constexpr int GridCellCount = GridColumns * GridRows;
+inline constexpr int GridLeft = 100;
+inline constexpr int GridTop = 50;
+inline constexpr int CellSize = 10;
+
+}  // namespace wendle

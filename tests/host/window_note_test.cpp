@@ -1,0 +1,91 @@
+// The window's note: the font's own glyphs on a box, placed in the border when one is
+// wide enough and over the picture's corner otherwise, up for two seconds.
+#include "host/window_note.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/font.h"
+
+namespace wendle {
+namespace {
+
+TEST(WindowNote, DrawsTheFontsGlyphsOnABox) {
+    const NotePicture note = drawNote("A\x01");
+    const int pad = NotePicture::Padding;
+    ASSERT_EQ(note.width, 2 * GlyphWidth + 2 * pad);
+    ASSERT_EQ(note.height, 8 + 2 * pad);
+    const FontFace* face = fontFaceFor(8);
+    const auto rowsOf = [&](char c) { return face->rows + (c - FirstGlyphCode) * 8; };
+    for (int glyph = 0; glyph < 2; ++glyph) {
+        const std::uint8_t* rows = rowsOf(glyph == 0 ? 'A' : '?');  // no glyph: a question mark
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < GlyphWidth; ++x) {
+                const bool lit = (rows[y] & (0x80 >> x)) != 0;
+                EXPECT_EQ(note.argb[(pad + y) * note.width + pad + glyph * GlyphWidth + x],
+                          lit ? NotePicture::Text : NotePicture::Box)
+                    << glyph << ": " << x << "," << y;
+            }
+        }
+    }
+    for (int x = 0; x < note.width; ++x) EXPECT_EQ(note.argb[x], NotePicture::Box);  // the box's top row
+}
+
+TEST(WindowNote, ALongNoteEndsInAnEllipsis) {
+    const NotePicture note = drawNote(std::string(200, 'x'));
+    EXPECT_EQ(note.width, static_cast<int>(NotePicture::MaxLength) * GlyphWidth + 2 * NotePicture::Padding);
+}
+
+struct PlaceCase {
+    const char* name;
+    int windowWidth, windowHeight;
+    ViewRect picture;
+    ViewRect expected;
+};
+
+class NotePlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// The note never covers the picture when a border can hold it, and never leaves the window.
+TEST_P(NotePlace, UsesTheBorderWhenItCanHoldTheNote) {
+    const PlaceCase& c = GetParam();
+    const ViewRect place = notePlace(c.windowWidth, c.windowHeight, c.picture, 200, 28);
+    EXPECT_EQ(place, c.expected);
+    EXPECT_GE(place.x, 0);
+    EXPECT_GE(place.y, 0);
+    EXPECT_LE(place.y + place.height, c.windowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NotePlace,
+                         ::testing::Values(
+                             // 4:3 filling the window: over the picture's bottom left corner, 8 pixels in at scale 2.
+                             PlaceCase{"no_border", 640, 480, {0, 0, 640, 480}, {8, 480 - 8 - 28, 200, 28}},
+                             // Square pixels in a 4:3 window: bands above and below, the note centred in the lower one.
+                             PlaceCase{"band_below", 640, 480, {0, 40, 640, 400}, {8, 440 + (40 - 28) / 2, 200, 28}},
+                             // A wide window: bars left and right, the note in the left one at the bottom.
+                             PlaceCase{"bar_left", 1280, 480, {320, 0, 640, 480}, {60, 480 - 8 - 28, 200, 28}},
+                             // A band too thin for the note: over the picture after all.
+                             PlaceCase{"thin_band", 640, 480, {0, 10, 640, 460}, {8, 470 - 8 - 28, 200, 28}}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+TEST(WindowNote, StaysUpTwoSecondsAndExpiresOnce) {
+    WindowNote note;
+    const WindowNote::Clock::time_point start{};
+    EXPECT_FALSE(note.expire(start));
+    note.show("Volume 90 %", start);
+    EXPECT_EQ(note.text(), "Volume 90 %");
+    EXPECT_FALSE(note.expire(start + std::chrono::milliseconds(1999)));
+    note.show("Volume 80 %", start + std::chrono::milliseconds(1000));  // a new note starts its own time
+    EXPECT_FALSE(note.expire(start + std::chrono::milliseconds(2500)));
+    EXPECT_TRUE(note.expire(start + std::chrono::milliseconds(3000)));
+    EXPECT_FALSE(note.text());
+    EXPECT_FALSE(note.expire(start + std::chrono::milliseconds(4000)));
+}
+
+TEST(WindowNote, GrowsWithTheWindow) {
+    EXPECT_EQ(noteScale(320, 240), 1);
+    EXPECT_EQ(noteScale(100, 100), 1);
+    EXPECT_EQ(noteScale(960, 720), 3);
+    EXPECT_EQ(noteScale(1920, 480), 2);
+}
+
+}  // namespace
+}  // namespace wendle
