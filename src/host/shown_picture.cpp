@@ -2,29 +2,17 @@
 #include "host/shown_picture.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 namespace wendle {
 
 namespace {
 
-// Eight pixels at a time: a host compares the whole picture at every present, and in the
-// browser build a pixel-by-pixel comparison cost more than the frames it guards.
+// One memcmp: a host compares the whole picture at every present, and the element-wise
+// comparison of the vectors, a call per pixel in the browser build's size-optimised
+// code, cost more than the frames it guards.
 bool samePixels(const std::vector<PaletteIndex>& a, const std::vector<PaletteIndex>& b) {
-    if (a.size() != b.size()) return false;
-    constexpr std::size_t Word = sizeof(std::uint64_t);
-    const std::size_t words = a.size() / Word;
-    std::uint64_t differs = 0;
-    for (std::size_t i = 0; i < words; ++i) {
-        std::uint64_t x = 0;
-        std::uint64_t y = 0;
-        std::memcpy(&x, a.data() + i * Word, Word);
-        std::memcpy(&y, b.data() + i * Word, Word);
-        differs |= x ^ y;
-    }
-    return differs == 0 && std::equal(a.begin() + static_cast<std::ptrdiff_t>(words * Word), a.end(),
-                                      b.begin() + static_cast<std::ptrdiff_t>(words * Word));
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace
