@@ -10,7 +10,7 @@ WEB_PKGS   := emscripten binaryen
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
-TEST_PKGS  := xvfb xdotool x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 file \
+TEST_PKGS  := xvfb xdotool xclip x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 file \
               $(WEB_PKGS) chromium
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
@@ -92,8 +92,11 @@ test-plain: test-deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The sanitizers' build is for finding faults, not for stepping through: -O1 and line
+# tables only (enough for the reports' stack traces) compile in a fraction of the time.
 $(BUILD)-sanitize/CMakeCache.txt:
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 
 test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt
 	cmake --build $(BUILD)-sanitize -j $(JOBS)

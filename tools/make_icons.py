@@ -14,7 +14,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 FACE = (222, 156, 254, 188)        # 32 x 32 round the worm's head
 CLOSE_SCENE = (214, 148, 262, 196)  # 48 x 48: the head and a little of the hill
 SCENE = (206, 136, 270, 200)        # 64 x 64: the head, the hill behind it and the sky
-SIZES = {16: FACE, 32: FACE, 48: CLOSE_SCENE, 64: SCENE, 128: SCENE, 256: SCENE}
+# 192 and 512 are the web page's manifest icons.
+SIZES = {16: FACE, 32: FACE, 48: CLOSE_SCENE, 64: SCENE, 128: SCENE, 192: SCENE, 256: SCENE, 512: SCENE}
 
 
 def icon(art, box, size):

@@ -3,7 +3,7 @@
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
 # undefined behaviour; prints the executions of each target.
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code)
 #
 # Findings are left in build-fuzz/findings/<target>/ (crash-*, timeout-*, leak-*), the
 # full log of each run in build-fuzz/logs/<target>.log.
@@ -13,7 +13,7 @@ readonly SECONDS_EACH="${1:?usage: tools/run_fuzzers.sh SECONDS [TARGET...]}"
 shift
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
-readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves)
+readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code)
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
 readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
@@ -31,28 +31,48 @@ cmake --build "$BUILD" -j"$(nproc)" >/dev/null
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 
-failed=()
-for target in "${targets[@]}"; do
-  binary="$BUILD/fuzz_$target"
-  seeds="$ROOT/fuzz/corpus/$target"
-  [[ -x "$binary" && -d "$seeds" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
-  work="$BUILD/work/$target"
-  findings="$BUILD/findings/$target"
-  log="$BUILD/logs/$target.log"
+# One target's run; its verdict goes to $BUILD/logs/<target>.verdict, and it fails when
+# the target found something.
+run_target() {
+  local target=$1
+  local binary="$BUILD/fuzz_$target" seeds="$ROOT/fuzz/corpus/$target"
+  local work="$BUILD/work/$target" findings="$BUILD/findings/$target" log="$BUILD/logs/$target.log"
+  local verdict="$BUILD/logs/$target.verdict" status=0 runs
   rm -rf "$work"
   mkdir -p "$work" "$findings" "$(dirname "$log")"
   cp -r "$seeds/." "$work/"
-  status=0
   "$binary" "$work" -max_total_time="$SECONDS_EACH" -timeout="$HANG_SECONDS" -rss_limit_mb="$RSS_LIMIT_MB" \
     -max_len="$MAX_INPUT_BYTES" -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   if [[ $status -ne 0 ]] || grep -qE '^(==[0-9]+==ERROR|SUMMARY: |.*runtime error:)' "$log"; then
-    echo "fuzz_$target: FAILED after ${runs:-?} executions (status $status); see $log and $findings"
-    grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$log" | head -5 | sed 's/^/  /'
-    failed+=("$target")
-  else
-    echo "fuzz_$target: ${runs:-?} executions in ${SECONDS_EACH} s, no findings"
+    { echo "fuzz_$target: FAILED after ${runs:-?} executions (status $status); see $log and $findings"
+      grep -E 'ERROR|runtime error|SUMMARY|Test unit written' "$log" | head -5 | sed 's/^/  /'; } >"$verdict"
+    return 1
   fi
+  echo "fuzz_$target: ${runs:-?} executions in ${SECONDS_EACH} s, no findings" >"$verdict"
+}
+
+for target in "${targets[@]}"; do
+  [[ -x "$BUILD/fuzz_$target" && -d "$ROOT/fuzz/corpus/$target" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
+done
+
+# Each target is one single-threaded process: as many run at once as there are cores.
+failed=()
+running=0
+for target in "${targets[@]}"; do
+  rm -f "$BUILD/logs/$target.verdict"
+  run_target "$target" &
+  running=$((running + 1))
+  if [[ $running -ge $(nproc) ]]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+for target in "${targets[@]}"; do
+  verdict="$BUILD/logs/$target.verdict"
+  if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
+  grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
 done
 
 if [[ ${#failed[@]} -gt 0 ]]; then

@@ -1,64 +1,25 @@
-// The page's half of the browser build, run before the program: the URL's parameters
-// as its command line, the canvas, the sound, the buttons, the messages and the test hook
-// (window.wendle). The C++ half calls into Module.wendlePage (src/host/web/web_page.cpp).
-(function () {
+// The page's glue inside the program (its pre-js): the canvas, the sound, the end of the
+// program and the test hook's figures, for the C++ side (src/host/web/web_page.cpp) as
+// Module.wendlePage. The page around it (web/page/) has already started.
+(function (page) {
   'use strict';
 
-  const DataFolder = '/data';
-  const NumberOptions = { warp: '--warp', fps: '--fps' };
   const AudioLead = 0.12;        // seconds of sound queued ahead of the audio clock
   const AudioStartDelay = 0.02;  // the first block after a gap starts this much later
   const ModeNames = ['640x480x16', '640x350x16', '320x200x256'];
+  const ModifierKeys = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock'];
 
   const element = (id) => document.getElementById(id);
   const canvas = element('screen');
-  const stage = element('stage');
   const hint = element('hint');
   const muteButton = element('mute');
   let lastError = '';
-
-  function showMessage(text, isError) {
-    element('message-text').textContent = text;
-    element('message').classList.toggle('error', Boolean(isError));
-    element('message').hidden = false;
-  }
-
-  // A demo named in the URL is a file of the packaged data folder, nothing outside it.
-  function demoPathError(path) {
-    const parts = path.split('/');
-    if (path === '' || path.startsWith('/') || path.includes('\\') || path.includes(':') ||
-        parts.some((part) => part === '..' || part === '.' || part === '')) {
-      return 'The demo must be a path inside the game\'s data folder, such as demos/level04.demo, not "' +
-             path + '".';
-    }
-    return '';
-  }
-
-  // The command line the parameters stand for, or the reason there is none.
-  function commandLineOf(search) {
-    const args = ['--data', DataFolder];
-    const parameters = Array.from(new URLSearchParams(search).entries());
-    for (let i = 0; i < parameters.length; i += 1) {
-      const name = parameters[i][0];
-      const value = parameters[i][1];
-      if (name in NumberOptions) {
-        args.push(NumberOptions[name], value);
-      } else if (name === 'mute') {
-        if (value !== '0' && value !== '1') return { error: 'The parameter mute must be 0 or 1, not "' + value + '".' };
-        if (value === '1') args.push('--mute');
-      } else if (name === 'demo') {
-        const error = demoPathError(value);
-        if (error) return { error };
-        args.push('--demo', DataFolder + '/' + value);
-      } else {
-        return { error: 'Unknown parameter "' + name + '": the page takes warp, fps, mute and demo.' };
-      }
-    }
-    return { args };
-  }
+  let ready = false;
+  let ended = null;  // how the program ended, once it has
 
   // Drawing: the picture enlarged by whole factors without smoothing into the canvas;
-  // the page then scales the canvas smoothly to its 4:3 place (CSS, in the compositor).
+  // the page then scales the canvas to its 4:3 place (CSS, in the compositor), crisp
+  // when that is a whole factor again.
   const picture = document.createElement('canvas');
   let firstDrawMs = null;
 
@@ -66,6 +27,12 @@
   function canvasSize() {
     const ratio = window.devicePixelRatio || 1;
     return [Math.max(1, Math.round(canvas.clientWidth * ratio)), Math.max(1, Math.round(canvas.clientHeight * ratio))];
+  }
+
+  function sharpness() {
+    const [width, height] = canvasSize();
+    const whole = width % canvas.width === 0 && height % canvas.height === 0;
+    canvas.style.imageRendering = whole ? 'pixelated' : 'auto';
   }
 
   function draw(pixels, width, height, factorX, factorY) {
@@ -79,33 +46,41 @@
       canvas.width = width * factorX;
       canvas.height = height * factorY;
     }
+    sharpness();
     const context = canvas.getContext('2d');
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, 0, 0, canvas.width, canvas.height);
-    if (firstDrawMs === null) firstDrawMs = performance.now();
+    if (firstDrawMs === null) {
+      firstDrawMs = performance.now();
+      page.messages.loadingDone();
+    }
   }
 
   function toggleFullscreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
-    } else if (stage.requestFullscreen) {
-      stage.requestFullscreen().catch(() => {});
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() => {});
     }
   }
 
   // Sound: blocks of samples queued back to back on the audio clock. Browsers start the
   // audio suspended until a key or a click; until then the program runs the music on its
-  // own clock.
-  const sound = { context: null, gain: null, rate: 0, muted: false, queuedUntil: 0, played: 0, underruns: 0 };
+  // own clock. A hidden page suspends it, and the game stands still meanwhile.
+  const sound = { context: null, gain: null, rate: 0, muted: false, queuedUntil: 0, played: 0, underruns: 0,
+                  hiddenPause: false };
+
+  function level() { return sound.muted ? 0 : page.settings.get('volume'); }
 
   function updateSoundControls() {
     muteButton.textContent = sound.muted ? 'Sound: off' : 'Sound: on';
     muteButton.setAttribute('aria-pressed', String(sound.muted));
-    hint.hidden = sound.muted || !sound.context || sound.context.state === 'running' || sound.context.state === 'closed';
+    hint.hidden = sound.muted || sound.hiddenPause || !sound.context || sound.context.state === 'running' ||
+                  sound.context.state === 'closed';
   }
 
   function openAudio() {
-    if (sound.context) return;
+    if (sound.context || ended) return;
     try {
       sound.context = new AudioContext();
     } catch (error) {
@@ -113,14 +88,14 @@
       return;
     }
     sound.gain = sound.context.createGain();
-    sound.gain.gain.value = sound.muted ? 0 : 1;
+    sound.gain.gain.value = level();
     sound.gain.connect(sound.context.destination);
     sound.context.onstatechange = updateSoundControls;
     updateSoundControls();
   }
 
   function resumeAudio() {
-    if (sound.context && sound.context.state === 'suspended') sound.context.resume().catch(() => {});
+    if (sound.context && sound.context.state === 'suspended' && !document.hidden) sound.context.resume().catch(() => {});
   }
 
   function startAudio(muted, rate) {
@@ -151,11 +126,24 @@
     sound.played += count;
   }
 
-  function toggleMute() {
-    sound.muted = !sound.muted;
+  function setMuted(muted) {
+    sound.muted = muted;
     openAudio();
     resumeAudio();
-    if (sound.gain) sound.gain.gain.value = sound.muted ? 0 : 1;
+    if (sound.gain) sound.gain.gain.value = level();
+    updateSoundControls();
+  }
+
+  // Hidden, the sound stops where it is; shown again, it goes on (the host waits meanwhile).
+  function visibilityChanged() {
+    if (!sound.context || sound.context.state === 'closed') return;
+    if (document.hidden) {
+      sound.hiddenPause = sound.context.state === 'running';
+      if (sound.hiddenPause) sound.context.suspend().catch(() => {});
+    } else if (sound.hiddenPause) {
+      sound.hiddenPause = false;
+      sound.context.resume().catch(() => {});
+    }
     updateSoundControls();
   }
 
@@ -166,52 +154,62 @@
     fatalError: 'The game stopped after an error.',
   };
 
-  let ended = null;
+  // Another game: any key (not a shortcut or a lone modifier) or "Play again".
+  function restartOnKey(event) {
+    if (event.ctrlKey || event.metaKey || event.altKey || ModifierKeys.includes(event.key)) return;
+    event.preventDefault();
+    window.location.reload();
+  }
+
+  // The command line's words as the page's: its options are the address's parameters.
+  function inPageWords(text) {
+    return text.replace(/\n+$/, '').replace(/^wendle: /, '').replace(/ \(see --help\)/, '')
+      .replace(/--(\w+)/g, 'the parameter $1').replace(/^./, (first) => first.toUpperCase());
+  }
 
   function programEnded(status, reason) {
     ended = { status, reason };
-    const text = Endings[reason] || ('The game could not start: ' + (lastError || 'exit status ' + status));
-    showMessage(text, !Endings[reason] || reason === 'fatalError');
-    element('again').hidden = false;
+    if (Endings[reason]) {
+      page.messages.show(Endings[reason], reason === 'fatalError' ? 'error' : 'ended');
+      element('again').hidden = false;
+    } else {
+      page.messages.show('The game could not start: ' + (lastError || 'exit status ' + status), 'error');
+    }
     if (sound.context) sound.context.close().catch(() => {});
+    window.addEventListener('keydown', restartOnKey, true);
   }
 
   Module.wendlePage = {
     canvasSize, draw, toggleFullscreen, startAudio, audioWanted, playAudio,
     audioUnderruns: () => sound.underruns,
-    showMessage: (text) => { console.error(text); showMessage(text.replace(/\n+$/, ''), true); },
+    arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
+    showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
   };
 
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => { lastError = text; console.error(text); };
-
-  const commandLine = commandLineOf(window.location.search);
-  if (commandLine.error) {
-    Module.noInitialRun = true;
-    showMessage(commandLine.error, true);
-  } else {
-    Module.arguments = commandLine.args;
-  }
+  Module.onRuntimeInitialized = () => { ready = true; };
 
   window.addEventListener('keydown', resumeAudio, true);
   window.addEventListener('pointerdown', resumeAudio, true);
-  for (const button of [element('fullscreen'), muteButton, element('again')]) {
-    // A clicked button must not keep the focus: the game's Space and Enter would press it.
-    button.addEventListener('click', () => button.blur());
-  }
+  document.addEventListener('visibilitychange', visibilityChanged);
   element('fullscreen').addEventListener('click', toggleFullscreen);
-  muteButton.addEventListener('click', toggleMute);
+  muteButton.addEventListener('click', () => page.settings.set('muted', !sound.muted));
+  page.settings.onChange((name, value) => {
+    if (name === 'muted') setMuted(value);
+    if (name === 'volume' && sound.gain) sound.gain.gain.value = level();
+  });
   element('again').addEventListener('click', () => window.location.reload());
 
-  // The test hook: the state file's object and the screen's palette indices.
-  window.wendle = {
+  // The test hook's figures (web/page/hook.js): the state file's object and the screen's palette indices.
+  page.glue = {
+    ready: () => ready,
     state() {
-      if (!Module._wendleState) return null;
-      return JSON.parse(UTF8ToString(Module._wendleState()));
+      const text = Module._wendleState();
+      return text ? JSON.parse(UTF8ToString(text)) : null;
     },
     screen() {
-      if (!Module._wendleScreen) return null;
       const pixels = Module._wendleScreen();
       if (!pixels) return null;
       const shape = Module._wendleScreenShape() >> 2;
@@ -225,11 +223,12 @@
         state: sound.context ? sound.context.state : 'none',
         muted: sound.muted,
         samplesPlayed: sound.played,
-        samplesRendered: Module._wendleSamplesRendered ? Module._wendleSamplesRendered() : 0,
+        samplesRendered: ready && Module._wendleSamplesRendered ? Module._wendleSamplesRendered() : 0,
         underruns: sound.underruns,
       };
     },
     ended: () => ended,
     firstDrawMs: () => firstDrawMs,
+    keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };
-})();
+})(window.WendlePage);

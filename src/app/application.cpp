@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/proof_replay.h"
+#include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
 #include "app/state_file.h"
@@ -23,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"
+#include "share/share_link.h"
 
 namespace wendle {
 
@@ -51,7 +54,12 @@ void checkWritable(const std::optional<std::filesystem::path>& path) {
     if (!writable) throw BadArgument("cannot write " + path->string());
 }
 
-DemoPlayer loadDemoPlayer(const CommandLine& line) {
+DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPlay>& shared) {
+    if (line.watchProof) {
+        if (line.demo) throw BadArgument("--watch-proof takes the keys from the code's proof, not from --demo");
+        if (!shared->code.proof) throw BadArgument("the share code has no proof to watch");
+        return DemoPlayer{demoStepsOf(*shared->code.proof)};
+    }
     if (!line.demo) return DemoPlayer{};
     try {
         return DemoPlayer{loadDemo(*line.demo)};
@@ -81,18 +89,20 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
         options.squarePixels = line.squarePixels;
     }
     std::optional<DemoPlayer> windowDemo;
-    if (line.demo) windowDemo = std::move(demo);
+    if (line.demo || line.watchProof) windowDemo = std::move(demo);
     return window.openHost(options, std::move(windowDemo), recorder);
 }
 
 // Runs the game (or the editor) until it ends; a fatal error is shown and waited on as
 // the game's own.
 ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
-                    const ApplicationParts& parts) {
+                    const ApplicationParts& parts, const SharedLevelStatus* shared) {
     try {
         try {
             if (line.editLevel) parts.runEditor(platform, session, editor, line);
-            runProgram(platform, session, GameOptions{line.warpLevel});
+            std::optional<int> sharedLevel;
+            if (shared != nullptr) sharedLevel = shared->level;
+            runProgram(platform, session, GameOptions{line.warpLevel, sharedLevel});
         } catch (const FatalError& error) {
             platform.fatalError(error.message(), error.where(), error.hostDetail());
         }
@@ -125,10 +135,31 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
     return written;
 }
 
+std::optional<SharedPlay> prepareShared(const CommandLine& line) {
+    if (!line.playShared) return std::nullopt;
+    try {
+        return prepareSharedPlay(line.dataFolder, *line.playShared);
+    } catch (const ShareCodeError& error) {
+        throw BadArgument(error.what());
+    }
+}
+
 int runWithHost(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
                 RunObserver* observer, Clock::time_point started) {
     if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
-    DemoPlayer demo = loadDemoPlayer(line);
+    if (line.shareLevel) {
+        if (parts.printShareLink == nullptr) throw BadArgument("this build makes no links (--share)");
+        return parts.printShareLink(line);
+    }
+    const std::optional<SharedPlay> shared = prepareShared(line);
+    if (line.importCode) {
+        try {
+            readShareCode(shareCodeInText(*line.importCode));
+        } catch (const ShareCodeError& error) {
+            throw BadArgument(error.what());
+        }
+    }
+    DemoPlayer demo = loadDemoPlayer(line, shared);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;
     if (line.audio) {
@@ -151,6 +182,15 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
     std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get());
     Platform platform(*host, DataFolder(line.dataFolder));
+    // A shared level's cells reach the unchanged tile renderer as a level file of their
+    // own; the real data folder is never written.
+    std::unique_ptr<ScratchDataFolder> sharedFolder;
+    if (shared) {
+        sharedFolder.reset(
+            new ScratchDataFolder(scratchLevelFolder(line.dataFolder, shared->status.level, shared->levelText)));
+        platform.useDataFolder(DataFolder(sharedFolder->root()));
+    }
+    const SharedLevelStatus* sharedStatus = shared ? &shared->status : nullptr;
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
@@ -158,14 +198,14 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started});
-    const ProgramEnd end = playGame(platform, session, editor, line, parts);
+    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, sharedStatus});
+    const ProgramEnd end = playGame(platform, session, editor, line, parts, sharedStatus);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
-                             wallSeconds, underruns,         &editor};
+                             wallSeconds, underruns,         &editor, sharedStatus};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

@@ -17,6 +17,7 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+struct SharedLevelStatus;
 struct StateReport;
 
 // Where a window run takes its window options from: the settings file under the command
@@ -38,9 +39,12 @@ struct ApplicationParts {
     // The data folder when --data is not given and none is installed beside the program:
     // a fact of the executable, which its main names. Empty for none.
     std::filesystem::path builtInData;
+    // Prints the link of --share's level and returns the exit status (the page, which
+    // cannot print one, plays links but makes none).
+    int (*printShareLink)(const CommandLine&) = nullptr;
 };
 
-// Every part: the settings file and the level editor.
+// Every part: the settings file, the level editor and --share.
 ApplicationParts desktopParts();
 
 // What a run is while it goes: enough to report its state at any moment.
@@ -49,6 +53,7 @@ struct LiveRun {
     const GameSession& session;
     const Host& host;
     std::chrono::steady_clock::time_point started;
+    const SharedLevelStatus* shared = nullptr;  // with --play-shared
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

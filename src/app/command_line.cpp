@@ -9,6 +9,7 @@
 #include "app/help_text.h"
 #include "app/installed_data.h"
 #include "levels/level_numbers.h"
+#include "share/share_link.h"
 
 namespace wendle {
 
@@ -41,6 +42,16 @@ CLI::Validator levelNumber() {
             "INT in [" + std::to_string(FirstShownLevel) + " - " + std::to_string(LastShownLevel) + "]"};
 }
 
+// A link's address is pasted into messages and pages: one word of visible characters.
+std::string nonEmptyAddress(std::string& text) {
+    if (text.empty()) return "The page's address is empty";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
+            return "The page's address has a space or control character";
+    }
+    return {};
+}
+
 // The one table of options: --help and the manual page are both made from it. An
 // option with a value shows the value it has before parsing as its default (a level as
 // people type it).
@@ -56,9 +67,30 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N")
         ->transform(levelNumber())
         ->default_str(std::to_string(shownLevel(line.warpLevel)));
-    app.add_option("--edit", line.editLevel, "open the level editor on level N's file instead of the title")
-        ->type_name("N")
-        ->transform(levelNumber());
+    auto* edit =
+        app.add_option("--edit", line.editLevel, "open the level editor on level N's file instead of the title")
+            ->type_name("N")
+            ->transform(levelNumber());
+    auto* share =
+        app.add_option("--share", line.shareLevel,
+                       "print the link of level N (its cells, and its proof when its demo completes it) and exit")
+            ->type_name("N")
+            ->transform(levelNumber());
+    auto* playShared = app.add_option("--play-shared", line.playShared, "play the level of a share code or link alone")
+                           ->type_name("CODE");
+    app.add_flag("--watch-proof", line.watchProof, "with --play-shared: the keys come from the code's proof")
+        ->needs(playShared);
+    app.add_option("--share-base", line.shareBase,
+                   std::string("the page's address that links start with (default ") + std::string(DefaultShareBase) +
+                       ", or the settings' share_base)")
+        ->type_name("URL")
+        ->check(CLI::Validator(nonEmptyAddress, "URL"));
+    app.add_option("--import", line.importCode,
+                   "with --edit: start from the cells of a share code or link, unsaved until s")
+        ->type_name("CODE")
+        ->needs(edit);
+    share->excludes(playShared)->excludes(edit);
+    playShared->excludes(edit);
     app.add_option("--demo", line.demo, "take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "no window, no sound device, virtual clock; ends with the demo");

@@ -16,7 +16,12 @@ struct CommandLine {
     int framesPerSecond = DefaultFramesPerSecond;  // 0: unpaced
     // The game's level numbers, 0 to 21: --warp N and --edit N count as the screen does and give N - 1.
     int warpLevel = 0;
-    std::optional<int> editLevel;  // --edit: the level editor on this level instead of the title
+    std::optional<int> editLevel;           // --edit: the level editor on this level instead of the title
+    std::optional<int> shareLevel;          // --share: print the link of this level (0 to 21) and end
+    std::optional<std::string> playShared;  // --play-shared: a share code or link to play alone
+    bool watchProof = false;                // --watch-proof: the keys come from the code's proof
+    std::optional<std::string> shareBase;   // --share-base: the page's address in links
+    std::optional<std::string> importCode;  // --import: with --edit, start from a code's cells
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;
     bool headless = false;

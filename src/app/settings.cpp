@@ -91,6 +91,16 @@ Apply wholeSetting(int Settings::*field, int low, int high) {
     };
 }
 
+// A web address: one word of visible characters (empty: the default).
+std::optional<std::string> applyAddress(Settings& settings, std::string_view value) {
+    for (const char c : value) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
+            return "\"" + std::string(value) + "\" is not a web address";
+    }
+    settings.shareBase = std::string(value);
+    return std::nullopt;
+}
+
 struct Entry {
     std::string_view key;
     Apply apply;
@@ -104,6 +114,7 @@ const std::vector<Entry>& entries() {
         {"mute", choiceSetting(&Settings::mute)},
         {"volume", wholeSetting(&Settings::volume, 0, Settings::MaxVolume)},
         {"arrow_keys_steer", choiceSetting(&Settings::arrowKeysSteer)},
+        {"share_base", applyAddress},
     };
     return table;
 }
@@ -170,6 +181,11 @@ std::string formatSettings(const Settings& settings) {
         "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"
         "arrow_keys_steer = " +
         yesNo(settings.arrowKeysSteer) +
+        "\n"
+        "# Where the page lives: the address that shared levels' links start with\n"
+        "# (nothing for the project's own page; the command line's --share-base wins).\n"
+        "share_base =" +
+        (settings.shareBase.empty() ? "" : " " + settings.shareBase) +
         "\n"
         "# Gamepad buttons: a character or a name as in demo files (<space>, <esc>, <enter>),\n"
         "# nothing for none. The left stick steers like the d-pad.\n";

@@ -23,6 +23,7 @@ struct Settings {
     int volume = MaxVolume;       // percent
     bool arrowKeysSteer = false;  // the game's rules read only the letters
     ButtonKeys buttons = defaultButtonKeys();
+    std::string shareBase;  // the page's address in links; empty: the project's own
 
     bool operator==(const Settings&) const = default;
 };

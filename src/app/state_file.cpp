@@ -47,11 +47,13 @@ Json editorJson(const EditorStatus& editor) {
     for (const std::string& cell : editor.cells) cells.push_back(cell);
     Json outcome = editor.outcome ? Json(*editor.outcome) : Json(nullptr);
     Json frame = editor.frame ? Json(*editor.frame) : Json(nullptr);
+    Json link = editor.link ? Json(*editor.link) : Json(nullptr);
     return Json{{"level", editor.level},         {"file", editor.file},
                 {"cells", std::move(cells)},     {"cursor", Json::array({editor.cursor.column, editor.cursor.row})},
                 {"saved", editor.saved},         {"proven", editor.proven},
                 {"editable", editor.editable},   {"message", editor.message},
-                {"outcome", std::move(outcome)}, {"frame", std::move(frame)}};
+                {"outcome", std::move(outcome)}, {"frame", std::move(frame)},
+                {"link", std::move(link)}};
 }
 
 Json modeJson(const Display& display) {
@@ -87,6 +89,12 @@ Json stateJson(const StateReport& report) {
     state["wallSeconds"] = report.wallSeconds;
     if (report.audioUnderruns) state["audioUnderruns"] = *report.audioUnderruns;
     if (report.editor != nullptr && report.editor->active) state["editor"] = editorJson(*report.editor);
+    if (report.shared != nullptr) {
+        const SharedLevelStatus& shared = *report.shared;
+        state["shared"] = Json{{"level", shared.level},
+                               {"proven", shared.proven},
+                               {"frame", shared.frame ? Json(*shared.frame) : Json(nullptr)}};
+    }
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
 #include "platform/display.h"
@@ -26,6 +27,8 @@ struct StateReport {
     std::optional<std::uint64_t> audioUnderruns;
     // With --edit: the editor object.
     const EditorStatus* editor = nullptr;
+    // With --play-shared: the shared object.
+    const SharedLevelStatus* shared = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

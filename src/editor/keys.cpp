@@ -19,7 +19,7 @@ struct KeyBinding {
     char code = 0;
 };
 
-constexpr std::array<KeyBinding, 25> Bindings{{
+constexpr std::array<KeyBinding, 27> Bindings{{
     {"\0H"sv, EditorCommand::Up},       {"\0P"sv, EditorCommand::Down},
     {"\0K"sv, EditorCommand::Left},     {"\0M"sv, EditorCommand::Right},
     {"1", EditorCommand::SetCell, '1'}, {"2", EditorCommand::SetCell, '2'},
@@ -33,6 +33,7 @@ constexpr std::array<KeyBinding, 25> Bindings{{
     {"h", EditorCommand::Help},         {"H", EditorCommand::Help},
     {"\0;"sv, EditorCommand::Help},  // F1
     {"?", EditorCommand::Help},         {"\x1b", EditorCommand::Leave},
+    {"l", EditorCommand::ShareLink},    {"L", EditorCommand::ShareLink},
 }};
 
 }  // namespace

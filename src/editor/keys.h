@@ -6,7 +6,21 @@
 
 namespace wendle {
 
-enum class EditorCommand { Up, Down, Left, Right, SetCell, Undo, Redo, TestPlay, Save, Convert, Help, Leave };
+enum class EditorCommand {
+    Up,
+    Down,
+    Left,
+    Right,
+    SetCell,
+    Undo,
+    Redo,
+    TestPlay,
+    Save,
+    Convert,
+    Help,
+    ShareLink,
+    Leave
+};
 
 struct EditorKey {
     EditorCommand command = EditorCommand::Help;

@@ -98,7 +98,7 @@ constexpr std::array<std::string_view, 20> HelpLines{
     "        hold exactly",
     "h  F1   this page",
     "Esc     leave (asks to save changes)",
-    "",
+    "l       the level's share link, copied",
     "Mouse: click the palette to choose a",
     "tile, left button paints it, right",
     "button empties a cell.",

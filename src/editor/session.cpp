@@ -7,9 +7,10 @@
 
 #include "editor/file_system.h"
 #include "editor/level_text.h"
+#include "editor/link_page.h"
 #include "editor/proof.h"
 #include "editor/save.h"
-#include "editor/scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 #include "editor/status.h"
 #include "editor/status_text.h"
 #include "editor/test_play.h"
@@ -53,6 +54,7 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     status_.level = setup.level;
     status_.file = path_.lexically_relative(platform.data().root()).generic_string();
     open();
+    if (setup.imported) applyImport(*setup.imported);
     update();
 }
 
@@ -90,7 +92,8 @@ void EditorSession::checkExistingProof(const std::string& fileText) {
 void EditorSession::handleKey(const std::string& keystroke) {
     dirty_ = true;
     switch (mode_) {
-        case Mode::Help: mode_ = Mode::Editing; break;
+        case Mode::Help:
+        case Mode::Link: mode_ = Mode::Editing; break;
         case Mode::SavePrompt: answerSavePrompt(keystroke); break;
         case Mode::Editing:
             if (auto key = editorKeyFor(keystroke)) command(*key);
@@ -124,6 +127,7 @@ void EditorSession::command(const EditorKey& key) {
         case EditorCommand::Save: save(); break;
         case EditorCommand::Convert: convert(); break;
         case EditorCommand::Help: mode_ = Mode::Help; break;
+        case EditorCommand::ShareLink: showLink(); break;
         case EditorCommand::Leave:
             if (status_.saved) leave();
             mode_ = Mode::SavePrompt;
@@ -264,6 +268,11 @@ void EditorSession::show() {
     Display& display = platform_.screen();
     if (mode_ == Mode::Help) {
         paintEditorHelp(display);
+        screenCovered_ = true;
+        return;
+    }
+    if (mode_ == Mode::Link) {
+        paintLinkPage(display, LinkPage{setup_.level, *status_.link, status_.proven, linkCopied_});
         screenCovered_ = true;
         return;
     }

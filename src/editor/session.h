@@ -24,7 +24,7 @@ public:
     void show();
 
 private:
-    enum class Mode { Editing, Help, SavePrompt };
+    enum class Mode { Editing, Help, SavePrompt, Link };
 
     // A test-play that completed and replayed from the title: written with the level.
     struct Proof {
@@ -46,6 +46,8 @@ private:
     void saveProof();
     void checkSharingLevels(const std::string& levelText);
     void convert();
+    void applyImport(const SharedImport& imported);
+    void showLink();
     [[noreturn]] void leave();
     bool refuseUnlessEditable(std::string_view what);
     std::string levelText() const;
@@ -72,6 +74,7 @@ private:
     EditorBackdrop backdrop_;
     bool dirty_ = true;
     bool screenCovered_ = true;  // a test-play or the key page was drawn over the editor
+    bool linkCopied_ = false;    // the link page's link is on the clipboard
 };
 
 }  // namespace wendle

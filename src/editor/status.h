@@ -24,6 +24,7 @@ struct EditorStatus {
     std::string message;                 // the last message of the status line
     std::optional<std::string> outcome;  // of the last test-play: an outcome, or "Escape"
     std::optional<int> frame;            // the frame it ended in, counting from 1
+    std::optional<std::string> link;     // the share link `l` gave last
 };
 
 }  // namespace wendle

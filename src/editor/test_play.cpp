@@ -3,7 +3,7 @@
 // before the loop sees it.
 #include "editor/test_play.h"
 
-#include "editor/scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 #include "game/game.h"
 #include "game/ending_screen.h"
 #include "game/level_attempt.h"

@@ -12,7 +12,13 @@ void runProgram(Platform& platform, GameSession& session, const GameOptions& opt
     platform.screen().setScreenMode(ScreenMode::Mode640x480x16);
     for (;;) {
         switch (runTitleMenu(platform)) {
-            case MenuChoice::Play: runGame(platform, session, static_cast<float>(options.warpLevel)); break;
+            case MenuChoice::Play:
+                if (options.sharedLevel) {
+                    runOneLevel(platform, session, static_cast<float>(*options.sharedLevel));
+                } else {
+                    runGame(platform, session, static_cast<float>(options.warpLevel));
+                }
+                break;
             case MenuChoice::Instructions: showInstructions(platform); break;
             case MenuChoice::Other: showOtherScreen(platform); break;
             case MenuChoice::Exit: platform.endProgram();

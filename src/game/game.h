@@ -1,6 +1,8 @@
 // The program's entry into the game: start-up, then the title loop for ever.
 #pragma once
 
+#include <optional>
+
 #include "levels/run_state.h"
 #include "play/level_outcome.h"
 
@@ -10,6 +12,8 @@ class Platform;
 
 struct GameOptions {
     int warpLevel = 0;  // menu option "1" starts the run at this level
+    // A shared level (0 to 21): menu option "1" plays it alone (runOneLevel).
+    std::optional<int> sharedLevel = std::nullopt;
 };
 
 // What lives for the whole program beside the platform.

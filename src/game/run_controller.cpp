@@ -8,6 +8,7 @@
 #include "game/ending_screen.h"
 #include "game/game.h"
 #include "game/level_attempt.h"
+#include "game/shared_level_game.h"
 #include "game/text_lines.h"
 #include "game/tunes.h"
 #include "platform/platform.h"
@@ -80,20 +81,39 @@ void applyOutcome(Platform& platform, RunState& run, LevelOutcome outcome) {
 
 bool lostUltraHardRun(const RunState& run) { return run.attempts == UltraHardLostAt && run.difficulty == UltraHard; }
 
-}  // namespace
-
-void runGame(Platform& platform, GameSession& session, float startLevel) {
-    RunState& run = session.run;
+// The run's start: the two prompts, then the play mode with the first attempt at `level`.
+void startRun(Platform& platform, RunState& run, float level) {
     run.character = chooseCharacter(platform);
     run.difficulty = chooseDifficulty(platform);
     platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     run.attempts = FirstAttempt;
-    run.level = startLevel;
+    run.level = level;
+}
+
+}  // namespace
+
+void runGame(Platform& platform, GameSession& session, float startLevel) {
+    RunState& run = session.run;
+    startRun(platform, run, startLevel);
     for (;;) {
         // A lost ultra-hard run goes back to the title before anything else, even the pause.
         if (lostUltraHardRun(run)) return;
         if (run.level == CompletedGame) showEnding(platform, run.difficulty);
         applyOutcome(platform, run, attemptLevel(platform, run, session.log));
+    }
+}
+
+void runOneLevel(Platform& platform, GameSession& session, float level) {
+    RunState& run = session.run;
+    startRun(platform, run, level);
+    for (;;) {
+        if (lostUltraHardRun(run)) return;
+        const LevelOutcome outcome = attemptLevel(platform, run, session.log);
+        applyOutcome(platform, run, outcome);
+        if (outcome != LevelOutcome::Completed) continue;
+        showSharedLevelCompleted(platform, static_cast<int>(level), run.attempts);
+        run.level = level;
+        run.attempts = FirstAttempt;
     }
 }
 

@@ -42,4 +42,9 @@ inline constexpr float CompletedGame = LevelCount;  // `level` after the last le
 // ends inside the run (the completion ending, or Escape during play).
 void runGame(Platform& platform, GameSession& session, float startLevel);
 
+// A run of one level (a shared level): the two prompts, then attempts at `level` until
+// one completes, then the completion screen, and the level again from its first attempt.
+// Returns when an ultra-hard run has lost its one life; Escape ends the program.
+void runOneLevel(Platform& platform, GameSession& session, float level);
+
 }  // namespace wendle

@@ -45,15 +45,15 @@ void LiveInput::waitOnKeyboard(double seconds) {
 
 void LiveInput::idle(double seconds) { pumpUntil(deadlineAfter(seconds), false); }
 
-LiveInput::Clock::time_point LiveInput::deadlineAfter(double seconds) {
-    return Clock::now() +
+LiveInput::Clock::time_point LiveInput::deadlineAfter(double seconds) const {
+    return pump_.now() +
            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(seconds, 0.0)));
 }
 
 bool LiveInput::pumpUntil(std::optional<Clock::time_point> end, bool untilPress) {
     for (;;) {
         if (untilPress && keyboard_.pressSignalled()) return true;
-        const auto now = Clock::now();
+        const auto now = pump_.now();
         if (end && now >= *end) return false;
         Clock::duration slice = waitSlice_;
         // The last slice ends on the deadline.

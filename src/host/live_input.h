@@ -21,6 +21,9 @@ public:
     using Clock = std::chrono::steady_clock;
     virtual ~EventPump() = default;
     virtual void pump(Clock::duration wait) = 0;
+    // The host's clock, which the waits' deadlines are on: the steady clock, or one that
+    // leaves out time the host stood still (a hidden page).
+    virtual Clock::time_point now() const { return Clock::now(); }
     // Hands over events the host holds that came before the wait began, so that, like
     // keys already queued, they do not end it.
     virtual void takePending() {}
@@ -54,7 +57,7 @@ private:
     // Pumps in slices until `end` (none: no end) or, with untilPress, until the key-press
     // signal; true when the signal ended it.
     bool pumpUntil(std::optional<Clock::time_point> end, bool untilPress);
-    static Clock::time_point deadlineAfter(double seconds);
+    Clock::time_point deadlineAfter(double seconds) const;
 
     KeyboardCore keyboard_;
     std::optional<DemoPlayer> demo_;

@@ -36,6 +36,13 @@ public:
     // The game never asks; the level editor does. Hosts without a pointer have none.
     virtual std::optional<PointerPress> takePointerPress() { return std::nullopt; }
 
+    // Puts text on the system's clipboard (the editor's share link); false where the host
+    // has no clipboard or the copy failed.
+    virtual bool copyText(const std::string& text) {
+        (void)text;
+        return false;
+    }
+
     // Drop every queued keystroke.
     virtual void clearKeystrokes() = 0;
 

@@ -33,6 +33,8 @@ std::string Platform::pollKey() {
 
 std::optional<PointerPress> Platform::pollPointer() { return host_.takePointerPress(); }
 
+bool Platform::copyText(const std::string& text) { return host_.copyText(text); }
+
 void Platform::sleepSeconds(int seconds) {
     if (seconds <= 0) {
         host_.waitForKeyPress(-1);

@@ -40,6 +40,7 @@ public:
 
     std::string pollKey();  // "" when no key waits; never waits
     std::optional<PointerPress> pollPointer();
+    bool copyText(const std::string& text);  // to the clipboard; false where there is none
     void setPollTap(PollTap* tap) { tap_ = tap; }
     // The editor's test-play reads an unsaved level from a folder of its own.
     void useDataFolder(DataFolder data) { data_ = std::move(data); }

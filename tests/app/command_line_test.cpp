@@ -75,8 +75,9 @@ TEST(CommandLine, LevelsAreTypedAsTheScreenNumbersThem) {
     for (const Case c : {Case{"1", 0}, Case{"2", 1}, Case{"12", 11}, Case{"22", 21}}) {
         EXPECT_EQ(good({"--warp", c.typed}).warpLevel, c.level) << "--warp " << c.typed;
         EXPECT_EQ(good({"--edit", c.typed}).editLevel, c.level) << "--edit " << c.typed;
+        EXPECT_EQ(good({"--share", c.typed}).shareLevel, c.level) << "--share " << c.typed;
     }
-    for (const char* option : {"--warp", "--edit"}) {
+    for (const char* option : {"--warp", "--edit", "--share"}) {
         for (const char* typed : {"0", "23", "-1", "x"}) {
             auto parsed = parse({option, typed});
             auto* exit = std::get_if<CommandLineExit>(&parsed);
@@ -108,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--time-limit", "-3"}, std::vector<std::string>{"--time-limit", "nan"},
                       std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
                       std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"},
-                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--scale", "2x"}),
+                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--scale", "2x"},
+                      std::vector<std::string>{"--watch-proof"}, std::vector<std::string>{"--import", "W1.A"},
+                      std::vector<std::string>{"--share", "1", "--play-shared", "W1.A"},
+                      std::vector<std::string>{"--share", "1", "--edit", "1"},
+                      std::vector<std::string>{"--play-shared", "W1.A", "--edit", "1"},
+                      std::vector<std::string>{"--share-base", "two words"},
+                      std::vector<std::string>{"--share-base", ""}),
     [](const auto& info) {
         // "--warp 23" reads as warp_23: an option's dashes say nothing here.
         std::string words;
@@ -124,8 +131,10 @@ TEST(CommandLine, HelpListsEveryOption) {
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->status, 0);
     for (const char* option :
-         {"--data", "--fps", "--warp", "--demo", "--record", "--headless", "--time-limit", "--screen", "--state",
-          "--audio", "--scale", "--fullscreen", "--square-pixels", "--mute", "--help", "--version"}) {
+         {"--data",          "--fps",    "--warp",   "--demo",        "--record",      "--headless",
+          "--time-limit",    "--screen", "--state",  "--audio",       "--scale",       "--fullscreen",
+          "--square-pixels", "--mute",   "--share",  "--play-shared", "--watch-proof", "--share-base",
+          "--import",        "--help",   "--version"}) {
         EXPECT_NE(exit->output.find(option), std::string::npos) << option;
     }
 }

@@ -37,6 +37,7 @@ Settings changedEverywhere() {
     settings.mute = true;
     settings.volume = 40;
     settings.arrowKeysSteer = true;
+    settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
     return settings;
 }
@@ -80,6 +81,7 @@ TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
         {"button.turbo = x", "no gamepad button"},
         {"button.a = <nothing>", "not a key"},
         {"button.a = ab", "not a key"},
+        {"share_base = two words", "not a web address"},
     };
     for (const BrokenCase& c : cases) {
         const SettingsRead read = parseSettings(std::string("mute = yes\n") + c.line + "\narrow_keys_steer = yes\n");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "host/demo_recorder.h"
@@ -94,6 +95,34 @@ TEST(LiveInput, ATimedWaitWithoutAPressRunsItsTime) {
     rig.input.waitForKeyPress(0.02);
     EXPECT_GE(Clock::now() - start, milliseconds(20));
     EXPECT_GT(rig.pump.pumps, 0);
+}
+
+// A host on a clock of its own, which leaves out the time it stood still (a hidden page):
+// each pump moves it on by the slice asked for, and one pump stands still a while in real time.
+class StandingStillPump : public EventPump {
+public:
+    void pump(Clock::duration wait) override {
+        ++pumps;
+        if (pumps == StandsStillAt) {
+            std::this_thread::sleep_for(milliseconds(30));  // hidden: the host's clock stays
+        } else {
+            clock += wait;
+        }
+    }
+    Clock::time_point now() const override { return clock; }
+    static constexpr int StandsStillAt = 3;
+    Clock::time_point clock = Clock::now();
+    int pumps = 0;
+};
+
+TEST(LiveInput, AWaitRunsOnTheHostsClockAndGoesOnWhereItStood) {
+    StandingStillPump pump;
+    LiveInput input(std::nullopt, nullptr, pump, milliseconds(1));
+    const Clock::time_point start = pump.clock;
+    input.idle(0.01);
+    // Ten slices of the host's time, plus the one it stood still in; none lost or added.
+    EXPECT_EQ(pump.pumps, 11);
+    EXPECT_EQ(pump.clock - start, milliseconds(10));
 }
 
 TEST(LiveInput, APressThatQueuesNothingIsRecordedAsAShiftPress) {

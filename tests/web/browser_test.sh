@@ -1,13 +1,18 @@
 #!/bin/bash
-# Runs browser_test.js, or the SCRIPT named, with its driver (puppeteer-core from npm,
-# over the system's Chromium), installing the driver into DRIVER_DIR first when it is missing.
-# Usage: browser_test.sh SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR [SCRIPT]
+# Installs the browser tests' driver (puppeteer-core from npm, over the system's Chromium)
+# into DRIVER_DIR when it is missing, or, given a test, runs it with that driver.
+# Usage: browser_test.sh install DRIVER_DIR
+#        browser_test.sh TEST.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR [MORE...]
 set -euo pipefail
-driver=$4
-script=${5:-browser_test.js}
 here=$(cd "$(dirname "$0")" && pwd)
-if [ ! -d "$driver/node_modules/puppeteer-core" ]; then
-    mkdir -p "$driver"
-    npm install --prefix "$driver" --no-audit --no-fund --silent "$(cat "$here/driver_version")"
+if [ "$1" = install ]; then
+    driver=$2
+    if [ ! -d "$driver/node_modules/puppeteer-core" ]; then
+        mkdir -p "$driver"
+        npm install --prefix "$driver" --no-audit --no-fund --silent "$(cat "$here/driver_version")"
+    fi
+    exit 0
 fi
-exec node "$here/$script" "$@"
+test=$1
+shift
+exec node "$here/$test" "$@"

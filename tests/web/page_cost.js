@@ -1,5 +1,6 @@
 // What a screen of the page costs: the site served by web/serve.js, headless Chromium
-// through puppeteer-core, and the main thread's share of a core two ways: the processor
+// through puppeteer-core (for the benchmark, which runs outside the tests' conventions),
+// and the main thread's share of a core two ways: the processor
 // time of the renderer's main thread (/proc, the scheduler's nanoseconds), which a loaded
 // machine does not inflate, and the DevTools protocol's task time (Performance metrics,
 // TaskDuration), which counts in wall time. Shared by the quiet-screens test and the
@@ -41,13 +42,18 @@ async function openGame(browser, address, query, errors) {
   await page.goto(address + (query || ''));
   await page.waitForFunction(() => window.wendle && window.wendle.firstDrawMs() !== null,
                              { timeout: 30000, polling: 50 });
-  page.metrics = await page.target().createCDPSession();
-  await page.metrics.send('Performance.enable');
   return page;
 }
 
+// The DevTools session that counts the page's task time, opened on first use.
+const sessions = new WeakMap();
 async function taskSeconds(page) {
-  const { metrics } = await page.metrics.send('Performance.getMetrics');
+  if (!sessions.has(page)) {
+    const session = await page.target().createCDPSession();
+    await session.send('Performance.enable');
+    sessions.set(page, session);
+  }
+  const { metrics } = await sessions.get(page).send('Performance.getMetrics');
   const value = (name) => metrics.find((metric) => metric.name === name).value;
   return { busy: value('TaskDuration'), at: value('Timestamp') };
 }

@@ -1,15 +1,20 @@
 // The parts of the program that the desktop builds carry and the browser page leaves
 // out: the player's settings file and the level editor with its proof replay.
+#include <iostream>
 #include <memory>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/desktop/editor_level_linker.h"
 #include "app/desktop/editor_proof_replay.h"
 #include "app/settings_file.h"
+#include "app/shared_levels.h"
 #include "app/window_settings.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/disk_file_system.h"
+#include "levels/level_numbers.h"
+#include "share/share_link.h"
 
 namespace wendle {
 
@@ -23,11 +28,34 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
                                  const CommandLine& line) {
     const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
     const HeadlessProofReplayer replayer(line.dataFolder);
-    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer});
+    const EditorLevelLinker linker(desktopShareBase(line));
+    std::optional<SharedImport> imported;
+    if (line.importCode) imported = importOf(*line.importCode);
+    runEditor(platform, session, editor, EditorSetup{*line.editLevel, files.get(), &replayer, &linker, imported});
+}
+
+// --share N: the link on standard output, what became of the proof on standard error.
+int printShareLink(const CommandLine& line) {
+    constexpr int BadCommandLine = 2;
+    LevelShare share;
+    try {
+        share = shareLevelOfData(line.dataFolder, shownLevel(*line.shareLevel));
+    } catch (const std::runtime_error& error) {
+        std::cerr << "wendle: " << error.what() << '\n';
+        return BadCommandLine;
+    }
+    std::cout << shareLinkOf(desktopShareBase(line), share.code) << '\n';
+    if (share.proofFrame) {
+        std::cerr << "wendle: level " << shownLevel(*line.shareLevel) << " proven: its demo completes it in frame "
+                  << *share.proofFrame << " (" << share.code.size() << " characters)\n";
+    } else {
+        std::cerr << "wendle: level " << shownLevel(*line.shareLevel) << " shared with " << share.proofNote << '\n';
+    }
+    return 0;
 }
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink}; }
 
 }  // namespace wendle

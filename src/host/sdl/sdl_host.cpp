@@ -239,4 +239,6 @@ void SdlHost::endFrame() {
     if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
 }
 
+bool SdlHost::copyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 }  // namespace wendle

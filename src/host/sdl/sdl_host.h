@@ -62,6 +62,7 @@ public:
     void service() override;
     std::optional<std::string> takeKeystroke() override;
     std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
+    bool copyText(const std::string& text) override;
     void clearKeystrokes() override;
     void waitForKeyPress(double seconds) override;
     void idle(double seconds) override;

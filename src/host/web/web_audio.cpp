@@ -40,6 +40,11 @@ void WebAudio::render(std::size_t count) {
 }
 
 void WebAudio::pump() {
+    // A hidden page's game stands still, and so does its music.
+    if (web_page::pageHidden()) {
+        onClock_ = false;
+        return;
+    }
     const int wanted = web_page::audioSamplesWanted();
     if (wanted >= 0) {
         onClock_ = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "host/web/web_key_map.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -51,7 +52,7 @@ WebHost::~WebHost() {
 
 void WebHost::attach(const Display& display, Sequencer&) { display_ = &display; }
 
-double WebHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+double WebHost::clockSeconds() const { return std::chrono::duration<double>(now() - started_).count(); }
 
 int WebHost::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
     return static_cast<WebHost*>(host)->keyDown(*event) ? EM_TRUE : EM_FALSE;
@@ -64,9 +65,11 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
         return true;
     }
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
-    const bool gameKey = keyboard_.keyDown(key, Clock::now());
+    keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
+    const bool gameKey = keyboard_.keyDown(key, now());
     input_.afterEvent();
-    return gameKey;
+    // Keys the game never reads give their keystroke and keep their meaning in the browser.
+    return gameKey && !browserKeepsKey(event.key);
 }
 
 int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
@@ -136,20 +139,30 @@ void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
-    lastYield_ = Clock::now();
+    if (web_page::pageHidden()) pauseWhileHidden();
+    lastYield_ = now();
     input_.tick(lastYield_);
 }
 
+// The game stands still while its tab is hidden: the host's clock leaves that time out,
+// so the frames, the typematic and the waits go on where they were, without catching up.
+void WebHost::pauseWhileHidden() {
+    const Clock::time_point hidden = Clock::now();
+    input_.keyboard().releaseAll();
+    while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
+    paused_ += Clock::now() - hidden;
+}
+
 void WebHost::yieldIfOverdue() {
-    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+    if (now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
 }
 
 void WebHost::service() {
-    input_.tick(Clock::now());
+    input_.tick(now());
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
-    const bool playing = Clock::now() - lastFrame_ < PlayGap;
+    const bool playing = now() - lastFrame_ < PlayGap;
     if (!playing && !changed && input_.keyboard().empty()) {
         sleepFor(MenuRest);
     } else {
@@ -168,10 +181,10 @@ void WebHost::idle(double seconds) {
 }
 
 void WebHost::endFrame() {
-    lastFrame_ = Clock::now();
+    lastFrame_ = now();
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
-    if (next && *next - Clock::now() >= ShortestSleep) {
-        sleepFor(*next - Clock::now());
+    if (next && *next - now() >= ShortestSleep) {
+        sleepFor(*next - now());
     } else {
         yieldIfOverdue();
     }

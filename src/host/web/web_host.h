@@ -50,6 +50,8 @@ public:
     // A busy poll this long after the last play frame is a menu's, which rests.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr int MaxTextureSize = 8192;
+    // A hidden page looks this often whether it is shown again.
+    static constexpr std::chrono::milliseconds HiddenCheck{250};
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
     // optional and must outlive the host.
@@ -79,6 +81,9 @@ private:
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
+    // The host's clock: the steady clock without the time the page spent hidden.
+    Clock::time_point now() const { return Clock::now() - paused_; }
+    void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
     // The waits' pump. A member, not a second base: the page's build suspends only the
@@ -86,6 +91,7 @@ private:
     struct Pump : EventPump {
         explicit Pump(WebHost& host) : host(host) {}
         void pump(Clock::duration wait) override { host.sleepFor(wait); }
+        Clock::time_point now() const override { return host.now(); }
         WebHost& host;
     };
     void yieldIfOverdue();
@@ -96,6 +102,7 @@ private:
     FramePacer pacer_;
     const Display* display_ = nullptr;
     Clock::time_point started_;
+    Clock::duration paused_{};
     Clock::time_point lastYield_;
     Clock::time_point lastFrame_{};
     std::uint64_t servicedRevision_ = 0;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/keyboard_core.h"
@@ -26,11 +28,15 @@ public:
     // move the focus, open a browser panel).
     bool keyDown(const WebKeyEvent& event, Clock::time_point now);
     void keyUp(std::string_view code) { core_.release(keyId(code)); }
+    // The arrow keys give the letters the game steers with instead of their own keystrokes.
+    void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
 
 private:
     static int keyId(std::string_view code);
+    std::optional<std::string> keystrokeFor(const WebKeyEvent& event) const;
 
     KeyboardCore& core_;
+    bool arrowKeysSteer_ = false;
 };
 
 }  // namespace wendle

@@ -32,6 +32,10 @@ int audioSamplesWanted();
 void playAudio(const float* samples, int count);
 std::uint64_t audioUnderruns();
 
+// The page's state and settings, as the host reads them.
+bool pageHidden();      // the tab is in the background: the game pauses
+bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless chosen)
+
 // A bad parameter and the like: shown on the page, written to the console.
 void showMessage(const std::string& text);
 // The program has ended; the page says so and offers another game.

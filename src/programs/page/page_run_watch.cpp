@@ -48,7 +48,9 @@ std::string PageRunWatch::stateText() const {
                              live_->platform.polls(),
                              live_->host.clockSeconds(),
                              wallSeconds,
-                             std::nullopt};
+                             std::nullopt,
+                             nullptr,
+                             live_->shared};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();

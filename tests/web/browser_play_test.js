@@ -1,44 +1,16 @@
 // The page in headless Chromium, as a player meets it: it shows the title picture, typed
 // keys reach the game and the canvas shows what the desktop build shows after the same
 // keys, a level's demo completes its level, the sound runs after a key, Escape ends the
-// program and the page says so, bad parameters start nothing, and the console stays
-// free of errors. Prints the load time, the pace and the processor time it sees.
-// Usage: node browser_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
+// Prints the load time, the pace and the processor time it sees.
+// program and the page says so, bad parameters start nothing but offer a way back, unknown
+// ones are ignored, and the console stays free of errors.
+// Usage: node browser_play_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const assert = require('assert');
-const { spawn, execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { pictureOf } = require('./indexed_png');
+const { assert, fs, path, native, sourceDir, work, sleep, expectScreen, expectShape, type, waitFor, titleShown, openPage, launch,
+        run } = require('./browser_common');
+const { execFileSync } = require('child_process');
 
-const [site, native, sourceDir, driverDir] = process.argv.slice(2);
-const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-web-'));
-const Viewport = { width: 1024, height: 900 };
 const MeasureMs = 4000;
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// The desktop build's screen after the keys of `demo`, headless.
-function nativeScreen(demo) {
-  const file = path.join(work, 'keys.demo');
-  fs.writeFileSync(file, demo + '\n');
-  const screen = path.join(work, 'screen.png');
-  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo', file, '--screen', screen]);
-  return pictureOf(screen);
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
-      if (found) resolve({ server, address: found[0] });
-    });
-    server.on('error', reject);
-  });
-}
 
 // Processor seconds of a process and all its descendants (Chromium's many processes).
 function cpuSeconds(rootPid) {
@@ -63,36 +35,6 @@ async function cpuShare(browser, ms) {
   const before = cpuSeconds(pid);
   await sleep(ms);
   return (cpuSeconds(pid) - before) / (ms / 1000);
-}
-
-async function openPage(browser, address, query, errors) {
-  const page = await browser.newPage();
-  await page.setViewport(Viewport);
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(address + (query || ''));
-  return page;
-}
-
-const screenOf = (page) => page.evaluate(() => {
-  const screen = window.wendle.screen();
-  return screen && { mode: screen.mode, width: screen.width, height: screen.height,
-                     pixels: Array.from(screen.pixels, (v) => v.toString(16).padStart(2, '0')).join('') };
-});
-
-// Waits until the page's screen is the desktop build's after the same keys.
-async function expectScreen(page, demo, what) {
-  const expected = nativeScreen(demo);
-  let screen = null;
-  for (let waited = 0; waited < 5000; waited += 50) {
-    screen = await screenOf(page);
-    if (screen && screen.pixels === expected.pixels) break;
-    await sleep(50);
-  }
-  assert.ok(screen, what + ': no screen');
-  assert.deepStrictEqual([screen.width, screen.height], [expected.width, expected.height], what + ': screen size');
-  assert.ok(screen.pixels === expected.pixels, what + ': the screen differs from the desktop build\'s');
-  return expected;
 }
 
 // The canvas shows those palette indices: it holds the picture enlarged by whole factors,
@@ -122,18 +64,9 @@ async function expectCanvasShows(page, picture, what) {
   assert.ok(Math.abs(shape - 4 / 3) < 0.01, what + ': the picture is shown at ' + shape + ', not 4:3');
 }
 
-async function type(page, keys) {
-  for (const key of keys) {
-    await page.keyboard.press(key);
-    await sleep(120);
-  }
-}
-
-const waitFor = (page, fn, arg) => page.waitForFunction(fn, { timeout: 20000, polling: 50 }, arg);
-
 async function playWithKeys(browser, address, errors, measured) {
   const page = await openPage(browser, address, '', errors);
-  await waitFor(page, () => window.wendle.firstDrawMs() !== null);
+  await titleShown(page);
   measured.titleShownMs = await page.evaluate(() => window.wendle.firstDrawMs());
   const title = await expectScreen(page, '', 'the title');
   await expectCanvasShows(page, title, 'the title');
@@ -196,7 +129,7 @@ async function soundHint(browser, address, errors) {
       return context;
     };
   });
-  await page.setViewport(Viewport);
+  await page.setViewport({ width: 1024, height: 900 });
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.goto(address);
   await waitFor(page, () => window.wendle.firstDrawMs() !== null && window.wendle.audio().state === 'suspended');
@@ -222,15 +155,22 @@ async function wholeGame(browser, address, errors) {
                              { timeout: 120000, polling: 200 }, expected.events.length);
   const state = await page.evaluate(() => window.wendle.state());
   assert.deepStrictEqual(state.events, expected.events, 'the whole game ends otherwise in the page');
+  // The ending's 640 x 480 mode is 4:3 too, whole in the window.
+  await waitFor(page, () => { const s = window.wendle.screen(); return s && s.mode === '640x480x16'; }, null, 60000);
+  await expectShape(page, 'the ending');
   await page.close();
 }
 
-async function badParameters(browser, address) {
+// A bad parameter starts nothing and says what is wrong in plain words, with a link that
+// starts the game normally; a parameter the page does not know is ignored.
+async function parameters(browser, address, errors) {
   const cases = [
-    ['?warp=99', /--warp/],
+    ['?warp=99', /^The parameter warp: levels are numbered 1 to 22$/],
     ['?demo=../wendle.PED', /inside the game's data folder/],
     ['?demo=/data/demos/level04.demo', /inside the game's data folder/],
-    ['?speed=3', /Unknown parameter "speed"/],
+    ['?fps=100000', /fps must be a whole number of frames a second from 1 to 1000, or 0/],
+    ['?fps=-1', /fps must be/],
+    ['?mute=yes', /mute must be 0 or 1/],
     ['?demo=demos/none.demo', /could not start: .*none\.demo/],
   ];
   for (const [query, expected] of cases) {
@@ -240,37 +180,51 @@ async function badParameters(browser, address) {
     assert.match(text, expected, query);
     await sleep(300);
     assert.strictEqual(await page.evaluate(() => window.wendle.firstDrawMs()), null, query + ' started the game');
+    const link = await page.$('#restart:not([hidden])');
+    assert.ok(link, query + ': no way back');
+    await Promise.all([page.waitForNavigation(), link.click()]);
+    assert.strictEqual(new URL(page.url()).search, '', query + ': the link keeps the parameters');
+    await titleShown(page);
     await page.close();
   }
+  // Sites add their own parameters to shared links: the page starts as without them.
+  const notes = [];
+  const page = await openPage(browser, address, '?utm_source=x&fps=1000', errors);
+  page.on('console', (message) => notes.push(message.text()));
+  await titleShown(page);
+  await expectScreen(page, '', 'the title with an unknown parameter');
+  await page.reload();
+  await titleShown(page);
+  assert.ok(notes.some((note) => /ignoring the parameter "utm_source"/.test(note)), 'the console notes the parameter');
+  await page.close();
 }
 
-(async () => {
-  const { server, address } = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
+// The hook answers null, never an exception, before the program is ready (its script has
+// run, its wasm has not come).
+async function hookBeforeReady(browser, address) {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (request.url().endsWith('/wendle.wasm')) return;  // held back: the program never gets ready
+    request.continue();
   });
-  let failed = false;
-  try {
-    const errors = [];
-    const measured = {};
-    await playWithKeys(browser, address, errors, measured);
-    await levelDemo(browser, address, errors);
-    await soundHint(browser, address, errors);
-    await wholeGame(browser, address, errors);
-    await badParameters(browser, address);
-    assert.deepStrictEqual(errors, [], 'the console shows errors');
-    console.log('measured: title shown ' + measured.titleShownMs.toFixed(0) + ' ms after loading; menu ' +
-                measured.menuCores.toFixed(3) + ' cores; play ' + measured.playCores.toFixed(3) + ' cores at ' +
-                measured.playFramesPerSecond.toFixed(1) + ' frames a second');
-  } catch (error) {
-    console.error(error.stack || String(error));
-    failed = true;
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-  process.exit(failed ? 1 : 0);
-})();
+  await page.goto(address, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => window.WendlePage.glue !== undefined, { timeout: 20000, polling: 50 });
+  const answers = await page.evaluate(() => [window.wendle.state(), window.wendle.screen(), window.wendle.ended(),
+                                             window.wendle.firstDrawMs()]);
+  assert.deepStrictEqual(answers, [null, null, null, null], 'the hook before the program is ready');
+  await page.close();
+}
+
+run('browser_play', async ({ browser, address, errors, figures }) => {
+  const measured = {};
+  await hookBeforeReady(browser, address);
+  await playWithKeys(browser, address, errors, measured);
+  await levelDemo(browser, address, errors);
+  await soundHint(browser, address, errors);
+  await wholeGame(browser, address, errors);
+  await parameters(browser, address, errors);
+  figures.push('title shown ' + measured.titleShownMs.toFixed(0) + ' ms after loading', 'menu ' +
+               measured.menuCores.toFixed(3) + ' cores', 'play ' + measured.playCores.toFixed(3) + ' cores at ' +
+               measured.playFramesPerSecond.toFixed(1) + ' frames a second');
+});

@@ -1,5 +1,5 @@
-// A data folder of the editor's own under the system's temporary folder, holding the
-// edited level in the game's form, so that the unchanged game can read an unsaved level.
+// A data folder of its own under the system's temporary folder, holding one level in the
+// game's form, so that the unchanged game can read a level that is not in the data folder.
 #pragma once
 
 #include <filesystem>

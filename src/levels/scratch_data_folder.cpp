@@ -1,5 +1,5 @@
 // Scratch folders: one per use, named after the process and a counter, removed whole.
-#include "editor/scratch_folder.h"
+#include "levels/scratch_data_folder.h"
 
 #include <unistd.h>
 

@@ -1,0 +1,131 @@
+// A code only ever becomes cells and keys: nothing in it names a file, so a code can
+// make the program neither read nor write one.
+#include "app/shared_levels.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/proof_replay.h"
+#include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
+#include "platform/data_folder.h"
+#include "platform/program_end.h"
+#include "share/share_link.h"
+#include "share/shared_level_file.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::string_view DemoFolder = "demos";
+
+ProofStep::Kind proofKind(DemoStep::Kind kind) {
+    switch (kind) {
+        case DemoStep::Kind::Key: return ProofStep::Kind::Key;
+        case DemoStep::Kind::Shift: return ProofStep::Kind::Shift;
+        case DemoStep::Kind::Empty: break;
+    }
+    return ProofStep::Kind::Empty;
+}
+
+DemoStep::Kind demoKind(ProofStep::Kind kind) {
+    switch (kind) {
+        case ProofStep::Kind::Key: return DemoStep::Kind::Key;
+        case ProofStep::Kind::Shift: return DemoStep::Kind::Shift;
+        case ProofStep::Kind::Empty: break;
+    }
+    return DemoStep::Kind::Empty;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int level) {
+    try {
+        return DataFolder(dataFolder).resolve(levelFileName(static_cast<float>(level)));
+    } catch (const FatalError& error) {
+        throw std::runtime_error("level " + std::to_string(level + 1) + "'s file " +
+                                 std::string(levelFileName(static_cast<float>(level))) + " in " + dataFolder.string() +
+                                 ": " + error.message());
+    }
+}
+
+}  // namespace
+
+ProofSteps proofStepsOf(const std::vector<DemoStep>& steps) {
+    ProofSteps proof;
+    for (const DemoStep& step : steps) proof.push_back({proofKind(step.kind), step.key, step.count});
+    return proof;
+}
+
+std::vector<DemoStep> demoStepsOf(const ProofSteps& steps) {
+    std::vector<DemoStep> demo;
+    for (const ProofStep& step : steps) demo.push_back({demoKind(step.kind), step.key, step.count});
+    return demo;
+}
+
+std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level) {
+    return dataFolder / DemoFolder / levelDemoName(level);
+}
+
+LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) {
+    const int gameLevel = level - 1;
+    const std::filesystem::path levelPath = levelFilePath(dataFolder, gameLevel);
+    SharedLevel shared{level, {}, std::nullopt};
+    try {
+        shared.cells = sharedCellsOfLevelFile(fileBytes(levelPath));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(levelPath.string() + ": " + error.what());
+    }
+    LevelShare result;
+    const std::filesystem::path demoPath = levelDemoPath(dataFolder, gameLevel);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(demoPath, ignored)) {
+        result.proofNote = "no proof: there is no " + demoPath.string();
+    } else {
+        try {
+            std::vector<DemoStep> steps = loadDemo(demoPath);
+            ProofSteps proof = proofStepsOf(steps);
+            result.proofFrame =
+                proofCompletionFrame(dataFolder, gameLevel, levelFileOfSharedCells(shared.cells), std::move(steps));
+            if (result.proofFrame) {
+                shared.proof = std::move(proof);
+            } else {
+                result.proofNote = "no proof: " + demoPath.string() + " does not complete the level as it is";
+            }
+        } catch (const DemoError& error) {
+            result.proofNote = std::string("no proof: ") + error.what();
+        }
+    }
+    try {
+        result.code = shareCodeOf(shared);
+    } catch (const std::invalid_argument& error) {
+        // A demo the game reads may hold a key a proof cannot carry; share the cells alone.
+        shared.proof.reset();
+        result.proofFrame.reset();
+        result.proofNote = std::string("no proof: ") + error.what();
+        result.code = shareCodeOf(shared);
+    }
+    return result;
+}
+
+SharedPlay prepareSharedPlay(const std::filesystem::path& dataFolder, std::string_view codeOrLink) {
+    SharedPlay play;
+    play.code = readShareCode(shareCodeInText(codeOrLink));
+    play.levelText = levelFileOfSharedCells(play.code.cells);
+    play.status.level = play.code.level - 1;
+    if (play.code.proof) {
+        play.status.frame =
+            proofCompletionFrame(dataFolder, play.status.level, play.levelText, demoStepsOf(*play.code.proof));
+        play.status.proven = play.status.frame.has_value();
+    }
+    return play;
+}
+
+}  // namespace wendle

@@ -1,0 +1,51 @@
+// The session's share links: `l` and `--import`, kept beside the other commands.
+#include "editor/session.h"
+
+#include "editor/level_text.h"
+#include "editor/proof.h"
+#include "editor/status.h"
+#include "platform/platform.h"
+
+namespace wendle {
+
+// The code's cells are a change like any other: the file stays as it was until `s`,
+// and `u` takes them back cell by cell. A file the grid could not hold gives way whole.
+void EditorSession::applyImport(const SharedImport& imported) {
+    if (unreadable_) return;  // nothing may ever replace a file nobody could read
+    if (!editable_) {
+        grid_.reset(imported.cells);
+        editable_ = true;
+    } else {
+        for (int row = 0; row < GridRows; ++row) {
+            for (int column = 0; column < GridColumns; ++column)
+                grid_.set({column, row}, imported.cells[static_cast<std::size_t>(row * GridColumns + column)]);
+        }
+    }
+    std::string message = "Imported a shared level; s saves it.";
+    if (imported.proofDemo && setup_.replayer != nullptr) {
+        if (setup_.replayer->completes(setup_.level, levelFileText(imported.cells), *imported.proofDemo)) {
+            proof_ = Proof{imported.cells, *imported.proofDemo};
+            message = "Imported a shared level, proven; s saves it.";
+        } else {
+            message = "Imported a shared level; its proof fails here.";
+        }
+    }
+    say(message);
+}
+
+void EditorSession::showLink() {
+    if (refuseUnlessEditable("share")) return;
+    if (setup_.linker == nullptr) {
+        say("This build makes no links.");
+        return;
+    }
+    update();
+    const std::string* proof = status_.proven ? &proof_->demoText : nullptr;
+    status_.link = setup_.linker->linkOf(setup_.level, grid_.cells(), proof);
+    linkCopied_ = platform_.copyText(*status_.link);
+    say(std::string(status_.proven ? "Link with its proof" : "Link without a proof") +
+        (linkCopied_ ? " copied." : " in the state file."));
+    mode_ = Mode::Link;
+}
+
+}  // namespace wendle

@@ -1,0 +1,51 @@
+// A share code: one URL-safe text holding a level number, its 120 cells and, when it has
+// one, the proof that completes it, behind a version prefix and with a checksum.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "share/share_proof.h"
+
+namespace wendle {
+
+inline constexpr int SharedCellCount = 120;
+
+// Row by row from the top left, each '1' to '5' (a tile code) or '0' (an empty cell,
+// as the editor writes one).
+using SharedCells = std::array<char, SharedCellCount>;
+
+struct SharedLevel {
+    int level = 1;  // 1 to 22, as the screen counts
+    SharedCells cells{};
+    std::optional<ProofSteps> proof;
+
+    bool operator==(const SharedLevel&) const = default;
+};
+
+// A code that is refused; the message says why in a sentence a person can act on.
+class ShareCodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The version this program writes and the only one it reads.
+inline constexpr int ShareCodeVersion = 1;
+// No code this program writes comes near it; a longer text is refused unread.
+inline constexpr std::size_t MaxShareCodeLength = 16384;
+
+// Throws std::invalid_argument for a level out of range, a cell that is no code or a
+// proof that cannot be carried.
+std::string shareCodeOf(const SharedLevel& level);
+
+// The level of `code`, or ShareCodeError; nothing is half-read.
+SharedLevel readShareCode(std::string_view code);
+
+// The code of arbitrary payload bytes (level, cells, proof) with its prefix and
+// checksum: how the tests and the fuzzer build codes that are whole but wrong inside.
+std::string shareCodeOfPayload(std::string_view payload);
+
+}  // namespace wendle

@@ -1,0 +1,164 @@
+// What the browser tests share: the page served from the build, headless Chromium, the
+// desktop build's screen for the same keys, waits, and one run that fails on any
+// console error. Each test file is one ctest test, so they run side by side.
+'use strict';
+const assert = require('assert');
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { pictureOf } = require('./indexed_png');
+
+const [site, native, sourceDir, driverDir, windowKeyTable] = process.argv.slice(2);
+const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-web-'));
+const Viewport = { width: 1024, height: 900 };
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The desktop build's screen after the keys of `demo`, headless.
+function nativeScreen(demo) {
+  const file = path.join(work, 'keys.demo');
+  fs.writeFileSync(file, demo + '\n');
+  const screen = path.join(work, 'screen.png');
+  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo', file, '--screen', screen]);
+  return pictureOf(screen);
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
+    server.stdout.on('data', (text) => {
+      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
+      if (found) resolve({ server, address: found[0] });
+    });
+    server.on('error', reject);
+  });
+}
+
+function launch() {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: 'new',
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
+  });
+}
+
+function watchErrors(page, errors) {
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+}
+
+async function openPage(browser, address, query, errors, viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || Viewport);
+  watchErrors(page, errors);
+  await page.goto(address + (query || ''));
+  return page;
+}
+
+const screenOf = (page) => page.evaluate(() => {
+  const screen = window.wendle.screen();
+  return screen && { mode: screen.mode, width: screen.width, height: screen.height,
+                     pixels: Array.from(screen.pixels, (v) => v.toString(16).padStart(2, '0')).join('') };
+});
+
+// Waits until the page's screen is the desktop build's after the same keys.
+async function expectScreen(page, demo, what) {
+  const expected = nativeScreen(demo);
+  let screen = null;
+  for (let waited = 0; waited < 5000; waited += 50) {
+    screen = await screenOf(page);
+    if (screen && screen.pixels === expected.pixels) break;
+    await sleep(50);
+  }
+  assert.ok(screen, what + ': no screen');
+  assert.deepStrictEqual([screen.width, screen.height], [expected.width, expected.height], what + ': screen size');
+  assert.ok(screen.pixels === expected.pixels, what + ': the screen differs from the desktop build\'s');
+  return expected;
+}
+
+async function type(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await sleep(120);
+  }
+}
+
+const waitFor = (page, fn, arg, timeout) => page.waitForFunction(fn, { timeout: timeout || 20000, polling: 50 }, arg);
+const titleShown = (page) => waitFor(page, () => window.wendle.firstDrawMs() !== null);
+const figureOf = (page) => page.evaluate(() => {
+  const state = window.wendle.state();
+  return state ? [state.run.figureX, state.run.figureY] : null;
+});
+
+const rectOf = (page, selector) => page.evaluate((selector) => {
+  const box = document.querySelector(selector).getBoundingClientRect();
+  return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
+}, selector);
+
+// The picture is 4:3 within 1 %, inside the window, and the document cannot scroll.
+async function expectShape(page, what) {
+  const box = await rectOf(page, '#screen');
+  const view = await page.evaluate(() => ({ width: window.innerWidth, height: window.innerHeight }));
+  const shape = box.width / box.height;
+  assert.ok(Math.abs(shape / (4 / 3) - 1) < 0.01, what + ': the picture is ' + box.width + ' x ' + box.height);
+  assert.ok(box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 && box.bottom <= view.height + 0.5,
+            what + ': the picture reaches outside the window: ' + JSON.stringify(box));
+  const scroll = await page.evaluate(() => {
+    window.scrollTo(0, 10000);
+    document.scrollingElement.scrollTop = 10000;
+    return { y: window.scrollY, top: document.scrollingElement.scrollTop,
+             height: document.documentElement.scrollHeight, inner: window.innerHeight,
+             width: document.documentElement.scrollWidth, innerWidth: window.innerWidth };
+  });
+  assert.ok(scroll.y === 0 && scroll.top === 0 && scroll.height <= scroll.inner && scroll.width <= scroll.innerWidth,
+            what + ': the page scrolls: ' + JSON.stringify(scroll));
+  return box;
+}
+
+// Holds a control for a while: how far right the figure got at most meanwhile (it may
+// reach lava or a wall and start again, so the furthest point counts, not the last).
+const HoldMs = 800;
+async function furthestRightWhileHeld(page, press, release) {
+  const start = await figureOf(page);
+  let furthest = start[0];
+  await press();
+  for (let held = 0; held < HoldMs; held += 100) {
+    await sleep(100);
+    furthest = Math.max(furthest, (await figureOf(page))[0]);
+  }
+  await release();
+  await sleep(200);
+  return { start, furthest };
+}
+
+// Runs the test's steps with a server and a browser, fails on a console error, prints
+// its figures and cleans up.
+function run(name, steps) {
+  (async () => {
+    const { server, address } = await serve();
+    const browser = await launch();
+    const context = { browser, address, server, errors: [], figures: [] };
+    let failed = false;
+    try {
+      await steps(context);
+      assert.deepStrictEqual(context.errors, [], 'the console shows errors');
+      if (context.figures.length > 0) console.log(name + ' measured: ' + context.figures.join('; '));
+    } catch (error) {
+      console.error(error.stack || String(error));
+      failed = true;
+    } finally {
+      await browser.close();
+      context.server.kill();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+    process.exit(failed ? 1 : 0);
+  })();
+}
+
+module.exports = {
+  assert, fs, path, site, native, sourceDir, windowKeyTable, work, puppeteer, Viewport, sleep, nativeScreen, serve, launch,
+  watchErrors, openPage, screenOf, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
+  furthestRightWhileHeld, run,
+};

@@ -1,0 +1,43 @@
+// The picture's place: the largest 4:3 box that fits the play area, centred, in every
+// screen mode and at every window size; the page itself never scrolls.
+(function (page) {
+  const Aspect = 4 / 3;
+
+  function fit() {
+    const area = document.getElementById('play-area');
+    const stage = document.getElementById('stage');
+    const width = Math.max(1, Math.min(area.clientWidth, Math.floor(area.clientHeight * Aspect)));
+    const height = Math.max(1, Math.min(area.clientHeight, Math.floor(width / Aspect)));
+    const size = width + 'px';
+    if (stage.style.width === size && stage.style.height === height + 'px') return;
+    stage.style.width = size;
+    stage.style.height = height + 'px';
+    // The host redraws the picture for the canvas's new size on the window's resize.
+    window.dispatchEvent(new Event('resize'));
+  }
+
+  function touchWanted() {
+    const choice = page.settings.get('touch');
+    if (choice === 'on') return true;
+    if (choice === 'off') return false;
+    return window.matchMedia('(pointer: coarse)').matches;
+  }
+
+  // Shows or hides the on-screen controls (the settings' choice, or a touch screen's).
+  function applyTouch() {
+    const shown = touchWanted();
+    document.body.classList.toggle('touch', shown);
+    document.getElementById('touch-toggle').setAttribute('aria-pressed', String(shown));
+    fit();
+  }
+
+  function start() {
+    new ResizeObserver(fit).observe(document.getElementById('play-area'));
+    window.addEventListener('resize', fit);
+    window.matchMedia('(pointer: coarse)').addEventListener('change', applyTouch);
+    page.settings.onChange((name) => { if (name === 'touch') applyTouch(); });
+    applyTouch();
+  }
+
+  page.layout = { start, fit, touchWanted };
+})(window.WendlePage);

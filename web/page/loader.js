@@ -1,0 +1,69 @@
+// Loading: the program's files fetched with their progress shown from the first paint,
+// the data folder handed to the program when it asks, the program started once its data
+// is there; then the offline copy (a service worker).
+(function (page) {
+  const Files = page.build.sizes;  // bytes of each file, written by the build
+  const Fetched = ['wendle.wasm', 'wendle.data'];
+
+  function fetchWithProgress(name, onBytes) {
+    return fetch(name).then((response) => {
+      if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+      if (!response.body) return response.arrayBuffer().then((buffer) => { onBytes(buffer.byteLength); return buffer; });
+      const reader = response.body.getReader();
+      const parts = [];
+      let length = 0;
+      const next = () => reader.read().then(({ done, value }) => {
+        if (done) {
+          const bytes = new Uint8Array(length);
+          let at = 0;
+          for (const part of parts) { bytes.set(part, at); at += part.length; }
+          return bytes.buffer;
+        }
+        parts.push(value);
+        length += value.length;
+        onBytes(value.length);
+        return next();
+      });
+      return next();
+    });
+  }
+
+  function loadFailed(error) {
+    console.error('wendle: ' + error);
+    page.messages.show('The game could not be loaded (' + error.message + '). Check the connection and try again.',
+                       'error');
+  }
+
+  // The program's module: its wasm and data come from these fetches.
+  function start(module) {
+    const total = Fetched.reduce((sum, name) => sum + (Files[name] || 0), 0);
+    let loaded = 0;
+    const progress = (bytes) => { loaded += bytes; page.messages.loadingProgress(loaded, total); };
+    page.messages.loadingProgress(0, total);
+    const [wasm, data] = Fetched.map((name) => fetchWithProgress(name, progress));
+    module.instantiateWasm = (imports, receive) => {
+      wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => receive(result.instance, result.module))
+        .catch(loadFailed);
+      return {};
+    };
+    data.then((packed) => {
+      module.getPreloadedPackage = () => packed;
+      const script = document.createElement('script');
+      script.src = 'wendle.js';
+      script.onerror = () => loadFailed(new Error('wendle.js did not load'));
+      document.body.appendChild(script);
+    }).catch(loadFailed);
+    wasm.catch(() => {});
+  }
+
+  // The offline copy: the service worker keeps this build's files in a cache of its version.
+  function keepOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.info('wendle: no offline copy: ' + error));
+    });
+  }
+
+  page.loader = { start, keepOffline };
+})(window.WendlePage);

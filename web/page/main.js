@@ -1,0 +1,34 @@
+// The page starts: its controls at once, then the program, which the glue (wendle_page.js,
+// inside wendle.js) connects to the canvas, the sound and the messages.
+(function (page) {
+  const element = (id) => document.getElementById(id);
+
+  function startButtons() {
+    // A clicked button outside the settings panel must not keep the focus: the game's
+    // Space and Enter would press it again.
+    document.addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (button && !button.closest('#settings')) button.blur();
+    });
+    element('touch-toggle').addEventListener('click', () => {
+      page.settings.set('touch', page.layout.touchWanted() ? 'off' : 'on');
+    });
+  }
+
+  page.layout.start();
+  page.touch.start();
+  page.settingsPanel.start();
+  startButtons();
+  page.gamepad.start();
+
+  const commandLine = page.parameters.commandLineOf(window.location.search, page.settings.get('muted'));
+  const module = window.Module = window.Module || {};
+  if (commandLine.error) {
+    page.messages.loadingDone();
+    page.messages.show(commandLine.error, 'error');
+  } else {
+    module.arguments = commandLine.args;
+    page.loader.start(module);
+  }
+  page.loader.keepOffline();
+})(window.WendlePage);

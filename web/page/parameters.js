@@ -1,0 +1,67 @@
+// The address's parameters as the program's command line.
+(function (page) {
+  const DataFolder = '/data';
+  const MaxFramesPerSecond = 1000;
+
+  // A demo named in the URL is a file of the packaged data folder, nothing outside it.
+  function demoPathError(path) {
+    const parts = path.split('/');
+    if (path === '' || path.startsWith('/') || path.includes('\\') || path.includes(':') ||
+        parts.some((part) => part === '..' || part === '.' || part === '')) {
+      return 'The demo must be a path inside the game\'s data folder, such as demos/level04.demo, not "' +
+             path + '".';
+    }
+    return '';
+  }
+
+  // fps: 1 to 1000 frames a second, or 0 for a replay as fast as the browser runs it.
+  function framesPerSecondError(value) {
+    const number = Number(value);
+    if (/^\d+$/.test(value) && number <= MaxFramesPerSecond) return '';
+    return 'The parameter fps must be a whole number of frames a second from 1 to ' + MaxFramesPerSecond +
+           ', or 0 for an unpaced replay, not "' + value + '".';
+  }
+
+  // Each parameter the page knows adds its options, or returns the reason it cannot.
+  const Parameters = {
+    warp: (value, args) => { args.push('--warp', value); return ''; },
+    fps(value, args) {
+      const error = framesPerSecondError(value);
+      if (!error) args.push('--fps', value);
+      return error;
+    },
+    mute(value, args) {
+      if (value !== '0' && value !== '1') return 'The parameter mute must be 0 or 1, not "' + value + '".';
+      if (value === '1') args.push('--mute');
+      return '';
+    },
+    demo(value, args) {
+      const error = demoPathError(value);
+      if (!error) args.push('--demo', DataFolder + '/' + value);
+      return error;
+    },
+  };
+
+  // The command line the parameters stand for, or the reason there is none. Parameters
+  // the page does not know (sites add their own to shared links) are left out.
+  function commandLineOf(search, mutedBySettings) {
+    const args = ['--data', DataFolder];
+    const given = new URLSearchParams(search);
+    for (const [name, value] of given.entries()) {
+      if (!Object.prototype.hasOwnProperty.call(Parameters, name)) {
+        console.info('wendle: ignoring the parameter "' + name + '" (the page takes ' +
+                     Object.keys(Parameters).join(', ') + ')');
+        continue;
+      }
+      const error = Parameters[name](value, args);
+      if (error) return { error };
+    }
+    if (mutedBySettings && !given.has('mute')) args.push('--mute');
+    return { args };
+  }
+
+  // Another part of the page (shared_level.js) adds the parameters it stands for.
+  function add(name, handler) { Parameters[name] = handler; }
+
+  page.parameters = { commandLineOf, add };
+})(window.WendlePage);

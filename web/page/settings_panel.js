@@ -1,0 +1,68 @@
+// The settings panel: sound, volume, the touch controls, the arrow keys and the gamepad's
+// buttons. While it is open the keys are the panel's, not the game's.
+(function (page) {
+  const element = (id) => document.getElementById(id);
+  // The keys a gamepad button may press, by the name the panel shows.
+  const KeyChoices = [['', 'nothing'], ['q', 'q (up)'], ['a', 'a (down)'], ['o', 'o (left)'], ['p', 'p (right)'],
+                      [' ', 'space (jump)'], ['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['y', 'y'], ['n', 'n'],
+                      ['Enter', 'Enter'], ['Escape', 'Escape']];
+
+  function gamepadRow(name) {
+    const row = document.createElement('label');
+    row.className = 'pad-row';
+    row.textContent = name + ' ';
+    const select = document.createElement('select');
+    select.dataset.button = name;
+    for (const [key, label] of KeyChoices) select.add(new Option(label, key));
+    select.value = page.settings.get('gamepad')[name] || '';
+    select.addEventListener('change', () => {
+      const keys = Object.assign({}, page.settings.get('gamepad'));
+      if (select.value) keys[name] = select.value; else delete keys[name];
+      page.settings.set('gamepad', keys);
+    });
+    row.appendChild(select);
+    return row;
+  }
+
+  function fillGamepadRows() {
+    const rows = element('pad-rows');
+    rows.textContent = '';
+    for (const name of page.settings.GamepadButtons) rows.appendChild(gamepadRow(name));
+  }
+
+  function bindControls() {
+    const mute = element('set-mute');
+    const volume = element('set-volume');
+    const touch = element('set-touch');
+    const arrows = element('set-arrows');
+    mute.checked = page.settings.get('muted');
+    volume.value = String(page.settings.get('volume'));
+    touch.value = page.settings.get('touch');
+    arrows.checked = page.settings.get('arrowKeysSteer');
+    mute.addEventListener('change', () => page.settings.set('muted', mute.checked));
+    volume.addEventListener('input', () => page.settings.set('volume', Number(volume.value)));
+    touch.addEventListener('change', () => page.settings.set('touch', touch.value));
+    arrows.addEventListener('change', () => page.settings.set('arrowKeysSteer', arrows.checked));
+    page.settings.onChange((name, value) => { if (name === 'muted') mute.checked = value; });
+    element('pad-defaults').addEventListener('click', () => {
+      page.settings.set('gamepad', Object.assign({}, page.settings.DefaultGamepadKeys));
+      fillGamepadRows();
+    });
+    fillGamepadRows();
+  }
+
+  function start() {
+    const panel = element('settings');
+    bindControls();
+    element('settings-open').addEventListener('click', () => { panel.hidden = false; element('settings-close').focus(); });
+    element('settings-close').addEventListener('click', () => { panel.hidden = true; });
+    // The game hears no key while the panel is open (its handler comes later on the window).
+    window.addEventListener('keydown', (event) => {
+      if (panel.hidden) return;
+      if (event.key === 'Escape') panel.hidden = true;
+      event.stopImmediatePropagation();
+    }, true);
+  }
+
+  page.settingsPanel = { start };
+})(window.WendlePage);

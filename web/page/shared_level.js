@@ -1,0 +1,74 @@
+// Shared levels in the page: ?level=CODE plays a share code's level alone, as
+// --play-shared does, and ?watch=1 beside it replays the code's proof (--watch-proof).
+// Above the picture the page says whether the proof holds: the program replays it itself
+// on the level's cells before play, and window.wendle.state().shared tells the outcome.
+// Its parameters join the page's (parameters.js); its line stands above the play area.
+(function (page) {
+  'use strict';
+
+  const CheckEveryMs = 100;
+  const parameters = { add: page.parameters.add };
+  let shared = false;
+  let watching = false;
+
+  parameters.add('level', (value, args) => {
+    shared = true;
+    args.push('--play-shared', value);
+    return '';
+  });
+  parameters.add('watch', (value, args) => {
+    if (value !== '0' && value !== '1') return 'The parameter watch must be 0 or 1, not "' + value + '".';
+    watching = value === '1';
+    if (watching) args.push('--watch-proof');
+    return '';
+  });
+
+  // The same page with the proof watched, or played by the player.
+  function reloadWatching(watch) {
+    const search = new URLSearchParams(window.location.search);
+    if (watch) search.set('watch', '1');
+    else search.delete('watch');
+    window.location.search = search.toString();
+  }
+
+  function proofLine() {
+    const line = document.createElement('p');
+    line.id = 'shared-level';
+    line.style.margin = '0 0 6px';
+    const text = document.createElement('span');
+    text.id = 'shared-proof';
+    text.textContent = 'Shared level: checking its proof...';
+    const button = document.createElement('button');
+    button.id = 'watch-proof';
+    button.type = 'button';
+    button.hidden = true;
+    button.style.marginLeft = '10px';
+    button.textContent = watching ? 'Play it yourself' : 'Watch the proof';
+    button.addEventListener('click', () => reloadWatching(!watching));
+    line.append(text, button);
+    // Above the play area, which gives it the room: the picture still fits the window.
+    const area = document.getElementById('play-area');
+    area.parentNode.insertBefore(line, area);
+    return { line, text, button };
+  }
+
+  function showProof(view) {
+    const timer = setInterval(() => {
+      const hook = window.wendle;
+      const ended = hook && hook.ended();
+      const state = hook && hook.state();
+      if (state && state.shared) {
+        const proof = state.shared;
+        view.text.textContent = proof.proven ? 'proven: completed in frame ' + proof.frame : 'not proven';
+        view.button.hidden = !proof.proven;
+        clearInterval(timer);
+      } else if (ended) {
+        view.line.hidden = true;  // refused: the page's message says why
+        clearInterval(timer);
+      }
+    }, CheckEveryMs);
+  }
+
+  // The parameters are read by the page's main, which runs after this part.
+  setTimeout(() => { if (shared) showProof(proofLine()); }, 0);
+})(window.WendlePage);

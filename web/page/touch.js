@@ -1,0 +1,78 @@
+// The on-screen controls for touch screens: a direction pad held like keys, jump, the
+// menus' digits and answers, and Escape behind a question. Each control's data-key is the
+// KeyboardEvent.key it stands for.
+(function (page) {
+  const DirectionPad = [
+    { key: 'q', label: '\u25b2', name: 'up', area: 'up' },
+    { key: 'o', label: '\u25c0', name: 'left', area: 'left' },
+    { key: 'p', label: '\u25b6', name: 'right', area: 'right' },
+    { key: 'a', label: '\u25bc', name: 'down', area: 'down' },
+  ];
+  const Buttons = [
+    { key: ' ', label: 'Jump', name: 'jump (space)', wide: true },
+    { key: '1', label: '1' }, { key: '2', label: '2' }, { key: '3', label: '3' }, { key: '4', label: '4' },
+    { key: 'y', label: 'Y' }, { key: 'n', label: 'N' },
+  ];
+
+  function control(spec, code) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'control' + (spec.wide ? ' wide' : '');
+    button.dataset.key = spec.key;
+    button.textContent = spec.label;
+    button.setAttribute('aria-label', spec.name || spec.label);
+    if (spec.area) button.style.gridArea = spec.area;
+    holdable(button, spec.key, code);
+    return button;
+  }
+
+  // Down while a finger (or the mouse) holds it: pressed once, repeated by the game.
+  function holdable(button, key, code) {
+    let held = false;
+    const up = () => {
+      if (!held) return;
+      held = false;
+      button.classList.remove('held');
+      page.keys.release(key, code);
+    };
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      if (held) return;
+      held = true;
+      button.classList.add('held');
+      if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
+      page.keys.press(key, code);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(type, up);
+    button.addEventListener('contextmenu', (event) => event.preventDefault());
+  }
+
+  // Escape ends the game, so a stray tap only asks first.
+  function escapeControl() {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'control';
+    button.dataset.key = 'Escape';
+    button.textContent = 'Esc';
+    button.setAttribute('aria-label', 'Escape (asks first)');
+    const question = document.getElementById('escape-question');
+    button.addEventListener('click', () => { question.hidden = false; });
+    document.getElementById('escape-yes').addEventListener('click', () => {
+      question.hidden = true;
+      page.keys.press('Escape', 'TouchEscape');
+      page.keys.release('Escape', 'TouchEscape');
+    });
+    document.getElementById('escape-no').addEventListener('click', () => { question.hidden = true; });
+    return button;
+  }
+
+  function start() {
+    const pad = document.getElementById('dpad');
+    for (const spec of DirectionPad) pad.appendChild(control(spec, 'Touch' + spec.name));
+    const buttons = document.getElementById('buttons');
+    Buttons.forEach((spec, index) => buttons.appendChild(control(spec, 'Touch' + index)));
+    buttons.appendChild(escapeControl());
+  }
+
+  page.touch = { start };
+})(window.WendlePage);
