@@ -113,12 +113,13 @@ lint: deps $(BUILD)/CMakeCache.txt
 	$(call apt_install,$(LINT_PKGS))
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	cmake --build $(BUILD) -j $(JOBS)
-	find src -name '*.cpp' -not -path 'src/host/web/*' -not -path 'src/programs/page/*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	find src -name '*.cpp' -not -path 'src/host/web/*' -not -path 'src/programs/page*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
 	@# The browser build's own files, with emcc's compile commands (make test builds them
 	@# in $(BUILD)/web) and the target and headers emcc adds itself.
 	@db=$$(for d in $(BUILD)/web $(WEB_BUILD); do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
 	if [ -n "$$db" ]; then \
-	  find src/host/web src/programs/page -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db --quiet --header-filter='src/(host/web|programs/page)/.*' \
+	  find src/host/web src/programs/page src/programs/page_editor -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db \
+	    --quiet --header-filter='src/(host/web|programs/page).*' \
 	    --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) \
 	    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat; \
 	else echo "lint: no browser build yet (make web), its files are not checked by clang-tidy"; fi

@@ -30,4 +30,8 @@ if(WENDLE_WASM_EXCEPTIONS)
 else()
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)
+  # The page is downloaded: optimised as one program, it is about a tenth smaller, and it
+  # asks no object its type (the exceptions' own type records stay), so it carries none.
+  add_compile_options(-flto $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+  add_link_options(-flto)
 endif()

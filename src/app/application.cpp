@@ -198,7 +198,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, sharedStatus});
+    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
     const ProgramEnd end = playGame(platform, session, editor, line, parts, sharedStatus);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();

@@ -53,6 +53,7 @@ struct LiveRun {
     const GameSession& session;
     const Host& host;
     std::chrono::steady_clock::time_point started;
+    const EditorStatus* editor = nullptr;       // with --edit: the editor object of the state
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
 };
 

@@ -38,4 +38,12 @@ Enlargement enlargement(int width, int height, const ViewRect& target, int maxTe
     return {factor(width, target.width, maxTextureSize), factor(height, target.height, maxTextureSize)};
 }
 
+std::optional<PicturePoint> picturePointAt(int x, int y, const ViewRect& view, int width, int height) {
+    if (view.width <= 0 || view.height <= 0 || x < view.x || y < view.y) return std::nullopt;
+    const long pictureX = static_cast<long>(x - view.x) * width / view.width;
+    const long pictureY = static_cast<long>(y - view.y) * height / view.height;
+    if (pictureX >= width || pictureY >= height) return std::nullopt;
+    return PicturePoint{static_cast<int>(pictureX), static_cast<int>(pictureY)};
+}
+
 }  // namespace wendle

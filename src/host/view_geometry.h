@@ -2,6 +2,8 @@
 // and the whole-number enlargement made before the smooth scaling to it.
 #pragma once
 
+#include <optional>
+
 namespace wendle {
 
 struct ViewRect {
@@ -25,5 +27,14 @@ struct Enlargement {
 // the smooth step only shrinks: every source row becomes the same number of rows before
 // it, and the edges stay crisp. Limited by the renderer's largest texture.
 Enlargement enlargement(int width, int height, const ViewRect& target, int maxTextureSize);
+
+struct PicturePoint {
+    int x = 0, y = 0;
+    bool operator==(const PicturePoint&) const = default;
+};
+
+// The picture's pixel (of a width x height picture shown in `view`) under the window
+// point (x, y), or nothing outside the picture: the inverse of the letter-boxing.
+std::optional<PicturePoint> picturePointAt(int x, int y, const ViewRect& view, int width, int height);
 
 }  // namespace wendle

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace wendle {
@@ -55,6 +56,32 @@ TEST(Enlargement, KeptWithinTheLargestTexture) {
     EXPECT_EQ(enlargement(320, 200, {0, 0, 7680, 5760}, 4096), (Enlargement{12, 20}));
     EXPECT_EQ(enlargement(320, 200, {0, 0, 100000, 100000}, 4096), (Enlargement{12, 20}));
 }
+
+struct PointCase {
+    const char* name;
+    int x, y;
+    std::optional<PicturePoint> expected;
+};
+
+class PicturePointAt : public ::testing::TestWithParam<PointCase> {};
+
+// A 320 x 200 picture pillar-boxed into 1920 x 1080: 1440 x 1080 from x = 240.
+TEST_P(PicturePointAt, InvertsTheLetterboxAndRefusesTheBars) {
+    const PointCase& c = GetParam();
+    EXPECT_EQ(picturePointAt(c.x, c.y, {240, 0, 1440, 1080}, 320, 200), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PicturePointAt,
+                         ::testing::Values(PointCase{"TopLeftCorner", 240, 0, PicturePoint{0, 0}},
+                                           PointCase{"LeftBar", 239, 10, std::nullopt},
+                                           PointCase{"LastPixel", 1679, 1079, PicturePoint{319, 199}},
+                                           PointCase{"RightBar", 1680, 10, std::nullopt},
+                                           PointCase{"BelowThePicture", 300, 1080, std::nullopt},
+                                           PointCase{"Middle", 960, 540, PicturePoint{160, 100}},
+                                           PointCase{"AbovePicture", 300, -1, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PicturePointAt, NothingInAnEmptyView) { EXPECT_EQ(picturePointAt(0, 0, {0, 0, 0, 0}, 320, 200), std::nullopt); }
 
 }  // namespace
 }  // namespace wendle

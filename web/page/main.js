@@ -28,7 +28,8 @@
     page.messages.show(commandLine.error, 'error');
   } else {
     module.arguments = commandLine.args;
-    page.loader.start(module);
+    // ?edit= starts the level editor (editor.js) instead of the game.
+    (page.editor.wanted() ? page.editor : page.loader).start(module);
   }
   page.loader.keepOffline();
 })(window.WendlePage);

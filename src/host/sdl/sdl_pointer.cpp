@@ -50,12 +50,10 @@ void SdlPointer::queue(int windowId, int x, int y, PointerButton button, const D
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     const ViewRect view = letterbox(width, height, pictureAspect(display.width(), display.height(), squarePixels_));
-    if (view.width <= 0 || view.height <= 0 || x < view.x || y < view.y) return;
-    const long screenX = static_cast<long>(x - view.x) * display.width() / view.width;
-    const long screenY = static_cast<long>(y - view.y) * display.height() / view.height;
-    if (screenX >= display.width() || screenY >= display.height()) return;
+    const auto point = picturePointAt(x, y, view, display.width(), display.height());
+    if (!point) return;
     if (presses_.size() >= MaxQueued) presses_.pop_front();
-    presses_.push_back({static_cast<int>(screenX), static_cast<int>(screenY), button});
+    presses_.push_back({point->x, point->y, button});
 }
 
 std::optional<PointerPress> SdlPointer::take() {

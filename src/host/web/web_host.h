@@ -69,6 +69,9 @@ public:
     void endFrame() override;
     double clockSeconds() const override;
 
+protected:
+    const Display* display() const { return display_; }
+
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
     static int onKeyUp(int eventType, const EmscriptenKeyboardEvent* event, void* host);

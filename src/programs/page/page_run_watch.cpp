@@ -49,7 +49,7 @@ std::string PageRunWatch::stateText() const {
                              live_->host.clockSeconds(),
                              wallSeconds,
                              std::nullopt,
-                             nullptr,
+                             live_->editor,
                              live_->shared};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
