@@ -77,13 +77,16 @@ void Display::setScreenMode(ScreenMode mode) {
 
 void Display::clearScreen() {
     requireMode("clearScreen");
-    std::fill(pixels_.begin(), pixels_.end(), PaletteIndex{0});
+    // Clearing starts at the first lit pixel: a clear screen stays as it was.
+    const auto lit = std::find_if(pixels_.begin(), pixels_.end(), [](PaletteIndex pixel) { return pixel != 0; });
+    std::fill(lit, pixels_.end(), PaletteIndex{0});
+    const bool changed = lit != pixels_.end();
     row_ = 1;
     column_ = 1;
     wrapPending_ = false;
     centrePen();
     drawingColour_ = textColour_;
-    ++revision_;
+    noteChange(changed);
 }
 
 void Display::centrePen() {
@@ -103,8 +106,9 @@ void Display::plot(float x, float y, int colour) {
     const int py = toScreenCoordinate(y);
     movePen(px, py, colour);
     if (!onScreen(px, py)) return;
-    pixels_[static_cast<std::size_t>(py * width_ + px)] = paintColour(colour);
-    ++revision_;
+    PaletteIndex& pixel = pixels_[static_cast<std::size_t>(py * width_ + px)];
+    noteChange(pixel != paintColour(colour));
+    pixel = paintColour(colour);
 }
 
 void Display::plotRectangle(std::span<const PaletteIndex> picture, int pictureWidth, int left, int top, int right,

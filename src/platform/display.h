@@ -72,7 +72,10 @@ public:
     bool wrapPending() const { return wrapPending_; }
     int penX() const { return penX_; }
     int penY() const { return penY_; }
-    // Grows with every change of pixels or mode, so a host presents only what changed.
+    // Grows with every operation that may change pixels, the mode or the palette. Text
+    // printed over the same text, a point plotted in the colour it has and a clear of a
+    // clear screen leave it as it was: a prompt printed again before every poll must not
+    // look to a host like drawing in progress, which keeps it awake.
     std::uint64_t revision() const { return revision_; }
 
 private:
@@ -85,6 +88,9 @@ private:
     void setPixel(int x, int y, PaletteIndex colour) {
         if (onScreen(x, y)) pixels_[static_cast<std::size_t>(y * width_ + x)] = colour;
     }
+    void noteChange(bool changed) {
+        if (changed) ++revision_;
+    }
     void fillClipped(int left, int top, int right, int bottom, PaletteIndex colour);
     void fillColumn(int x, int top, int bottom, PaletteIndex colour);
     void movePen(int x, int y, int colour);
@@ -92,10 +98,11 @@ private:
     void stroke(const MacroStroke& stroke, PaletteIndex colour);
     bool drawMarksInside(int x, int y, std::span<const PixelOffset> offsets, int colour,
                          std::span<const MacroStroke> strokes);
-    void printItem(std::string_view item);
-    void printCharacter(unsigned char code);
-    void lineEnd();
-    void scrollTextArea();
+    // The text helpers return true when a pixel took another colour.
+    bool printItem(std::string_view item);
+    bool printCharacter(unsigned char code);
+    bool lineEnd();
+    bool scrollTextArea();
 
     std::optional<ScreenMode> mode_;
     int width_ = 0;

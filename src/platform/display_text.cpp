@@ -79,62 +79,73 @@ void Display::locate(int row, int column) {
 
 void Display::printText(std::string_view text, bool lineEndAfter) {
     requireMode("printText");
-    printItem(text);
-    if (lineEndAfter) lineEnd();
-    ++revision_;
+    bool changed = printItem(text);
+    if (lineEndAfter) changed |= lineEnd();
+    noteChange(changed);
 }
 
 void Display::printNumber(float value) {
     requireMode("printNumber");
-    printItem(formatNumber(value));
-    ++revision_;
+    noteChange(printItem(formatNumber(value)));
 }
 
-void Display::printItem(std::string_view item) {
+bool Display::printItem(std::string_view item) {
     const int columns = modeInfo(*mode_).columns;
     const int cellsLeft = columns - (column_ - 1);
-    if (static_cast<long>(item.size()) > cellsLeft && column_ != 1) lineEnd();
-    for (const char c : item) printCharacter(static_cast<unsigned char>(c));
+    bool changed = false;
+    if (static_cast<long>(item.size()) > cellsLeft && column_ != 1) changed = lineEnd();
+    for (const char c : item) changed |= printCharacter(static_cast<unsigned char>(c));
+    return changed;
 }
 
-void Display::printCharacter(unsigned char code) {
-    if (wrapPending_) lineEnd();
+bool Display::printCharacter(unsigned char code) {
+    const bool scrolled = wrapPending_ && lineEnd();
     const ModeInfo& info = modeInfo(*mode_);
     const std::uint8_t* glyph = glyphRows(*font_, code);
     // The ink in every byte: a mask's set bytes keep it, whatever the byte order.
     const std::uint64_t inkBytes = EveryByte * static_cast<PaletteIndex>(textColour_);
     const int left = info.cellWidth * (column_ - 1);
     const int top = info.cellHeight * (row_ - 1);
+    std::uint64_t differs = 0;
     for (int y = 0; y < info.cellHeight; ++y) {
         PaletteIndex* out = pixels_.data() + static_cast<std::size_t>((top + y) * width_ + left);
         std::uint64_t row = 0;
         std::memcpy(&row, RowMasks[glyph[y]].data(), sizeof row);
         row &= inkBytes;
+        std::uint64_t was = 0;
+        std::memcpy(&was, out, sizeof was);
+        differs |= was ^ row;
         std::memcpy(out, &row, sizeof row);
     }
     if (++column_ > info.columns) wrapPending_ = true;
+    return scrolled || differs != 0;
 }
 
-void Display::lineEnd() {
+bool Display::lineEnd() {
     const int scrollBottom = modeInfo(*mode_).rows - 1;
     column_ = 1;
     wrapPending_ = false;
     if (row_ < scrollBottom) {
         ++row_;
-        return;
+        return false;
     }
-    scrollTextArea();
     row_ = scrollBottom;
+    return scrollTextArea();
 }
 
-void Display::scrollTextArea() {
+bool Display::scrollTextArea() {
     const ModeInfo& info = modeInfo(*mode_);
     const std::size_t rowPixels = static_cast<std::size_t>(width_ * info.cellHeight);
     const std::size_t areaPixels = rowPixels * static_cast<std::size_t>(info.rows - 1);
+    PaletteIndex* const area = pixels_.data();
+    PaletteIndex* const freed = area + (areaPixels - rowPixels);
+    // A text area that reads the same one row up (a blank one) scrolls without a change.
+    const bool changed = std::memcmp(area, area + rowPixels, areaPixels - rowPixels) != 0 ||
+                         std::any_of(freed, freed + rowPixels, [](PaletteIndex pixel) { return pixel != 0; });
     // The bottom row stays where it is; rows 1 to R-1 move up one and the freed row is cleared.
-    std::memmove(pixels_.data(), pixels_.data() + rowPixels, areaPixels - rowPixels);
-    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(areaPixels - rowPixels),
-              pixels_.begin() + static_cast<std::ptrdiff_t>(areaPixels), PaletteIndex{0});
+    std::memmove(area, area + rowPixels, areaPixels - rowPixels);
+    std::fill(freed, freed + rowPixels, PaletteIndex{0});
+    return changed;
 }
 
 }  // namespace wendle

@@ -61,8 +61,9 @@ public:
     // Consumes no keystroke: the key that ended the wait stays queued.
     virtual void waitForKeyPress(double seconds) = 0;
 
-    // Let up to `seconds` pass while the game waits on the music player; the
-    // sequencer keeps running meanwhile (headless: it is advanced by that time).
+    // Let `seconds` pass while the game waits on the music player; the sequencer keeps
+    // running meanwhile (headless: it is advanced by exactly that time). A window host,
+    // whose sound moves on a block at a time, may let up to a block pass instead.
     virtual void idle(double seconds) = 0;
 
     // The end of one frame of the play loop: the host paces frames here.

@@ -349,25 +349,101 @@ TEST(DisplayModes, EveryOperationBeforeAModeIsAnIllegalCall) {
     }
 }
 
-TEST(DisplayModes, RevisionGrowsWithEveryPaintingOperation) {
+// Each painting operation on a fresh screen changes pixels, so the revision grows. Text
+// and points again over themselves change nothing, and the revision says so: a prompt
+// printed again before every poll must not keep a host awake. (Boxes, circles and
+// marks may count a repeat as a change; only a missed change would be a fault.)
+TEST(DisplayModes, RevisionGrowsWithChangedPixels) {
+    static constexpr std::array<MacroStroke, 1> UpTwo{{{0, -1, 2}}};
+    static constexpr std::array<PixelOffset, 2> Marks{{{0, 0}, {3, 1}}};
+    struct Case {
+        const char* name;
+        std::function<void(Display&)> paint;
+        bool exact = false;      // a repeat over the same pixels is known to change nothing
+        bool paints = true;      // on a fresh screen
+        bool repeatSame = true;  // the second call leaves the pixels as the first did
+    };
+    const Case cases[] = {
+        {"plot", [](Display& d) { d.plot(1, 1, 1); }, true},
+        {"plot off the screen", [](Display& d) { d.plot(-5, 1, 1); }, true, false},
+        {"drawBox", [](Display& d) { d.drawBox(1, 1, 9, 7, 1); }},
+        {"fillBox", [](Display& d) { d.fillBox(1, 1, 30, 20, 1); }},
+        {"drawCircle", [](Display& d) { d.drawCircle(50, 50, 9, 1); }},
+        {"drawMacro text",
+         [](Display& d) {
+             d.plot(20, 20, 3);
+             d.drawMacro("r5 d4");
+         }},
+        {"drawMacro parsed",
+         [](Display& d) {
+             d.plot(20, 20, 6);
+             d.drawMacro(UpTwo);
+         }},
+        {"drawMarks inside", [&](Display& d) { d.drawMarks(40, 40, Marks, 5, UpTwo); }},
+        {"drawMarks clipped", [&](Display& d) { d.drawMarks(318, 40, Marks, 5, UpTwo); }},
+        {"printText",
+         [](Display& d) {
+             d.locate(1, 1);
+             d.printText("Play Ultra Hard? Y/N", true);
+         },
+         true},
+        {"printNumber",
+         [](Display& d) {
+             d.locate(3, 3);
+             d.printNumber(-12.5f);
+         },
+         true},
+        {"printText scrolling",
+         [](Display& d) {
+             d.locate(24, 1);
+             d.printText("x", true);
+         },
+         true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Display display;
+        display.setScreenMode(ScreenMode::Mode320x200x256);
+        const std::uint64_t fresh = display.revision();
+        c.paint(display);
+        EXPECT_EQ(display.revision() > fresh, c.paints);
+        const std::uint64_t once = display.revision();
+        const std::vector<PaletteIndex> pixels = display.pixels();
+        c.paint(display);
+        EXPECT_EQ(display.pixels() == pixels, c.repeatSame);
+        if (!c.repeatSame) {
+            EXPECT_GT(display.revision(), once);
+        } else if (c.exact) {
+            EXPECT_EQ(display.revision(), once);
+        }
+    }
+}
+
+TEST(DisplayModes, RevisionFollowsModeClearsAndNewColours) {
     Display display;
     std::uint64_t last = display.revision();
-    const std::function<void()> calls[] = {
-        [&] { display.setScreenMode(ScreenMode::Mode320x200x256); },
-        [&] { display.plot(1, 1, 1); },
-        [&] { display.drawBox(1, 1, 2, 2, 1); },
-        [&] { display.fillBox(1, 1, 2, 2, 1); },
-        [&] { display.drawCircle(5, 5, 1, 1); },
-        [&] { display.drawMacro("u2"); },
-        [&] { display.printText("a", false); },
-        [&] { display.printNumber(1); },
-        [&] { display.clearScreen(); },
-    };
-    for (const auto& call : calls) {
-        call();
-        EXPECT_GT(display.revision(), last);
+    const auto grows = [&](bool expected, const char* what) {
+        EXPECT_EQ(display.revision() > last, expected) << what;
         last = display.revision();
-    }
+    };
+    display.setScreenMode(ScreenMode::Mode320x200x256);
+    grows(true, "the first mode");
+    display.clearScreen();
+    grows(false, "clearing a clear screen");
+    display.fillBox(10, 10, 20, 20, 4);
+    grows(true, "a box");
+    display.fillBox(10, 10, 20, 20, 5);
+    grows(true, "the box in another colour");
+    display.plot(20, 20, 5);
+    grows(false, "a point in the colour it has");
+    display.plot(20, 20, 6);
+    grows(true, "a point in another colour");
+    display.clearScreen();
+    grows(true, "clearing a painted screen");
+    display.setScreenMode(ScreenMode::Mode640x350x16);
+    grows(true, "another mode");
+    display.setScreenMode(ScreenMode::Mode640x350x16);
+    grows(false, "the same mode again");
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int DeviceBufferSamples = 512;  // about 11 ms: short enough for playTune's waits
 // Still finer than a device buffer, so the music's waits end as promptly as with a device,
-// while an idle program wakes only 200 times a second.
-constexpr auto TimerPeriod = std::chrono::milliseconds(5);
+// while an idle program wakes only 100 times a second.
+constexpr auto TimerPeriod = std::chrono::milliseconds(10);
 constexpr std::size_t TimerChunkSamples = 1024;
 // Behind the wall clock by this many device buffers, the device must have run dry.
 constexpr double UnderrunBuffers = 2.0;

@@ -162,23 +162,28 @@ void SdlHost::takeScreenshot() {
 bool SdlHost::pumpEvents(int waitMilliseconds) {
     SDL_Event event;
     bool any = false;
-    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds) != 0) {
+    if (waitMilliseconds > 0) {
+        // A rest that ran out found the queue empty after pumping it: a second pump
+        // at once would cost as much again and find nothing.
+        any = SDL_WaitEventTimeout(&event, waitMilliseconds) != 0;
+        if (any) handle(event);
+    }
+    while ((any || waitMilliseconds <= 0) && SDL_PollEvent(&event) != 0) {
         handle(event);
         any = true;
     }
-    while (SDL_PollEvent(&event) != 0) {
-        handle(event);
-        any = true;
-    }
-    input_.tick(Clock::now());
-    presentIfDue(Clock::now());
+    lastPump_ = Clock::now();
+    input_.tick(lastPump_);
+    presentIfDue(lastPump_);
     return any;
 }
 
-// A wait's slice: at least a millisecond, SDL's finest wait.
+// A wait's slice: at least a millisecond, SDL's finest wait, and no longer than until a
+// picture still to be shown falls due.
 void SdlHost::pump(Clock::duration wait) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wait).count();
-    pumpEvents(static_cast<int>(std::clamp<long long>(milliseconds, 1, WaitSliceMilliseconds)));
+    const int longest = restBeforePresent(Clock::now(), WaitSliceMilliseconds);
+    pumpEvents(static_cast<int>(std::clamp<long long>(milliseconds, 1, longest)));
 }
 
 void SdlHost::presentIfDue(Clock::time_point now) {
@@ -188,13 +193,28 @@ void SdlHost::presentIfDue(Clock::time_point now) {
         needsPresent_ = true;
     }
     if (!needsPresent_ && display_->revision() == presentedRevision_) return;
-    presenter_->present(*display_, needsPresent_);
     presentedRevision_ = display_->revision();
+    // Play redraws its frame every frame: a picture that came out as the one shown is
+    // not shown again (the window's own changes are, whatever the picture).
+    if (!shown_.update(*display_) && !needsPresent_) return;
+    presenter_->present(*display_, needsPresent_);
     needsPresent_ = false;
     lastPresent_ = now;
 }
 
+int SdlHost::restBeforePresent(Clock::time_point now, int longest) const {
+    const bool pending = display_ != nullptr && (needsPresent_ || display_->revision() != presentedRevision_);
+    if (!pending) return longest;
+    const auto due = std::chrono::ceil<std::chrono::milliseconds>(lastPresent_ + PresentInterval - now).count();
+    return static_cast<int>(std::clamp<long long>(due, 1, longest));
+}
+
 void SdlHost::service() {
+    const auto start = Clock::now();
+    if (start - lastFrame_ < PlayGap && start - lastPump_ < PlayPumpInterval) {
+        presentIfDue(start);
+        return;
+    }
     const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
     if (display_ != nullptr) servicedRevision_ = display_->revision();
     const bool any = pumpEvents(0);
@@ -216,10 +236,13 @@ void SdlHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
 void SdlHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
-void SdlHost::idle(double seconds) { input_.idle(seconds); }
+void SdlHost::idle(double seconds) {
+    input_.idle(std::max(seconds, std::chrono::duration<double>(ShortestMusicWait).count()));
+}
 
 void SdlHost::endFrame() {
-    if (auto next = pacer_.frameEnded(Clock::now())) std::this_thread::sleep_until(*next);
+    lastFrame_ = Clock::now();
+    if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
 }
 
 bool SdlHost::copyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }

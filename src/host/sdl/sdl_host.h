@@ -12,6 +12,7 @@
 #include "host/demo_player.h"
 #include "host/live_input.h"
 #include "host/frame_pacer.h"
+#include "host/shown_picture.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
@@ -36,7 +37,19 @@ public:
     // the event queue grows: an event still ends it at once.
     static constexpr std::chrono::milliseconds ActiveSpell{250};
     static constexpr int RestingWaitMilliseconds = 16;
-    static constexpr int WaitSliceMilliseconds = 5;
+    // A wait (a pause, a page, a tune) rests this long between looks at its end: every
+    // event still ends the rest at once, the typematic makes up the repeats that fell due,
+    // and a picture still to be shown shortens it to the next present.
+    static constexpr int WaitSliceMilliseconds = RestingWaitMilliseconds;
+    // A wait on the music (a tick of about 2 ms) rests a slice too: the music plays on the
+    // audio thread, which moves it on a block at a time (a device buffer of about 12 ms,
+    // or the silent timer's 10), so only the game's look at it comes up to a frame later.
+    static constexpr std::chrono::milliseconds ShortestMusicWait{WaitSliceMilliseconds};
+    // Play frames (a poll this soon after the last frame's end) look at the event queue
+    // this often, not at every frame: at 200 frames a second the look would cost more
+    // than the frame. A key waits no longer than a present does.
+    static constexpr std::chrono::milliseconds PlayGap{50};
+    static constexpr std::chrono::milliseconds PlayPumpInterval{10};
     static constexpr int VolumeStep = 10;  // percent
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
@@ -77,6 +90,8 @@ private:
     void note(std::string text);
     void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
+    // Milliseconds a wait may rest before the next present falls due (at most `longest`).
+    int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
     void windowClosed();
 
@@ -97,7 +112,10 @@ private:
     Clock::time_point started_;
     Clock::time_point lastPresent_{};
     Clock::time_point lastActivity_{};
+    Clock::time_point lastFrame_{};
+    Clock::time_point lastPump_{};
     std::uint64_t presentedRevision_ = 0;
+    ShownPicture shown_;
     std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;
     WindowNote note_;

@@ -93,6 +93,11 @@ int WebHost::onResize(int, const EmscriptenUiEvent*, void* host) {
 
 void WebHost::requestPresent() {
     if (framePending_ || display_ == nullptr || presentedRevision_ == display_->revision()) return;
+    presentedRevision_ = display_->revision();
+    // Play redraws its frame every frame: a picture that came out as the one shown asks
+    // for no animation frame, which would cost the page a frame of its own.
+    if (!shown_.update(*display_)) return;
+    pictureAsked_ = true;
     framePending_ = true;
     emscripten_request_animation_frame(onAnimationFrame, animationLoop_);
 }
@@ -108,14 +113,16 @@ int WebHost::onAnimationFrame(double, void* loop) {
     return EM_FALSE;
 }
 
-// At most once an animation frame, and only when the pixels (or the canvas's size) changed:
-// drawing calls that leave the pixels as they were cost the page nothing.
+// At most once an animation frame, asked for only when the pixels (or the canvas's size)
+// changed: drawing calls that leave the pixels as they were cost the page nothing. The
+// picture drawn is the one of now, which later frames may have changed again.
 void WebHost::present() {
     if (display_ == nullptr || !display_->mode()) return;
     const web_page::CanvasSize size = web_page::canvasSize();
-    if (size == presentedSize_ && presentedRevision_ == display_->revision()) return;
+    const bool changed = shown_.update(*display_);
     presentedRevision_ = display_->revision();
-    if (!shown_.update(*display_) && size == presentedSize_) return;
+    if (!changed && size == presentedSize_ && !pictureAsked_) return;
+    pictureAsked_ = false;
     presentedSize_ = size;
     const auto& pixels = display_->pixels();
     const auto& palette = display_->palette();
@@ -169,7 +176,9 @@ void WebHost::clearKeystrokes() { input_.clearKeystrokes(); }
 
 void WebHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
 
-void WebHost::idle(double seconds) { input_.idle(seconds); }
+void WebHost::idle(double seconds) {
+    input_.idle(std::max(seconds, std::chrono::duration<double>(ShortestMusicWait).count()));
+}
 
 void WebHost::endFrame() {
     lastFrame_ = now();

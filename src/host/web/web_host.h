@@ -41,8 +41,12 @@ public:
     // The longest the game may hold the page without giving the browser a turn.
     static constexpr std::chrono::milliseconds LongestBusy{16};
     // Waits for a key or on the clock sleep in slices this long, each followed by the
-    // typematic's repeats.
-    static constexpr std::chrono::milliseconds WaitSlice{8};
+    // typematic's repeats (which make up those that fell due): a key ends the wait at its
+    // slice's end, within a display frame, and a pause costs a turn a frame.
+    static constexpr std::chrono::milliseconds WaitSlice{16};
+    // The music moves on only when the page's sound is pumped (every 40 ms, WebAudio): a
+    // wait on it any shorter than a slice would only find it as it was.
+    static constexpr std::chrono::milliseconds ShortestMusicWait = WaitSlice;
     // A busy poll this long after the last play frame is a menu's, which rests.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr int MaxTextureSize = 8192;
@@ -116,6 +120,7 @@ private:
     };
     AnimationLoop* animationLoop_;
     bool framePending_ = false;
+    bool pictureAsked_ = false;  // the animation frame asked for draws a changed picture
 };
 
 }  // namespace wendle
