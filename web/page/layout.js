@@ -6,8 +6,11 @@
   function fit() {
     const area = document.getElementById('play-area');
     const stage = document.getElementById('stage');
-    const width = Math.max(1, Math.min(area.clientWidth, Math.floor(area.clientHeight * Aspect)));
-    const height = Math.max(1, Math.min(area.clientHeight, Math.floor(width / Aspect)));
+    // A line the play area shows above the picture (a shared level's proof) takes its room.
+    const lines = Array.from(area.children).filter((child) => child !== stage && !child.hidden);
+    const room = Math.max(1, area.clientHeight - lines.reduce((sum, line) => sum + line.offsetHeight, 0));
+    const width = Math.max(1, Math.min(area.clientWidth, Math.floor(room * Aspect)));
+    const height = Math.max(1, Math.min(room, Math.floor(width / Aspect)));
     const size = width + 'px';
     if (stage.style.width === size && stage.style.height === height + 'px') return;
     stage.style.width = size;

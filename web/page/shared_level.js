@@ -35,6 +35,7 @@
     const line = document.createElement('p');
     line.id = 'shared-level';
     line.style.margin = '0 0 6px';
+    line.style.flex = 'none';
     const text = document.createElement('span');
     text.id = 'shared-proof';
     text.textContent = 'Shared level: checking its proof...';
@@ -46,9 +47,10 @@
     button.textContent = watching ? 'Play it yourself' : 'Watch the proof';
     button.addEventListener('click', () => reloadWatching(!watching));
     line.append(text, button);
-    // Above the play area, which gives it the room: the picture still fits the window.
-    const area = document.getElementById('play-area');
-    area.parentNode.insertBefore(line, area);
+    // Above the picture, in the play area, which leaves it the room (layout.js).
+    const stage = document.getElementById('stage');
+    stage.parentNode.insertBefore(line, stage);
+    page.layout.fit();
     return { line, text, button };
   }
 
@@ -64,6 +66,7 @@
         clearInterval(timer);
       } else if (ended) {
         view.line.hidden = true;  // refused: the page's message says why
+        page.layout.fit();
         clearInterval(timer);
       }
     }, CheckEveryMs);
