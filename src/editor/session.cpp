@@ -75,10 +75,10 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
       setup_(setup),
       fileName_(levelFileName(static_cast<float>(setup.level))),
       path_(levelPath(platform.data(), fileName_)),
+      proofPath_(platform.data().root() / DemoFolder / levelDemoName(setup.level)),
       recovery_(setup.recoveryFolder, path_),
-      grid_(grassGrid()) {
-    proofPath_ = platform.data().root() / DemoFolder / levelDemoName(setup.level);
-    backdrop_ = EditorBackdrop::draw(platform, setup.level);
+      grid_(grassGrid()),
+      backdrop_(EditorBackdrop::draw(platform, setup.level)) {
     status_.active = true;
     status_.level = setup.level;
     status_.file = path_.lexically_relative(platform.data().root()).generic_string();
