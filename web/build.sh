@@ -15,6 +15,7 @@ configure() {
 }
 
 configure "$out" -DCMAKE_BUILD_TYPE=MinSizeRel
-configure "$out-node" -DCMAKE_BUILD_TYPE=Release -DWENDLE_WASM_EXCEPTIONS=ON
+# The Node program only replays demos for the tests: -O1 builds it in half the time.
+configure "$out-node" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DWENDLE_WASM_EXCEPTIONS=ON
 cmake --build "$out" -j "$jobs"
 cmake --build "$out-node" -j "$jobs"
