@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSession session;
     EditorStatus status;
     try {
-        runEditor(platform, session, status, EditorSetup{input->level, &files, nullptr});
+        runEditor(platform, session, status, EditorSetup{.level = input->level, .files = &files});
     } catch (const ProgramEnd&) {
     } catch (const FatalError&) {
     } catch (const testing::Crash&) {}

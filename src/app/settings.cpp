@@ -91,8 +91,10 @@ Apply wholeSetting(int Settings::*field, int low, int high) {
     };
 }
 
-// A web address: one word of visible characters (empty: the default).
+// A web address: one word of visible characters (empty: the default). It cannot start
+// with "#", which the file would read back as a comment.
 std::optional<std::string> applyAddress(Settings& settings, std::string_view value) {
+    if (value.starts_with('#')) return "\"" + std::string(value) + "\" is not a web address";
     for (const char c : value) {
         if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
             return "\"" + std::string(value) + "\" is not a web address";

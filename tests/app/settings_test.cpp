@@ -82,6 +82,7 @@ TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
         {"button.a = <nothing>", "not a key"},
         {"button.a = ab", "not a key"},
         {"share_base = two words", "not a web address"},
+        {"share_base =#https://example.org/", "not a web address"},
     };
     for (const BrokenCase& c : cases) {
         const SettingsRead read = parseSettings(std::string("mute = yes\n") + c.line + "\narrow_keys_steer = yes\n");
