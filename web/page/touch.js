@@ -14,15 +14,15 @@
     { key: 'y', label: 'Y' }, { key: 'n', label: 'N' },
   ];
 
-  function control(spec, code) {
+  function control(item, code) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.className = 'control' + (spec.wide ? ' wide' : '');
-    button.dataset.key = spec.key;
-    button.textContent = spec.label;
-    button.setAttribute('aria-label', spec.name || spec.label);
-    if (spec.area) button.style.gridArea = spec.area;
-    holdable(button, spec.key, code);
+    button.className = 'control' + (item.wide ? ' wide' : '');
+    button.dataset.key = item.key;
+    button.textContent = item.label;
+    button.setAttribute('aria-label', item.name || item.label);
+    if (item.area) button.style.gridArea = item.area;
+    holdable(button, item.key, code);
     return button;
   }
 
@@ -68,9 +68,9 @@
 
   function start() {
     const pad = document.getElementById('dpad');
-    for (const spec of DirectionPad) pad.appendChild(control(spec, 'Touch' + spec.name));
+    for (const item of DirectionPad) pad.appendChild(control(item, 'Touch' + item.name));
     const buttons = document.getElementById('buttons');
-    Buttons.forEach((spec, index) => buttons.appendChild(control(spec, 'Touch' + index)));
+    Buttons.forEach((item, index) => buttons.appendChild(control(item, 'Touch' + index)));
     buttons.appendChild(escapeControl());
   }
 
