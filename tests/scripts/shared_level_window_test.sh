@@ -10,7 +10,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool xclip; do
+for tool in Xvfb xdotool xclip cmp; do
     if ! command -v "$tool" >/dev/null; then
         echo "shared_level_window_test: $tool is not installed" >&2
         exit 1
@@ -25,8 +25,13 @@ fail() {
 cp -r "$source_dir/data" "$workdir/data"
 link=$("$wendle" --share 6 --data "$workdir/data" 2>/dev/null) || fail "--share 6 failed"
 case $link in https://wendle.example.org/\?level=W1.*) ;; *) fail "--share printed '$link'" ;; esac
+# The completion screen, as a headless run of the same demo leaves it.
+"$wendle" --headless --data "$workdir/data" --play-shared "$link" --demo "$workdir/data/demos/level06.demo" \
+    --screen "$workdir/completed.png" >/dev/null 2>&1 || fail "the headless run of the shared level failed"
 start_x_server || exit 1
 use_sanitizer_settings
+# Where PrintScreen puts the screenshots that show how far the window is.
+export XDG_PICTURES_DIR="$workdir/pictures"
 
 SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --data "$workdir/data" --play-shared "$link" \
     --demo "$workdir/data/demos/level06.demo" --state "$workdir/state.json" >"$workdir/out.log" 2>"$workdir/err.log" &
@@ -34,7 +39,9 @@ wendle_pid=$!
 xdotool search --sync --name '^wendle$' >/dev/null 2>&1 || fail "no window appeared ($(x_server_report))"
 window=$(wendle_window) || fail "the window did not settle"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
-sleep 4  # the demo completes the level in frame 382, about two seconds in
+# The demo completes the level in frame 382, about two seconds in; a key pressed while
+# it still plays would be the demo's to ignore.
+await_screen "$window" "$workdir/err.log" "$workdir/completed.png" 30 || fail "the completion screen never showed"
 xdotool key x  # play it again
 sleep 1.5
 xdotool key Escape

@@ -22,7 +22,8 @@ done
 readonly window_timeout=10  # seconds for the window to appear
 readonly end_timeout=10     # seconds from the close to the end of the process
 readonly picture_close=0.5  # the slow picture below takes some seconds to draw
-readonly tune_close=0.5     # the title tune waits about 1.1 s once the picture is up
+readonly tune_attempts=3    # the title tune waits about 1.1 s once the picture is up: a
+                            # machine too busy to send the close in that time tries again
 readonly page_close=4       # the text page is up about 1.2 s after the window
 readonly play_close=5       # play starts about 2.3 s after the window
 
@@ -30,12 +31,16 @@ start_x_server || fail "no X server"
 
 use_sanitizer_settings
 export SDL_AUDIODRIVER=dummy
+# Where PrintScreen puts the screenshots that show how far the program is.
+export XDG_PICTURES_DIR="$workdir/pictures"
 
 # What a window manager sends when the close button is clicked: WM_DELETE_WINDOW.
 # (xdotool windowclose destroys the window under the program instead, which no desktop does.)
-close_window() {  # window-id
-    python3 - "$1" <<'EOF'
-import ctypes, sys
+# One sender for the whole script, started before any program: a busy machine takes a
+# moment to start Python, and the tune's wait is only about a second long. It reads a
+# window id a line and answers each with the time it sent the close, in nanoseconds.
+closer_program='
+import ctypes, sys, time
 x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -49,21 +54,30 @@ class Event(ctypes.Union):
     _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(Event)]
 x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
 display = x11.XOpenDisplay(None)
 if not display:
     sys.exit("cannot open the display")
-window = int(sys.argv[1])
-event = Event()
-event.xclient.type = 33  # ClientMessage
-event.xclient.window = window
-event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-event.xclient.format = 32
-event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x11.XFlush(display)
-x11.XCloseDisplay(display)
-EOF
+protocols = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+delete = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+print("ready", flush=True)
+for line in sys.stdin:
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = int(line)
+    event.xclient.message_type = protocols
+    event.xclient.format = 32
+    event.xclient.data[0] = delete
+    x11.XSendEvent(display, int(line), 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    print(time.time_ns(), flush=True)
+'
+coproc closer { exec python3 -c "$closer_program"; }
+read -r -t 20 -u "${closer[0]}" closer_ready || closer_ready=""
+[ "$closer_ready" = ready ] || fail "the close sender did not start"
+
+close_window() {  # window-id; sets $sent to when the close went out
+    echo "$1" >&"${closer[1]}" || return 1
+    read -r -t 10 -u "${closer[0]}" sent
 }
 
 # A data folder whose title picture is slow to draw, so the close surely comes while it
@@ -100,6 +114,8 @@ state_field() {  # state-file expression
 
 # One run: start the program, wait, close it one way, check how and how soon it ended.
 # Leaves its state and screen in $workdir/<name>.json and .png.
+# The delay is seconds after the window appears, or screen:PICTURE for the moment the
+# game's screen is that picture.
 run_case() {  # name how(close|term) delay data-folder demo-tokens [option...]
     local name=$1 how=$2 delay=$3 data=$4 demo=$5
     shift 5
@@ -116,15 +132,19 @@ run_case() {  # name how(close|term) delay data-folder demo-tokens [option...]
         sleep 0.02
     done
     [ -n "$window" ] || fail "$name: no window appeared ($(x_server_report)): $(cat "$base.err")"
-    sleep "$delay"
+    # The window found first may have been replaced by SDL's renderer meanwhile.
+    window=$(wendle_window) || fail "$name: the window went away before the close"
+    case $delay in
+        screen:*) await_screen "$window" "$base.err" "${delay#screen:}" "$window_timeout" ||
+            fail "$name: the screen never showed ${delay#screen:}" ;;
+        *) sleep "$delay" ;;
+    esac
     kill -0 "$wendle_pid" 2>/dev/null || fail "$name: the program ended before the close: $(cat "$base.err")"
     local sent
-    sent=$(date +%s%N)
     if [ "$how" = close ]; then
-        # The window found first may have been replaced by SDL's renderer meanwhile.
-        window=$(wendle_window) || fail "$name: the window went away before the close"
         close_window "$window" || fail "$name: could not send the close"
     else
+        sent=$(date +%s%N)
         kill -TERM "$wendle_pid"
     fi
     local ended=""
@@ -169,7 +189,11 @@ for how in close term; do
         fail "picture-$how: the picture was already whole"
 
     # (b) The picture is whole, the menu not yet drawn: the title tune's wait.
-    run_case "tune-$how" "$how" "$tune_close" "$source_dir/data" ""
+    for attempt in $(seq 1 "$tune_attempts"); do
+        run_case "tune-$how" "$how" "screen:$title" "$source_dir/data" ""
+        [ "$(state_field "$workdir/tune-$how.json" 's["polls"]')" = 0 ] && break
+        echo "window_end_test: tune-$how: attempt $attempt: the close came after the menu" >&2
+    done
     expect_state "tune-$how" 's["polls"]' 0 "the close came after the menu"
     [ "$(differing_pixels "$workdir/tune-$how.png" "$title")" = 0 ] ||
         fail "tune-$how: the close did not come in the tune's wait (the screen is not the whole picture alone)"

@@ -118,3 +118,24 @@ window_geometry() {  # window
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
         END { printf "%d %d %d %d", x, y, w, h }'
 }
+
+# Presses PrintScreen in WINDOW until the game's screen is the picture REFERENCE (a --screen
+# file: the screenshot comes out byte for byte the same); gives up after SECONDS. The key
+# ends none of the game's waits, so looking changes nothing of what it does. The program
+# must write its screenshots where XDG_PICTURES_DIR says, and its standard error to ERRORS,
+# where each is named once written.
+await_screen() {  # window errors reference seconds
+    local window=$1 errors=$2 reference=$3 shot written
+    local deadline=$(($(date +%s) + $4))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        written=$(grep -c "screenshot written to" "$errors")
+        xdotool key --window "$window" Print 2>/dev/null || return 1
+        for _ in $(seq 1 40); do
+            [ "$(grep -c "screenshot written to" "$errors")" -gt "$written" ] && break
+            sleep 0.02
+        done
+        shot=$(grep "screenshot written to" "$errors" | tail -n 1 | sed 's/^.*screenshot written to //; s/ and .*$//')
+        [ -n "$shot" ] && cmp -s "$shot" "$reference" && return 0
+    done
+    return 1
+}
