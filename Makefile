@@ -54,8 +54,9 @@ web: web-deps
 web-run: web
 	node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
 
+# The test suites compile in unity batches of 16 files (see tests/CMakeLists.txt).
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -92,10 +93,12 @@ test-plain: test-deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The sanitizers' build is for finding faults, not for stepping through: -O1 and line
-# tables only (enough for the reports' stack traces) compile in a fraction of the time.
+# The sanitizers' build is for finding faults, not for stepping through: -O1, line tables
+# only (enough for the reports' stack traces) and every target in unity batches compile in
+# a fraction of the time.
 $(BUILD)-sanitize/CMakeCache.txt:
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF \
+	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 
 test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt

@@ -14,8 +14,11 @@ configure() {
     [ -f "$dir/CMakeCache.txt" ] || emcmake cmake -S "$source_dir" -B "$dir" "$@" >/dev/null
 }
 
-configure "$out" -DCMAKE_BUILD_TYPE=MinSizeRel
+# Unity builds: emcc reads the shared headers once a batch of files, not once a file.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
+configure "$out" -DCMAKE_BUILD_TYPE=MinSizeRel "${unity[@]}"
 # The Node program only replays demos for the tests: -O1 builds it in half the time.
-configure "$out-node" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DWENDLE_WASM_EXCEPTIONS=ON
+configure "$out-node" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DWENDLE_WASM_EXCEPTIONS=ON \
+    "${unity[@]}"
 cmake --build "$out" -j "$jobs"
 cmake --build "$out-node" -j "$jobs"

@@ -31,7 +31,6 @@ namespace wendle {
 
 namespace {
 
-constexpr int BadCommandLine = 2;
 constexpr int Failure = 1;
 
 using Clock = std::chrono::steady_clock;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
-constexpr int BadCommandLine = 2;
 const std::string ProgramSummary = std::string("wendle: ") + ProgramPurpose;
 
 // CLI11's PositiveNumber lets "nan" through (no comparison with NaN fails), and a NaN

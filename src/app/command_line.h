@@ -37,6 +37,9 @@ struct CommandLine {
     bool mute = false;
 };
 
+// The status of a command line the program cannot take, as shells and their tools read it.
+inline constexpr int BadCommandLine = 2;
+
 // The program stops before the game starts: --help, --version or a bad command line.
 struct CommandLineExit {
     int status = 0;

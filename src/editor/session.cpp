@@ -19,6 +19,7 @@
 #include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "platform/keystrokes.h"
 
 namespace wendle {
 
@@ -28,7 +29,6 @@ constexpr std::string_view DemoFolder = "demos";
 constexpr std::string_view WholeGameDemo = "whole_game.demo";
 constexpr std::string_view EnterKey = "\r";
 constexpr std::string_view BackspaceKey = "\b";
-constexpr std::string_view EscapeKey = "\x1b";
 constexpr std::size_t MostLevelDigits = 2;
 
 std::filesystem::path levelPath(const DataFolder& data, std::string_view fileName) {
@@ -305,7 +305,7 @@ void EditorSession::answerSavePrompt(SaveAnswer answer) {
 }
 
 void EditorSession::answerLevelPrompt(const std::string& keystroke) {
-    if (keystroke == EscapeKey) {
+    if (keystroke == keys::Escape) {
         mode_ = Mode::Editing;
         say("Nothing copied.");
     } else if (keystroke == BackspaceKey) {

@@ -18,13 +18,13 @@
 #include "platform/platform.h"
 #include "play/colour_probes.h"
 #include "play/lasers.h"
+#include "platform/keystrokes.h"
 
 namespace wendle {
 
 namespace {
 
 constexpr float TestCharacter = 1;
-constexpr std::string_view EscapeKey = "\x1b";
 
 constexpr auto Left = static_cast<float>(GridLeft);
 constexpr auto Top = static_cast<float>(GridTop);
@@ -44,7 +44,7 @@ public:
         polls.push_back(key);
         if (stopRequested_ && stopRequested_()) throw TestPlayLeft{TestPlayInterruption::StopRequested};
         if (platform_.takeCloseRequest()) throw TestPlayLeft{TestPlayInterruption::CloseRequested};
-        if (key == EscapeKey) throw TestPlayLeft{};
+        if (key == keys::Escape) throw TestPlayLeft{};
         // The key is not handled yet: this is where the figure stands before it moves.
         if (!key.empty()) lastSafe = FigureSpot{run_.figureX, run_.figureY, run_.direction};
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/byte_words.h"
 #include "platform/font.h"
 #include "platform/program_end.h"
 #include "platform/palette_colours.h"
@@ -19,7 +20,6 @@ constexpr double CoordinateModulus = 65536.0;
 constexpr int InitialTextColour = palette::White;
 constexpr int InitialDrawingColour = palette::White;
 
-constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
 constexpr std::size_t WordBytes = sizeof(std::uint64_t);
 constexpr int AllColoursMask = 0xFF;
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/display.h"
+#include "platform/byte_words.h"
 #include "platform/font.h"
 #include "platform/program_end.h"
 
@@ -20,7 +21,6 @@ constexpr std::uint8_t LeftmostPixel = 0x80;
 
 using GlyphRowMask = std::array<PaletteIndex, GlyphWidth>;
 static_assert(sizeof(GlyphRowMask) == sizeof(std::uint64_t), "a glyph row is painted as one 64-bit word");
-constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
 
 using GlyphRowMasks = std::array<GlyphRowMask, 256>;
 

@@ -6,6 +6,7 @@
 
 #include "levels/run_state.h"
 #include "play/figure.h"
+#include "platform/keystrokes.h"
 
 namespace wendle {
 
@@ -15,7 +16,6 @@ constexpr float KeyStep = 3;
 constexpr float JumpLength = 25;
 constexpr float FirstJumpLevel = 18;
 constexpr std::string_view JumpKey = " ";
-constexpr std::string_view EscapeKey = "\x1b";
 
 struct MovementKey {
     std::string_view key;
@@ -43,7 +43,7 @@ KeyEffect applyKey(std::string_view key, RunState& run) {
         run.direction = movement.direction;
         return KeyEffect::Repaint;
     }
-    if (key == EscapeKey) return KeyEffect::EndProgram;
+    if (key == keys::Escape) return KeyEffect::EndProgram;
     return KeyEffect::None;
 }
 

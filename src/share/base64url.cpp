@@ -1,6 +1,7 @@
 // Base64url, six bits a character, the last group cut to the bytes it holds.
 #include "share/base64url.h"
 
+#include <climits>
 #include <cstdint>
 
 namespace wendle {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr int BitsPerCharacter = 6;
-constexpr int BitsPerByte = 8;
 constexpr std::uint32_t SixBits = 0x3f;
 constexpr std::uint32_t EightBits = 0xff;
 constexpr std::size_t ImpossibleRemainder = 1;  // one character holds no whole byte
@@ -28,8 +28,8 @@ std::string base64UrlText(std::string_view bytes) {
     std::uint32_t buffer = 0;
     int bits = 0;
     for (const char c : bytes) {
-        buffer = (buffer << BitsPerByte) | static_cast<std::uint8_t>(c);
-        bits += BitsPerByte;
+        buffer = (buffer << CHAR_BIT) | static_cast<std::uint8_t>(c);
+        bits += CHAR_BIT;
         while (bits >= BitsPerCharacter) {
             bits -= BitsPerCharacter;
             text += Alphabet[(buffer >> bits) & SixBits];
@@ -49,8 +49,8 @@ std::optional<std::string> base64UrlBytes(std::string_view text) {
         if (value < 0) return std::nullopt;
         buffer = (buffer << BitsPerCharacter) | static_cast<std::uint32_t>(value);
         bits += BitsPerCharacter;
-        if (bits >= BitsPerByte) {
-            bits -= BitsPerByte;
+        if (bits >= CHAR_BIT) {
+            bits -= CHAR_BIT;
             bytes += static_cast<char>((buffer >> bits) & EightBits);
         }
     }

@@ -2,6 +2,7 @@
 // where the checksum covers the prefix and everything before it.
 #include "share/share_code.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "levels/level_catalogue.h"
@@ -19,19 +20,18 @@ constexpr std::size_t CellBytes = SharedCellCount * CellBits / 8;  // 45
 constexpr std::size_t ChecksumBytes = 4;
 constexpr std::size_t LevelBytes = 1;
 constexpr std::size_t FixedBytes = LevelBytes + CellBytes + ChecksumBytes;
-constexpr int BitsPerByte = 8;
 constexpr char FirstCellCode = '0';
 constexpr char LastCellCode = '5';
 
 std::string prefix() { return std::string(VersionMark) + std::to_string(ShareCodeVersion) + PrefixEnd; }
 
 void appendChecksum(std::string& bytes, std::uint32_t crc) {
-    for (int shift = 24; shift >= 0; shift -= BitsPerByte) bytes += static_cast<char>((crc >> shift) & 0xffu);
+    for (int shift = 24; shift >= 0; shift -= CHAR_BIT) bytes += static_cast<char>((crc >> shift) & 0xffu);
 }
 
 std::uint32_t checksumAt(std::string_view bytes) {
     std::uint32_t crc = 0;
-    for (const char c : bytes) crc = (crc << BitsPerByte) | static_cast<std::uint8_t>(c);
+    for (const char c : bytes) crc = (crc << CHAR_BIT) | static_cast<std::uint8_t>(c);
     return crc;
 }
 
@@ -44,8 +44,8 @@ void appendCells(std::string& bytes, const SharedCells& cells) {
             throw std::invalid_argument("cell " + std::to_string(index + 1) + " is not a tile code");
         buffer = (buffer << CellBits) | static_cast<std::uint32_t>(code - FirstCellCode);
         bits += CellBits;
-        while (bits >= BitsPerByte) {
-            bits -= BitsPerByte;
+        while (bits >= CHAR_BIT) {
+            bits -= CHAR_BIT;
             bytes += static_cast<char>((buffer >> bits) & 0xffu);
         }
     }
@@ -65,8 +65,8 @@ SharedCells readCells(std::string_view bytes) {
     std::size_t at = 0;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         if (bits < CellBits) {
-            buffer = (buffer << BitsPerByte) | static_cast<std::uint8_t>(bytes[at++]);
-            bits += BitsPerByte;
+            buffer = (buffer << CHAR_BIT) | static_cast<std::uint8_t>(bytes[at++]);
+            bits += CHAR_BIT;
         }
         bits -= CellBits;
         const auto value = static_cast<int>((buffer >> bits) & ((1u << CellBits) - 1));

@@ -12,18 +12,12 @@
 #include <vector>
 
 #include "support/run_wendle.h"
+#include "support/file_bytes.h"
 
 namespace wendle::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One line on standard error, the program's own.
 void expectOneErrorLine(const WendleRun& run, const std::string& part) {
@@ -110,7 +104,7 @@ TEST(WholeProgram, RefusedRunLeavesNoOutputFilesBehind) {
     EXPECT_EQ(runWendleQuietly({"--headless", "--demo", demo.string(), "--state", kept.string(), "--audio",
                                 "/nonexistent/folder/sound.wav"}),
               2);
-    EXPECT_EQ(readFile(kept), "earlier");
+    EXPECT_EQ(fileBytes(kept), "earlier");
     fs::remove_all(folder);
 }
 
@@ -168,7 +162,7 @@ protected:
 TEST_F(Recording, ReplaysToTheSameState) {
     const WendleRun first = runWendle(".20 x*3 2 .40 <shift> k .10 3 .5 <esc> 4", {"--record", recorded.string()});
     ASSERT_EQ(first.status, 0) << first.errors;
-    const std::string demo = readFile(recorded);
+    const std::string demo = fileBytes(recorded);
     EXPECT_NE(demo.find(".20 x*3 2"), std::string::npos) << demo;
     const WendleRun replay = runWendle(demo);
     ASSERT_EQ(replay.status, 0) << replay.errors;
@@ -183,7 +177,7 @@ TEST_F(Recording, DemoThatRanOutRecordsThePollsItGave) {
     const WendleRun first = runWendle(".7 q .2", {"--record", recorded.string()});
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.state["ended"], "demo");
-    const std::string demo = readFile(recorded);
+    const std::string demo = fileBytes(recorded);
     EXPECT_NE(demo.find("\n.7 q .2\n"), std::string::npos) << demo;
 }
 

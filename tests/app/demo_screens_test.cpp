@@ -11,22 +11,17 @@
 #include <string>
 
 #include "support/run_wendle.h"
+#include "support/shipped_demo.h"
 
 namespace wendle {
 namespace {
 
 using testing::runWendle;
+using testing::shippedDemo;
 using testing::WendleRun;
 
 constexpr const char* MidPlaySeconds = "2";       // on the virtual clock, at the default pace
 constexpr const char* WholeGameSeconds = "3600";  // past the end of the demo
-
-std::string readDemo(const std::string& name) {
-    std::ifstream in(std::string(WENDLE_SOURCE_DATA) + "/demos/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // FNV-1a over the picture's size and its palette indices.
 std::uint64_t screenChecksum(const WendleRun& run) {
@@ -76,8 +71,8 @@ const ScreenCase ScreenCases[] = {
 
 TEST(DemoScreens, MatchTheScreensTheDrawingAlwaysLeft) {
     for (const ScreenCase& c : ScreenCases) {
-        const WendleRun run = runWendle(readDemo(c.demo), {"--data", WENDLE_SOURCE_DATA, "--warp",
-                                                           std::to_string(c.warp), "--time-limit", c.timeLimit});
+        const WendleRun run = runWendle(shippedDemo(c.demo), {"--data", WENDLE_SOURCE_DATA, "--warp",
+                                                              std::to_string(c.warp), "--time-limit", c.timeLimit});
         ASSERT_EQ(run.status, 0) << c.demo << ": " << run.errors;
         char hex[32];
         std::snprintf(hex, sizeof hex, "0x%016llx", static_cast<unsigned long long>(screenChecksum(run)));

@@ -14,10 +14,15 @@
 #include "share/shared_level_file.h"
 #include "support/run_wendle.h"
 #include "support/temp_data_folder.h"
+#include "support/file_bytes.h"
+#include "support/editor_cells.h"
 
 namespace wendle {
 namespace {
 
+using testing::BadCommandLine;
+using testing::editorCellCodes;
+using testing::fileBytes;
 using testing::runWendle;
 using testing::TempDataFolder;
 using testing::WendleRun;
@@ -26,24 +31,12 @@ namespace fs = std::filesystem;
 constexpr int LakeLevel = 5;              // as the game numbers it: LVl6.LVL
 constexpr std::size_t BelowStart = 12;    // the first cell the lake's demo walks onto
 constexpr std::size_t OffTheRoute = 119;  // the bottom right corner
-constexpr int BadCommandLine = 2;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string codesOf(const nlohmann::json& editor) {
-    std::string codes;
-    for (const auto& cell : editor["cells"]) codes += cell.get<std::string>();
-    return codes;
-}
 
 class EditorLinkTest : public ::testing::Test {
 protected:
     EditorLinkTest() {
         fs::copy(WENDLE_SOURCE_DATA, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        lakeFile = readFile(lakePath());
+        lakeFile = fileBytes(lakePath());
     }
 
     fs::path lakePath() const { return data.path() / "old" / "LVl6.LVL"; }
@@ -71,9 +64,9 @@ TEST_F(EditorLinkTest, LGivesTheLinkShareGivesWithItsProofAndWithoutOnceChanged)
     const SharedLevel level = readShareCode(shareCodeInText(changed.state["editor"]["link"].get<std::string>()));
     EXPECT_EQ(level.level, LakeLevel + 1);
     EXPECT_EQ(level.cells[OffTheRoute], '4');
-    EXPECT_EQ(std::string(level.cells.begin(), level.cells.end()), codesOf(changed.state["editor"]));
+    EXPECT_EQ(std::string(level.cells.begin(), level.cells.end()), editorCellCodes(changed.state["editor"]));
     EXPECT_FALSE(level.proof) << "an unproven grid's link carries no proof";
-    EXPECT_EQ(readFile(lakePath()), lakeFile);
+    EXPECT_EQ(fileBytes(lakePath()), lakeFile);
 }
 
 TEST_F(EditorLinkTest, ImportIsAnUnsavedChangeThatOnlySWrites) {
@@ -85,14 +78,14 @@ TEST_F(EditorLinkTest, ImportIsAnUnsavedChangeThatOnlySWrites) {
 
     const WendleRun opened = edit(".", {"--import", link});
     ASSERT_EQ(opened.status, 0) << opened.errors;
-    EXPECT_EQ(codesOf(opened.state["editor"]), cells);
+    EXPECT_EQ(editorCellCodes(opened.state["editor"]), cells);
     EXPECT_EQ(opened.state["editor"]["saved"], false);
     EXPECT_EQ(opened.state["editor"]["proven"], false);
-    EXPECT_EQ(readFile(lakePath()), lakeFile);
+    EXPECT_EQ(fileBytes(lakePath()), lakeFile);
 
     const WendleRun saved = edit("s", {"--import", link});
     EXPECT_EQ(saved.state["editor"]["saved"], true);
-    EXPECT_EQ(readFile(lakePath()), levelFileOfSharedCells(level.cells));
+    EXPECT_EQ(fileBytes(lakePath()), levelFileOfSharedCells(level.cells));
 }
 
 TEST_F(EditorLinkTest, AnImportedProofThatHoldsProvesTheGrid) {

@@ -14,10 +14,14 @@
 #include "support/run_wendle.h"
 #include "support/scoped_environment.h"
 #include "support/temp_data_folder.h"
+#include "support/file_bytes.h"
+#include "support/editor_cells.h"
 
 namespace wendle {
 namespace {
 
+using testing::editorCellCodes;
+using testing::fileBytes;
 using testing::runWendle;
 using testing::runWendleAndSignal;
 using testing::ScopedEnvironment;
@@ -25,14 +29,9 @@ using testing::TempDataFolder;
 using testing::WendleRun;
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The level 0 route of the shipped demo, without its title keys.
 std::string level0Route() {
-    std::istringstream demo(readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
+    std::istringstream demo(fileBytes(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
     std::string line, route;
     int keyLines = 0;
     while (std::getline(demo, line)) {
@@ -41,12 +40,6 @@ std::string level0Route() {
         if (keyLines++ > 0) route += line + "\n";  // the first line holds "1 1 n"
     }
     return route;
-}
-
-std::string codesOf(const nlohmann::json& editor) {
-    std::string codes;
-    for (const auto& cell : editor["cells"]) codes += cell.get<std::string>();
-    return codes;
 }
 
 std::string levelText(const std::string& codes) {
@@ -60,7 +53,7 @@ class EditorProgramTest : public ::testing::Test {
 protected:
     EditorProgramTest() {
         fs::copy(WENDLE_SOURCE_DATA, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        level1File = readFile(levelPath());
+        level1File = fileBytes(levelPath());
     }
 
     // Recovery files go to the test's own folder, never the player's.
@@ -91,7 +84,7 @@ TEST_F(EditorProgramTest, OpensOnTheLevelsFileWithTheCursorTopLeft) {
     EXPECT_EQ(editor["level"], 0);
     EXPECT_EQ(editor["file"], "old/LVl1.LVL");
     EXPECT_EQ(editor["cursor"], nlohmann::json::array({0, 0}));
-    EXPECT_EQ(levelText(codesOf(editor)), level1File);
+    EXPECT_EQ(levelText(editorCellCodes(editor)), level1File);
     EXPECT_EQ(editor["saved"], true);
     EXPECT_EQ(editor["proven"], true);  // the shipped demo replays to Completed
     EXPECT_EQ(editor["outcome"], nullptr);
@@ -121,13 +114,13 @@ TEST_F(EditorProgramTest, ArrowsStopAtTheEdgesAndDigitsSetCellsWithUndoAndRedo) 
     WendleRun run = edit(0, "<left> <up> <right>*13 <down>*12 5 <up> 0 <left> 2 u u r");
     auto editor = run.state["editor"];
     EXPECT_EQ(editor["cursor"], nlohmann::json::array({10, 8}));
-    std::string expected = codesOf(edit(0, ".").state["editor"]);
+    std::string expected = editorCellCodes(edit(0, ".").state["editor"]);
     expected[119] = '5';
     expected[107] = '0';
-    EXPECT_EQ(codesOf(editor), expected);
+    EXPECT_EQ(editorCellCodes(editor), expected);
     EXPECT_EQ(editor["saved"], false);
     EXPECT_EQ(editor["proven"], false);
-    EXPECT_EQ(readFile(levelPath()), level1File);  // nothing written without s
+    EXPECT_EQ(fileBytes(levelPath()), level1File);  // nothing written without s
 
     // Undoing every change gets back to the file: saved and proven again.
     run = edit(0, "<right> 2 <right> 2 4 u u u");
@@ -139,13 +132,13 @@ TEST_F(EditorProgramTest, SavesInTheGamesFormKeepsABackupAndTheGamePlaysIt) {
     // Cell (11, 0) is off the shipped route; the route still completes in the same frame.
     const WendleRun run = edit(0, "<right>*11 4 s");
     EXPECT_EQ(run.state["editor"]["saved"], true);
-    const std::string saved = readFile(levelPath());
-    std::string expected = codesOf(edit(0, ".").state["editor"]);
+    const std::string saved = fileBytes(levelPath());
+    std::string expected = editorCellCodes(edit(0, ".").state["editor"]);
     EXPECT_EQ(saved, levelText(expected));
     EXPECT_EQ(expected[11], '4');
-    EXPECT_EQ(readFile(levelPath("LVl1.LVL.bak")), level1File);
-    const WendleRun original = runWendle(readFile(proofPath()), {"--warp", "1"});
-    const WendleRun replayed = play(0, readFile(proofPath()));
+    EXPECT_EQ(fileBytes(levelPath("LVl1.LVL.bak")), level1File);
+    const WendleRun original = runWendle(fileBytes(proofPath()), {"--warp", "1"});
+    const WendleRun replayed = play(0, fileBytes(proofPath()));
     ASSERT_EQ(replayed.state["events"].size(), 1u);
     EXPECT_EQ(replayed.state["events"][0], original.state["events"][0]);
 }
@@ -161,16 +154,16 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
     EXPECT_EQ(editor["cursor"], nlohmann::json::array({11, 0}));
     EXPECT_EQ(run.state["events"][0]["outcome"], "Completed");
 
-    const std::string shippedProof = readFile(proofPath());
+    const std::string shippedProof = fileBytes(proofPath());
     run = edit(0, "<right>*11 4 t\n" + level0Route() + " . s");
     EXPECT_EQ(run.state["editor"]["saved"], true);
     EXPECT_EQ(run.state["editor"]["proven"], true);
-    EXPECT_EQ(readFile(proofPath("level01.demo.bak")), shippedProof);
+    EXPECT_EQ(fileBytes(proofPath("level01.demo.bak")), shippedProof);
     // Named and headed as people count the levels: Level 1 is the game's level 0.
-    const std::string heading = readFile(proofPath()).substr(0, readFile(proofPath()).find('\n'));
+    const std::string heading = fileBytes(proofPath()).substr(0, fileBytes(proofPath()).find('\n'));
     EXPECT_EQ(heading.rfind("# Level 1 (", 0), 0u) << heading;
     EXPECT_NE(heading.find("run with --warp 1"), std::string::npos) << heading;
-    const WendleRun replay = play(0, readFile(proofPath()));
+    const WendleRun replay = play(0, fileBytes(proofPath()));
     ASSERT_FALSE(replay.state["events"].empty());
     EXPECT_EQ(replay.state["events"][0]["outcome"], "Completed");
     EXPECT_EQ(replay.state["events"][0]["level"], 0);
@@ -185,13 +178,13 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
 // speck; the replay from the title draws other specks, so the completion proves nothing.
 TEST_F(EditorProgramTest, ACompletionThatTheReplayFromTheTitleDoesNotRepeatIsNoProof) {
     std::ofstream(levelPath("LVl11.LVL"), std::ios::binary) << levelText(std::string(120, '0'));
-    const std::string shippedProof = readFile(proofPath("level09.demo"));
+    const std::string shippedProof = fileBytes(proofPath("level09.demo"));
     const WendleRun run = edit(8, "t*7");
     const auto& editor = run.state["editor"];
     EXPECT_EQ(editor["outcome"], "Completed");
     EXPECT_EQ(editor["frame"], 1);
     EXPECT_EQ(editor["proven"], false);
-    EXPECT_EQ(readFile(proofPath("level09.demo")), shippedProof);
+    EXPECT_EQ(fileBytes(proofPath("level09.demo")), shippedProof);
 }
 
 TEST_F(EditorProgramTest, ADeathALostRaceAndAnEscapeComeBackToTheEditorWithTheirFrame) {
@@ -225,12 +218,12 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 
     run = edit(0, "2 <esc> n");
     EXPECT_EQ(run.state["ended"], "endProgram");
-    EXPECT_EQ(readFile(levelPath()), level1File);
+    EXPECT_EQ(fileBytes(levelPath()), level1File);
 
     run = edit(0, "2 <esc> Y");
     EXPECT_EQ(run.state["ended"], "endProgram");
     EXPECT_EQ(run.state["editor"]["saved"], true);
-    EXPECT_EQ(readFile(levelPath()).substr(0, 3), "2\r\n");
+    EXPECT_EQ(fileBytes(levelPath()).substr(0, 3), "2\r\n");
 }
 
 // LVl11.LVL is level 1's, 8's and 15's (Levels 2, 9 and 16 on the screen): lava where their
@@ -258,35 +251,35 @@ TEST_F(EditorProgramTest, AFillAndABoxAreOneUndoStepEach) {
     fs::remove(levelPath("LVl3.LVL"));
     const std::string grass(120, '1');
     const std::string oneLava = cellsAfter(grass, {{12, '2'}});
-    EXPECT_EQ(codesOf(edit(2, "<down> 2 <up> f").state["editor"]), std::string(120, '2'));
-    EXPECT_EQ(codesOf(edit(2, "<down> 2 <up> f u").state["editor"]), oneLava);
+    EXPECT_EQ(editorCellCodes(edit(2, "<down> 2 <up> f").state["editor"]), std::string(120, '2'));
+    EXPECT_EQ(editorCellCodes(edit(2, "<down> 2 <up> f u").state["editor"]), oneLava);
 
     const std::string box = "<down> 2 <up> b <right>*3 <down>*2 b";
     std::string boxed = grass;
     for (int row = 0; row < 3; ++row) boxed.replace(static_cast<std::size_t>(row * 12), 4, "2222");
-    EXPECT_EQ(codesOf(edit(2, box).state["editor"]), boxed);
+    EXPECT_EQ(editorCellCodes(edit(2, box).state["editor"]), boxed);
     const WendleRun undone = edit(2, box + " u");
-    EXPECT_EQ(codesOf(undone.state["editor"]), oneLava);
-    EXPECT_EQ(codesOf(edit(2, box + " u u").state["editor"]), grass);
+    EXPECT_EQ(editorCellCodes(undone.state["editor"]), oneLava);
+    EXPECT_EQ(editorCellCodes(edit(2, box + " u u").state["editor"]), grass);
     // Escape drops a mark instead of leaving; x asks first and clears to the tile.
     EXPECT_EQ(edit(2, "b <esc>").state["ended"], "demo");
-    EXPECT_EQ(codesOf(edit(2, "5 x n").state["editor"]), cellsAfter(grass, {{0, '5'}}));
-    EXPECT_EQ(codesOf(edit(2, "5 x y").state["editor"]), std::string(120, '5'));
-    EXPECT_EQ(codesOf(edit(2, "5 x y u").state["editor"]), cellsAfter(grass, {{0, '5'}}));
+    EXPECT_EQ(editorCellCodes(edit(2, "5 x n").state["editor"]), cellsAfter(grass, {{0, '5'}}));
+    EXPECT_EQ(editorCellCodes(edit(2, "5 x y").state["editor"]), std::string(120, '5'));
+    EXPECT_EQ(editorCellCodes(edit(2, "5 x y u").state["editor"]), cellsAfter(grass, {{0, '5'}}));
 }
 
 TEST_F(EditorProgramTest, CopiesAnotherLevelsCellsInAsOneStep) {
     fs::remove(levelPath("LVl3.LVL"));
-    const std::string level0 = codesOf(edit(0, ".").state["editor"]);
+    const std::string level0 = editorCellCodes(edit(0, ".").state["editor"]);
     WendleRun run = runWendle(".", {"--data", data.path().string(), "--edit", "3", "--from", "1"});
-    EXPECT_EQ(codesOf(run.state["editor"]), level0);
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), level0);
     EXPECT_EQ(run.state["editor"]["saved"], false);
     run = runWendle("u", {"--data", data.path().string(), "--edit", "3", "--from", "1"});
-    EXPECT_EQ(codesOf(run.state["editor"]), std::string(120, '1'));
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), std::string(120, '1'));
     run = edit(2, "o 1 <enter>");  // the key: levels as the screen counts them
-    EXPECT_EQ(codesOf(run.state["editor"]), level0);
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), level0);
     run = edit(2, "o 2 3 <enter>");
-    EXPECT_EQ(codesOf(run.state["editor"]), std::string(120, '1'));
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), std::string(120, '1'));
     EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--from", "1"}), 2);  // only with --edit
     EXPECT_EQ(testing::runWendleQuietly({WENDLE_BINARY, "--headless", "--edit", "3", "--from", "0"}), 2);
 }
@@ -339,7 +332,7 @@ TEST_F(EditorProgramTest, TestPlayFromTheCursorIsNeverAProof) {
     const std::string message = editor["message"];
     EXPECT_EQ(message.rfind("Test-play from cell 11,10: Completed", 0), 0u) << message;
     EXPECT_NE(message.find("no proof"), std::string::npos) << message;
-    EXPECT_EQ(readFile(proofPath()), readFile(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
+    EXPECT_EQ(fileBytes(proofPath()), fileBytes(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
 }
 
 int pixelsOfColour(const WendleRun& run, int colour) {
@@ -374,14 +367,14 @@ TEST_F(EditorProgramTest, ASignalKeepsTheUnsavedGridForTheNextSession) {
             runWendleAndSignal("2 .100000000", signal, 0.5, {"--data", data.path().string(), "--edit", "1"});
         EXPECT_EQ(stopped.status, 0) << stopped.errors;
         EXPECT_EQ(stopped.state["ended"], "endProgram");
-        EXPECT_EQ(readFile(levelPath()), level1File);
+        EXPECT_EQ(fileBytes(levelPath()), level1File);
         const std::string message = stopped.state["editor"]["message"];
         EXPECT_NE(message.find("kept in " + (stateFolder() / "wendle").string()), std::string::npos) << message;
         const WendleRun offered = edit(0, ".");
         EXPECT_EQ(offered.state["editor"]["message"].get<std::string>().rfind("Restore the unsaved edits of ", 0), 0u)
             << offered.state["editor"]["message"];
         const WendleRun restored = edit(0, "y");
-        EXPECT_EQ(codesOf(restored.state["editor"])[0], '2');
+        EXPECT_EQ(editorCellCodes(restored.state["editor"])[0], '2');
         EXPECT_EQ(restored.state["editor"]["saved"], false);
     }
 }
@@ -390,8 +383,8 @@ TEST_F(EditorProgramTest, AMissingFileStartsAsGrassAndIsWrittenWhereTheGameFinds
     fs::remove(levelPath("LVl3.LVL"));
     const WendleRun run = edit(2, "s");
     EXPECT_EQ(run.state["editor"]["file"], "old/LVl3.LVL");
-    EXPECT_EQ(codesOf(run.state["editor"]), std::string(120, '1'));
-    EXPECT_EQ(readFile(levelPath("LVl3.LVL")), levelText(std::string(120, '1')));
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), std::string(120, '1'));
+    EXPECT_EQ(fileBytes(levelPath("LVl3.LVL")), levelText(std::string(120, '1')));
 }
 
 // Something that cannot be read is never replaced, not even after a conversion.
@@ -421,7 +414,7 @@ TEST_P(EditorOddFileProgramTest, OpensWithoutAChangeOnDiskAndSaysWhy) {
     const auto& editor = run.state["editor"];
     EXPECT_EQ(editor["editable"], false);
     EXPECT_EQ(editor["file"], "old/lvl3.lvl");
-    EXPECT_EQ(readFile(levelPath("lvl3.lvl")), GetParam().bytes);
+    EXPECT_EQ(fileBytes(levelPath("lvl3.lvl")), GetParam().bytes);
     EXPECT_FALSE(fs::exists(levelPath("lvl3.lvl.bak")));
     EXPECT_EQ(run.state["ended"], "endProgram");
     run = edit(2, ".");
@@ -430,8 +423,8 @@ TEST_P(EditorOddFileProgramTest, OpensWithoutAChangeOnDiskAndSaysWhy) {
     // With the player's word the file is converted and saved in the editor's form.
     run = edit(2, "c s");
     EXPECT_EQ(run.state["editor"]["editable"], true);
-    EXPECT_EQ(readFile(levelPath("lvl3.lvl")), levelText(codesOf(run.state["editor"])));
-    EXPECT_EQ(readFile(levelPath("lvl3.lvl.bak")), GetParam().bytes);
+    EXPECT_EQ(fileBytes(levelPath("lvl3.lvl")), levelText(editorCellCodes(run.state["editor"])));
+    EXPECT_EQ(fileBytes(levelPath("lvl3.lvl.bak")), GetParam().bytes);
 }
 
 std::string lines(const std::string& code, int count) {
@@ -471,7 +464,7 @@ TEST_P(EditorMendProgramTest, OpensConvertsAndUndoesWithAWholeStateFile) {
     ASSERT_TRUE(run.state.is_object());
     EXPECT_EQ(run.state["editor"]["editable"], true);
     EXPECT_EQ(run.state["editor"]["saved"], false);
-    const std::string converted = codesOf(run.state["editor"]);
+    const std::string converted = editorCellCodes(run.state["editor"]);
     if (std::string(GetParam().name) != "Binary") {
         EXPECT_EQ(converted, std::string(60, '3') + std::string(60, '2'));
     }
@@ -481,11 +474,11 @@ TEST_P(EditorMendProgramTest, OpensConvertsAndUndoesWithAWholeStateFile) {
     EXPECT_NE(run.state["editor"]["message"].get<std::string>().find("Conversion taken back"), std::string::npos);
     run = edit(2, "c 4 u u r r");  // both back again
     EXPECT_EQ(run.state["editor"]["editable"], true);
-    EXPECT_EQ(codesOf(run.state["editor"])[0], '4');
+    EXPECT_EQ(editorCellCodes(run.state["editor"])[0], '4');
     run = edit(2, "c s u");  // saved: the conversion stays
     EXPECT_EQ(run.state["editor"]["editable"], true);
-    EXPECT_EQ(readFile(levelPath("LVl3.LVL")), levelText(converted));
-    EXPECT_EQ(readFile(levelPath("LVl3.LVL.bak")), GetParam().bytes);
+    EXPECT_EQ(fileBytes(levelPath("LVl3.LVL")), levelText(converted));
+    EXPECT_EQ(fileBytes(levelPath("LVl3.LVL.bak")), GetParam().bytes);
 }
 
 std::string utf16Le(const std::string& text) {

@@ -13,11 +13,14 @@
 #include "host/demo_script.h"
 #include "levels/level_catalogue.h"
 #include "support/run_wendle.h"
+#include "support/shipped_demo.h"
 
 namespace wendle {
 namespace {
 
 using testing::runWendle;
+using testing::shippedDemo;
+using testing::shippedDemoPath;
 using testing::WendleRun;
 
 constexpr int StartKeys = 3;     // "1" play, "1" first character, "n" normal mode
@@ -26,8 +29,6 @@ constexpr int RacerWinsInFrame = 851;
 constexpr int RaceMarginFrames = 100;
 constexpr int RaceLevels[] = {11, 12, 15};  // the game's numbers, as in the state file
 
-std::string demoPath(const std::string& name) { return std::string(WENDLE_SOURCE_DATA) + "/demos/" + name; }
-
 // "level01.demo" for Level 1, as the screen numbers it.
 std::string shownLevelDemoName(int shown) {
     char name[32];
@@ -35,18 +36,11 @@ std::string shownLevelDemoName(int shown) {
     return name;
 }
 
-std::string readDemo(const std::string& name) {
-    std::ifstream in(demoPath(name));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The demo as the game reads it, one entry per poll: true for a key, false for a poll
 // that finds none (a <shift> met at a poll is such an empty poll).
 std::vector<bool> pollsOf(const std::string& name) {
     std::vector<bool> polls;
-    for (const DemoStep& step : loadDemo(demoPath(name))) {
+    for (const DemoStep& step : loadDemo(shippedDemoPath(name))) {
         polls.insert(polls.end(), static_cast<std::size_t>(step.count), step.kind == DemoStep::Kind::Key);
     }
     return polls;
@@ -82,7 +76,7 @@ class LevelDemo : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelDemo, CompletesItsLevelOnTheFirstAttempt) {
     const int shown = GetParam(), level = shown - 1;
-    const std::string demo = readDemo(shownLevelDemoName(shown));
+    const std::string demo = shippedDemo(shownLevelDemoName(shown));
     ASSERT_FALSE(demo.empty()) << shownLevelDemoName(shown);
     const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA, "--warp", std::to_string(shown)});
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelDemo, ::testing::Range(1, LevelCount +
                          });
 
 TEST(WholeGameDemo, PlaysEveryLevelOnceAndEndsWithTheCompletionEnding) {
-    const std::string demo = readDemo("whole_game.demo");
+    const std::string demo = shippedDemo("whole_game.demo");
     ASSERT_FALSE(demo.empty());
     const WendleRun run = runWendle(demo, {"--data", WENDLE_SOURCE_DATA});
     ASSERT_EQ(run.status, 0) << run.errors;

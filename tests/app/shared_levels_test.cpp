@@ -19,27 +19,22 @@
 #include "share/share_link.h"
 #include "share/shared_level_file.h"
 #include "support/run_wendle.h"
+#include "support/file_bytes.h"
 
 namespace wendle {
 namespace {
 
+using testing::BadCommandLine;
+using testing::fileBytes;
 using testing::runWendle;
 using testing::WendleRun;
 
 constexpr std::size_t WellUnderLength = 2000;
-constexpr int BadCommandLine = 2;
-constexpr int LakeLevel = 6;            // as the screen counts it
-constexpr std::size_t BelowStart = 12;  // column 1, row 2: the first cell the lake demo walks onto
+constexpr int LakeLevelOnScreen = 6;        // as the screen counts it
+constexpr std::size_t LakeBelowStart = 12;  // column 1, row 2: the first cell the lake demo walks onto
 constexpr char Lava = '2';
 
 const std::filesystem::path Data = WENDLE_SOURCE_DATA;
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string demoText(int level) { return fileBytes(levelDemoPath(Data, level - 1)); }
 
@@ -79,11 +74,11 @@ TEST(SharedLevels, EveryShippedLevelsCodeCarriesItsCellsAndDemoExactly) {
 }
 
 TEST(SharedLevels, ShareThenPlaySharedCompletesTheLevelProven) {
-    const std::string link = withoutLineEnd(programOutput("--share " + std::to_string(LakeLevel)));
+    const std::string link = withoutLineEnd(programOutput("--share " + std::to_string(LakeLevelOnScreen)));
     ASSERT_EQ(link.rfind(std::string(DefaultShareBase) + "?level=W1.", 0), 0u) << link;
-    const WendleRun run = runWendle(demoText(LakeLevel), {"--play-shared", link});
+    const WendleRun run = runWendle(demoText(LakeLevelOnScreen), {"--play-shared", link});
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.state["shared"]["level"], LakeLevel - 1);
+    EXPECT_EQ(run.state["shared"]["level"], LakeLevelOnScreen - 1);
     EXPECT_EQ(run.state["shared"]["proven"], true);
     const auto& events = run.state["events"];
     ASSERT_EQ(events.size(), 1u);
@@ -92,10 +87,10 @@ TEST(SharedLevels, ShareThenPlaySharedCompletesTheLevelProven) {
 }
 
 TEST(SharedLevels, LavaOnTheRouteLeavesTheProofUnproven) {
-    SharedLevel level = readShareCode(shareLevelOfData(Data, LakeLevel).code);
-    ASSERT_NE(level.cells[BelowStart], Lava);
-    level.cells[BelowStart] = Lava;
-    const WendleRun run = runWendle(demoText(LakeLevel), {"--play-shared", shareCodeOf(level)});
+    SharedLevel level = readShareCode(shareLevelOfData(Data, LakeLevelOnScreen).code);
+    ASSERT_NE(level.cells[LakeBelowStart], Lava);
+    level.cells[LakeBelowStart] = Lava;
+    const WendleRun run = runWendle(demoText(LakeLevelOnScreen), {"--play-shared", shareCodeOf(level)});
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.state["shared"]["proven"], false);
     EXPECT_TRUE(run.state["shared"]["frame"].is_null());
@@ -104,7 +99,7 @@ TEST(SharedLevels, LavaOnTheRouteLeavesTheProofUnproven) {
 }
 
 TEST(SharedLevels, ARefusedCodeStartsNothingAndSaysWhy) {
-    const std::string code = shareLevelOfData(Data, LakeLevel).code;
+    const std::string code = shareLevelOfData(Data, LakeLevelOnScreen).code;
     std::string changed = code;
     changed[10] = changed[10] == 'A' ? 'B' : 'A';
     for (const std::string& text : {changed, code.substr(0, code.size() / 2), std::string("a letter, not a code")}) {

@@ -19,26 +19,23 @@
 #include "support/crash_every_step.h"
 #include "support/scripted_host.h"
 #include "support/temp_data_folder.h"
+#include "support/file_bytes.h"
 
 namespace wendle {
 namespace {
 
+using testing::fileBytes;
 namespace fs = std::filesystem;
 using testing::ScriptedHost;
 using testing::TempDataFolder;
 
 const std::string Right("\0M", 2);
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class EditorRecovery : public ::testing::Test {
 protected:
     EditorRecovery() {
         fs::copy(WENDLE_SOURCE_DATA, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        original = readFile(levelFile());
+        original = fileBytes(levelFile());
     }
 
     fs::path levelFile() const { return data.path() / "old" / "LVl1.LVL"; }
@@ -79,7 +76,7 @@ protected:
 TEST_F(EditorRecovery, ASignalKeepsTheUnsavedGridAndTheNextSessionRestoresIt) {
     EditorStatus status = edit({"2", Right, "3"}, true);
     EXPECT_FALSE(status.saved);
-    EXPECT_EQ(readFile(levelFile()), original);  // the level file is never touched by a signal
+    EXPECT_EQ(fileBytes(levelFile()), original);  // the level file is never touched by a signal
     const std::optional<Recovery> recovery = kept();
     ASSERT_TRUE(recovery);
     EXPECT_EQ(recovery->cells[0], '2');
@@ -104,7 +101,7 @@ TEST_F(EditorRecovery, ASignalKeepsTheUnsavedGridAndTheNextSessionRestoresIt) {
     EXPECT_TRUE(status.saved);
     EXPECT_FALSE(kept());
     EXPECT_FALSE(fs::exists(RecoveryFile(folder(), levelFile()).path()));
-    EXPECT_EQ(readFile(levelFile()).substr(0, 6), "2\r\n3\r\n");
+    EXPECT_EQ(fileBytes(levelFile()).substr(0, 6), "2\r\n3\r\n");
 }
 
 TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {
@@ -123,7 +120,7 @@ TEST_F(EditorRecovery, OnlyAWholeRecoveryOfThisFileIsOffered) {
     ASSERT_TRUE(recovery.read(*files));
     EXPECT_EQ(recovery.read(*files)->cells, cells);
     EXPECT_EQ(recovery.read(*files)->written, "2026-12-21 06:00 UTC");
-    const std::string whole = readFile(recovery.path());
+    const std::string whole = fileBytes(recovery.path());
     for (const std::size_t cut : {whole.size() / 3, whole.size() - 4}) {
         std::ofstream(recovery.path(), std::ios::binary) << whole.substr(0, cut);
         EXPECT_FALSE(recovery.read(*files)) << cut;
@@ -175,12 +172,12 @@ TEST(EditorRecoveryCrash, ACrashAtAnyStepLeavesNoneOrAWholeOne) {
 // The .bak is the file as this session opened it, through every later save.
 TEST_F(EditorRecovery, TheBackupIsTheFileAsOpenedThroughEverySave) {
     edit({"2", "s", Right, "3", "s", "4", "s"}, false);
-    EXPECT_EQ(readFile(data.path() / "old" / "LVl1.LVL.bak"), original);
-    EXPECT_EQ(readFile(levelFile()).substr(0, 6), "2\r\n4\r\n");
+    EXPECT_EQ(fileBytes(data.path() / "old" / "LVl1.LVL.bak"), original);
+    EXPECT_EQ(fileBytes(levelFile()).substr(0, 6), "2\r\n4\r\n");
     // The next session's first save keeps the file as that session found it.
-    const std::string second = readFile(levelFile());
+    const std::string second = fileBytes(levelFile());
     edit({"5", "s", "1", "s"}, false);
-    EXPECT_EQ(readFile(data.path() / "old" / "LVl1.LVL.bak"), second);
+    EXPECT_EQ(fileBytes(data.path() / "old" / "LVl1.LVL.bak"), second);
 }
 
 }  // namespace

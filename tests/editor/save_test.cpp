@@ -13,17 +13,14 @@
 #include "host/disk_file_system.h"
 #include "support/crash_every_step.h"
 #include "support/temp_data_folder.h"
+#include "support/file_bytes.h"
 
 namespace wendle {
 namespace {
 
 using testing::CrashFileSystem;
+using testing::fileBytes;
 using testing::TempDataFolder;
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 constexpr std::string_view OldText = "1\r\n6\r\n";
 constexpr std::string_view NewText = "2\r\n2\r\n6\r\n";
@@ -34,8 +31,8 @@ TEST(EditorSave, WritesTheNewFileAndKeepsTheOldOneAsBak) {
     data.writeLevel("LVl1.LVL", OldText);
     auto disk = makeDiskFileSystem();
     EXPECT_EQ(saveAtomically(*disk, path, NewText, true), std::nullopt);
-    EXPECT_EQ(contents(path), NewText);
-    EXPECT_EQ(contents(data.path() / "old" / "LVl1.LVL.bak"), OldText);
+    EXPECT_EQ(fileBytes(path), NewText);
+    EXPECT_EQ(fileBytes(data.path() / "old" / "LVl1.LVL.bak"), OldText);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "old" / "LVl1.LVL.tmp"));
 }
 
@@ -44,7 +41,7 @@ TEST(EditorSave, MakesTheFolderOfANewFile) {
     const auto path = data.path() / "demos" / "level02.demo";
     auto disk = makeDiskFileSystem();
     EXPECT_EQ(saveAtomically(*disk, path, NewText, true), std::nullopt);
-    EXPECT_EQ(contents(path), NewText);
+    EXPECT_EQ(fileBytes(path), NewText);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "demos" / "level02.demo.bak"));
 }
 

@@ -17,20 +17,20 @@ namespace {
 
 constexpr double SamplesPerTick = Sequencer::SampleRate * Sequencer::TickSeconds;
 
-struct Tone {
+struct HeardTone {
     std::size_t begin = 0;  // first sample
     std::size_t end = 0;    // one past the last
     double hertz = 0;
 };
 
 // A tone is a stretch of sound between runs of at least `minSilence` exact zeros.
-std::vector<Tone> findTones(const std::vector<float>& sound, std::size_t minSilence = 64) {
-    std::vector<Tone> tones;
+std::vector<HeardTone> findTones(const std::vector<float>& sound, std::size_t minSilence = 64) {
+    std::vector<HeardTone> tones;
     std::size_t i = 0;
     while (i < sound.size()) {
         while (i < sound.size() && sound[i] == 0.0f) ++i;
         if (i == sound.size()) break;
-        Tone tone{i, i, 0};
+        HeardTone tone{i, i, 0};
         std::size_t zeros = 0;
         for (; i < sound.size() && zeros < minSilence; ++i) {
             zeros = sound[i] == 0.0f ? zeros + 1 : 0;
@@ -42,7 +42,7 @@ std::vector<Tone> findTones(const std::vector<float>& sound, std::size_t minSile
 }
 
 // Frequency from the rising zero crossings, placed to a fraction of a sample.
-double measureHertz(const std::vector<float>& sound, const Tone& tone) {
+double measureHertz(const std::vector<float>& sound, const HeardTone& tone) {
     std::vector<double> crossings;
     for (std::size_t i = tone.begin + 1; i < tone.end; ++i) {
         if (sound[i - 1] < 0.0f && sound[i] >= 0.0f)
@@ -78,7 +78,7 @@ std::vector<float> renderTune(std::string_view tune, double seconds) {
 
 TEST(SequencerSound, DeathTuneSoundsItsSevenTonesAtTheirPitchesAndLengths) {
     const std::vector<float> sound = renderTune(DeathTune, 0.5);
-    const std::vector<Tone> tones = findTones(sound);
+    const std::vector<HeardTone> tones = findTones(sound);
     const double expected[] = {82, 87, 98, 82, 87, 73, 65};  // E F G E F D C of octave 0
     ASSERT_EQ(tones.size(), std::size(expected));
     for (std::size_t k = 0; k < tones.size(); ++k) {

@@ -7,15 +7,12 @@
 #include "platform/display.h"
 #include "play/figure.h"
 #include "play/playfield_frame.h"
+#include "support/blank_screen.h"
 
 namespace wendle {
 namespace {
 
-Display blankScreen() {
-    Display display;
-    display.setScreenMode(ScreenMode::Mode320x200x256);
-    return display;
-}
+using testing::blankScreen;
 
 struct FigureCase {
     float character, direction, x, y;

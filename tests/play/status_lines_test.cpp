@@ -8,10 +8,12 @@
 
 #include "levels/run_state.h"
 #include "platform/display.h"
+#include "support/blank_screen.h"
 
 namespace wendle {
 namespace {
 
+using testing::blankScreen;
 constexpr int CellHeight = 8;
 constexpr int ScreenWidth = 320;
 
@@ -20,12 +22,6 @@ struct Line {
     int column;
     std::string text;
 };
-
-Display blankScreen() {
-    Display display;
-    display.setScreenMode(ScreenMode::Mode320x200x256);
-    return display;
-}
 
 // The screen with only these lines on it, printed in the status colour.
 Display expectedScreen(const std::vector<Line>& lines) {

@@ -12,10 +12,12 @@
 #include "share/share_code.h"
 #include "share/share_link.h"
 #include "share/shared_level_file.h"
+#include "support/file_bytes.h"
 
 namespace wendle {
 namespace {
 
+using testing::fileBytes;
 using Kind = ProofStep::Kind;
 
 ProofStep key(std::string keystroke, std::uint64_t count = 1) { return {Kind::Key, std::move(keystroke), count}; }
@@ -32,13 +34,6 @@ SharedLevel provenLevel() {
     return SharedLevel{7, patternCells(),
                        ProofSteps{key("1", 2), key("n"), gap(850), key("p", 12), gap(6), key(std::string{'\0', 72}),
                                   shift(), key("\x1b")}};
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The message of the refusal, or "accepted".

@@ -20,6 +20,7 @@
 
 #include "platform/sequencer.h"
 #include "support/png_reader.h"
+#include "support/file_bytes.h"
 
 extern char** environ;
 
@@ -48,13 +49,6 @@ public:
 private:
     fs::path path_;
 };
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Called with the child's id once it runs; returns when the child may be waited for.
 using WhileRunning = std::function<void(pid_t)>;
@@ -141,8 +135,8 @@ WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::ve
     const ChildEnd end = runChild(args, errorFile, whileRunning);
     run.status = end.status;
     run.peakKilobytes = end.peakKilobytes;
-    run.errors = readText(errorFile);
-    const std::string state = readText(stateFile);
+    run.errors = fileBytes(errorFile);
+    const std::string state = fileBytes(stateFile);
     if (!state.empty()) run.state = nlohmann::json::parse(state, nullptr, false);
     readScreen(screenFile, run);
     return run;

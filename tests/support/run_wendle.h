@@ -9,6 +9,9 @@
 
 namespace wendle::testing {
 
+// The status of a command line the program refuses.
+inline constexpr int BadCommandLine = 2;
+
 struct WendleRun {
     int status = -1;
     nlohmann::json state;              // the --state file

@@ -50,7 +50,6 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
 
 // --share N: the link on standard output, what became of the proof on standard error.
 int printShareLink(const CommandLine& line) {
-    constexpr int BadCommandLine = 2;
     LevelShare share;
     try {
         share = shareLevelOfData(line.dataFolder, shownLevel(*line.shareLevel));
