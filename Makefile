@@ -116,16 +116,23 @@ lint: deps $(BUILD)/CMakeCache.txt
 	$(call apt_install,$(LINT_PKGS))
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	cmake --build $(BUILD) -j $(JOBS)
-	find src -name '*.cpp' -not -path 'src/host/web/*' -not -path 'src/programs/page*' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
+	@# clang-tidy reads the files in the unity batches of a build configured for it alone:
+	@# each batch parses the shared headers once. (Including .cpp files is what a batch is.)
+	cmake -S . -B $(BUILD)-lint -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+	  -DWENDLE_BENCH=OFF >/dev/null
+	bash tools/tidy_units.sh $(BUILD)-lint | xargs -P $(JOBS) -n 1 clang-tidy -p $(BUILD)-lint --quiet \
+	  --checks=-bugprone-suspicious-include
 	@# The browser build's own files, with emcc's compile commands (make test builds them
-	@# in $(BUILD)/web) and the target and headers emcc adds itself.
-	@db=$$(for d in $(BUILD)/web $(WEB_BUILD); do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
-	if [ -n "$$db" ]; then \
-	  find src/host/web src/programs/page src/programs/page_editor -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db \
-	    --quiet --header-filter='src/(host/web|programs/page).*' \
+	@# in $(BUILD)/web and $(BUILD)/web-node) and the target and headers emcc adds itself.
+	@for part in "web:src/host/web src/programs/page src/programs/page_editor:src/(host/web|programs/page).*" \
+	             "web-node:src/programs/node:src/programs/node.*"; do \
+	  suffix=$${part%%:*}; rest=$${part#*:}; files=$${rest%%:*}; filter=$${rest#*:}; \
+	  db=$$(for d in $(BUILD)/$$suffix $(WEB_BUILD)$${suffix#web}; do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
+	  if [ -z "$$db" ]; then echo "lint: no browser build yet (make web): $$files not checked by clang-tidy"; continue; fi; \
+	  find $$files -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $$db --quiet --header-filter="$$filter" \
 	    --extra-arg=--target=wasm32-unknown-emscripten --extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) \
-	    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat; \
-	else echo "lint: no browser build yet (make web), its files are not checked by clang-tidy"; fi
+	    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat || exit 1; \
+	done
 	cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
 	  --inline-suppr --suppress=missingIncludeSystem -I src src
 
@@ -135,4 +142,4 @@ fuzz: deps
 	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize build-fuzz $(PACKAGE_DIR) $(WEB_BUILD) $(WEB_BUILD)-node
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-lint build-fuzz $(PACKAGE_DIR) $(WEB_BUILD) $(WEB_BUILD)-node

@@ -1,5 +1,6 @@
 // The headless program built for WebAssembly and run under Node: the desktop program's
 // command line and files, with no window to open.
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/application.h"
@@ -21,10 +22,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const NoWindowHosting window;
-    // A program of the build tree, never installed: it reads the source tree's data/, as
-    // the build tree's desktop program does.
-    wendle::ApplicationParts parts = wendle::desktopParts();
-    parts.builtInData = WENDLE_BUILT_IN_DATA;
-    return wendle::runApplication({argv, argv + argc}, window, parts);
+    // runApplication reports its own failures; only gathering its arguments can throw
+    // here (out of memory), and WebAssembly would end on it with no word.
+    try {
+        const NoWindowHosting window;
+        // A program of the build tree, never installed: it reads the source tree's data/, as
+        // the build tree's desktop program does.
+        wendle::ApplicationParts parts = wendle::desktopParts();
+        parts.builtInData = WENDLE_BUILT_IN_DATA;
+        return wendle::runApplication({argv, argv + argc}, window, parts);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "wendle: %s\n", error.what());
+        return 1;
+    }
 }
