@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/xdg_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
 
@@ -14,23 +15,12 @@ namespace wendle {
 
 namespace {
 
-constexpr const char* FolderName = "wendle";
 constexpr const char* FileName = "settings.ini";
-
-// An environment value only counts as a folder when it is absolute, as the XDG rules say.
-std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    std::filesystem::path folder(value);
-    if (!folder.is_absolute()) return std::nullopt;
-    return folder;
-}
 
 }  // namespace
 
 std::optional<std::filesystem::path> settingsPath() {
-    if (auto config = absoluteFolder("XDG_CONFIG_HOME")) return *config / FolderName / FileName;
-    if (auto home = absoluteFolder("HOME")) return *home / ".config" / FolderName / FileName;
+    if (auto folder = xdgFolder("XDG_CONFIG_HOME", ".config")) return *folder / FileName;
     return std::nullopt;
 }
 

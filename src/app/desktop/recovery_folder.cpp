@@ -1,28 +1,10 @@
-// The XDG base directory rule for state: a relative $XDG_STATE_HOME is ignored.
+// The editor's recovery files live in the XDG state folder.
 #include "app/desktop/recovery_folder.h"
 
-#include <cstdlib>
+#include "app/xdg_folders.h"
 
 namespace wendle {
 
-namespace {
-
-constexpr const char* FolderName = "wendle";
-
-std::optional<std::filesystem::path> absoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    std::filesystem::path folder(value);
-    if (!folder.is_absolute()) return std::nullopt;
-    return folder;
-}
-
-}  // namespace
-
-std::optional<std::filesystem::path> recoveryFolder() {
-    if (auto state = absoluteFolder("XDG_STATE_HOME")) return *state / FolderName;
-    if (auto home = absoluteFolder("HOME")) return *home / ".local" / "state" / FolderName;
-    return std::nullopt;
-}
+std::optional<std::filesystem::path> recoveryFolder() { return xdgFolder("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace wendle
