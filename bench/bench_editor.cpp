@@ -11,7 +11,7 @@
 #include "app/desktop/editor_proof_replay.h"
 #include "editor/file_check.h"
 #include "editor/grid.h"
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/screen.h"
 #include "platform/null_host.h"
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 
 #include "editor/editor.h"
 #include "editor/file_check.h"
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/status.h"
 #include "editor_input.h"
 #include "game/game.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/shown_numbers.h"
 #include "levels/level_file_reader.h"
 #include "levels/tile_marks.h"

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "editor/file_check.h"
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/save.h"
 #include "platform/file_system.h"
 

@@ -1,7 +1,7 @@
 // The session's share links: `l` and `--import`, kept beside the other commands.
 #include "editor/session.h"
 
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/proof.h"
 #include "editor/status.h"
 #include "platform/platform.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "levels/level_file_reader.h"
+#include "levels/level_text.h"
 #include "levels/tile_marks.h"
 
 namespace wendle {
@@ -11,7 +12,6 @@ namespace wendle {
 namespace {
 
 constexpr char EmptyCellCode = '0';
-constexpr std::string_view LineEnd = "\r\n";
 
 }  // namespace
 
@@ -31,15 +31,6 @@ SharedCells sharedCellsOfLevelFile(std::string_view bytes) {
     return cells;
 }
 
-std::string levelFileOfSharedCells(const SharedCells& cells) {
-    std::string text;
-    for (const char cell : cells) {
-        text += cell;
-        text += LineEnd;
-    }
-    text += EndCode;
-    text += LineEnd;
-    return text;
-}
+std::string levelFileOfSharedCells(const SharedCells& cells) { return levelFileText(cells); }
 
 }  // namespace wendle

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "editor/file_check.h"
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "levels/level_file_reader.h"
 #include "levels/level_test_files.h"
 

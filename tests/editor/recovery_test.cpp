@@ -9,7 +9,7 @@
 #include "editor/editor.h"
 #include "host/disk_file_system.h"
 #include "platform/file_system.h"
-#include "editor/level_text.h"
+#include "levels/level_text.h"
 #include "editor/recovery.h"
 #include "editor/status.h"
 #include "game/game.h"

@@ -3,11 +3,9 @@
 // saves are kept in the page's localStorage, and its proofs are replayed on a headless
 // host inside this same program.
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/application.h"
@@ -18,7 +16,7 @@
 #include "editor/status.h"
 #include "host/web/web_page.h"
 #include "host/web/web_editor_host.h"
-#include "programs/page/page_run_watch.h"
+#include "programs/page/page_entry.h"
 #include "programs/page_editor/stored_file_system.h"
 #include "share/share_code.h"
 #include "share/share_link.h"
@@ -27,9 +25,6 @@
 // main) are built to be suspended (asyncify_only.json).
 namespace wendle {
 namespace {
-
-// Lives on after main returns: the page's hook still reports the ended run.
-PageRunWatch pageWatch;
 
 [[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                 const CommandLine& line) {
@@ -65,34 +60,23 @@ std::vector<std::string> withCodesLevel(std::vector<std::string> args) {
     return args;
 }
 
+}  // namespace
+
 int runPage(std::vector<std::string> args) {
     args = withCodesLevel(std::move(args));
-    const auto parsed = parseCommandLine(args);
-    if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) {
-        web_page::showMessage(exit->error.empty() ? exit->output : exit->error);
-        return exit->status;
-    }
-    const CommandLine& line = std::get<CommandLine>(parsed);
-    if (!line.editLevel) {
+    int status = 0;
+    const std::optional<CommandLine> line = pageCommandLine(args, status);
+    if (!line) return status;
+    if (!line->editLevel) {
         web_page::showMessage("The editor's page needs a level to edit.");
-        return 2;
+        return BadCommandLine;
     }
-    restoreStoredFiles(line.dataFolder);
+    restoreStoredFiles(line->dataFolder);
     const WebEditorWindowHosting window;
     // The page keeps no settings file: the editor is the one part it carries.
-    const int status = runApplication(args, window, ApplicationParts{nullptr, &runPageEditor}, &pageWatch);
-    web_page::programEnded(status, pageWatch.endReason());
-    return status;
+    return runWatched(args, window, ApplicationParts{nullptr, &runPageEditor});
 }
 
-}  // namespace
 }  // namespace wendle
 
-int main(int argc, char** argv) {
-    try {
-        return wendle::runPage({argv, argv + argc});
-    } catch (const std::exception& error) {
-        wendle::web_page::showMessage(std::string("wendle: ") + error.what());
-        return 1;
-    }
-}
+int main(int argc, char** argv) { return wendle::pageMain(argc, argv); }

@@ -1,5 +1,5 @@
-// The writer of the editor's one form of a level file; the shipped files are in it too.
-#include "editor/level_text.h"
+// The one writer of level files.
+#include "levels/level_text.h"
 
 #include "levels/tile_marks.h"
 
@@ -11,7 +11,7 @@ constexpr std::string_view LineEnd = "\r\n";
 
 }  // namespace
 
-std::string levelFileText(const GridCells& cells) {
+std::string levelFileText(std::span<const char> cells) {
     std::string text;
     text.reserve((cells.size() + 1) * (1 + LineEnd.size()));
     for (const char cell : cells) {

@@ -1,0 +1,45 @@
+// The page programs' shared entry.
+#include "programs/page/page_entry.h"
+
+#include <exception>
+#include <variant>
+
+#include "host/web/web_page.h"
+#include "programs/page/page_run_watch.h"
+
+// Everything on the game's stack lives in namespace wendle: only its functions (and
+// main) are built to be suspended (asyncify_only.json).
+namespace wendle {
+namespace {
+
+// Lives on after main returns: the page's hook still reports the ended run.
+PageRunWatch pageWatch;
+
+}  // namespace
+
+int pageMain(int argc, char** argv) {
+    try {
+        return runPage({argv, argv + argc});
+    } catch (const std::exception& error) {
+        web_page::showMessage(std::string("wendle: ") + error.what());
+        return 1;
+    }
+}
+
+std::optional<CommandLine> pageCommandLine(const std::vector<std::string>& args, int& status) {
+    auto parsed = parseCommandLine(args);
+    if (const auto* exit = std::get_if<CommandLineExit>(&parsed)) {
+        web_page::showMessage(exit->error.empty() ? exit->output : exit->error);
+        status = exit->status;
+        return std::nullopt;
+    }
+    return std::get<CommandLine>(std::move(parsed));
+}
+
+int runWatched(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts) {
+    const int status = runApplication(args, window, parts, &pageWatch);
+    web_page::programEnded(status, pageWatch.endReason());
+    return status;
+}
+
+}  // namespace wendle
