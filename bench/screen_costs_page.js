@@ -5,28 +5,18 @@ const path = require('path');
 
 const [site, sourceDir, driverDir] = process.argv.slice(2);
 const lib = path.resolve(sourceDir, 'tests', 'web');
-const { serve, launch, openGame, mainThreadCores } = require(path.join(lib, 'page_cost'));
+const { run } = require(path.join(lib, 'browser_common'));
+const { openGame, mainThreadCores } = require(path.join(lib, 'page_cost'));
 const { Screens } = require(path.join(lib, 'page_screens'));
 
-(async () => {
-  const { server, address } = await serve(sourceDir, path.resolve(site));
-  const browser = await launch(driverDir);
-  let failed = false;
-  try {
-    console.log('page, main thread (cores: processor time / DevTools task time):');
-    for (const screen of Screens) {
-      const page = await openGame(browser, address, screen.query, []);
-      await screen.reach(page);
-      const cores = await mainThreadCores(page, screen.ms);
-      console.log('  ' + screen.name.padEnd(24) + cores.cpu.toFixed(3) + ' / ' + cores.tasks.toFixed(3));
-      await page.close();
-    }
-  } catch (error) {
-    console.error(error.stack || String(error));
-    failed = true;
-  } finally {
-    await browser.close();
-    server.kill();
+// The pages' console errors are not this benchmark's business: they go nowhere.
+run('screen_costs_page', async ({ browser, address }) => {
+  console.log('page, main thread (cores: processor time / DevTools task time):');
+  for (const screen of Screens) {
+    const page = await openGame(browser, address, screen.query, []);
+    await screen.reach(page);
+    const cores = await mainThreadCores(page, screen.ms);
+    console.log('  ' + screen.name.padEnd(24) + cores.cpu.toFixed(3) + ' / ' + cores.tasks.toFixed(3));
+    await page.close();
   }
-  process.exit(failed ? 1 : 0);
-})();
+}, { site: path.resolve(site), sourceDir, driverDir });

@@ -1,6 +1,8 @@
 // What the browser tests share: the page served from the build, headless Chromium, the
 // desktop build's screen for the same keys, waits, and one run that fails on any
-// console error. Each test file is one ctest test, so they run side by side.
+// console error. Each test file is one ctest test, so they run side by side. A test's
+// command line names the folders (SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR [KEY_TABLE]);
+// the screen-cost benchmark, which has another, names them to serve(), launch() and run().
 'use strict';
 const assert = require('assert');
 const { spawn, execFileSync } = require('child_process');
@@ -10,7 +12,6 @@ const path = require('path');
 const { pictureOf } = require('./indexed_png');
 
 const [site, native, sourceDir, driverDir, windowKeyTable] = process.argv.slice(2);
-const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-web-'));
 const Viewport = { width: 1024, height: 900 };
 
@@ -25,9 +26,10 @@ function nativeScreen(demo) {
   return pictureOf(screen);
 }
 
-function serve() {
+// The site served by web/serve.js on a free port of the loopback: the server and its address.
+function serve(siteDir = site, source = sourceDir) {
   return new Promise((resolve, reject) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
+    const server = spawn('node', [path.join(source, 'web', 'serve.js'), siteDir, '0']);
     server.stdout.on('data', (text) => {
       const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
       if (found) resolve({ server, address: found[0] });
@@ -36,7 +38,10 @@ function serve() {
   });
 }
 
-function launch() {
+// Headless Chromium through the driver's puppeteer-core. The folder is resolved first: a
+// relative one (as `make bench` names it) would be looked up as a package's name.
+function launch(driver = driverDir) {
+  const puppeteer = require(path.resolve(driver, 'node_modules', 'puppeteer-core'));
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: 'new',
@@ -49,10 +54,17 @@ function watchErrors(page, errors) {
   page.on('pageerror', (error) => errors.push(String(error)));
 }
 
-async function openPage(browser, address, query, errors, viewport) {
+// A new tab of the browser's size whose console errors go to `errors`, still blank, for a
+// test that watches its requests from the start.
+async function newPage(browser, errors, viewport) {
   const page = await browser.newPage();
   await page.setViewport(viewport || Viewport);
   watchErrors(page, errors);
+  return page;
+}
+
+async function openPage(browser, address, query, errors, viewport) {
+  const page = await newPage(browser, errors, viewport);
   await page.goto(address + (query || ''));
   return page;
 }
@@ -63,30 +75,39 @@ const screenOf = (page) => page.evaluate(() => {
                      pixels: Array.from(screen.pixels, (v) => v.toString(16).padStart(2, '0')).join('') };
 });
 
+// The page's screen once its pixels are `pixels` (as indexed_png's pictureOf writes them),
+// or the last one read in 5 seconds (null while the program draws none).
+const ScreenWaitMs = 5000;
+async function screenBecomes(page, pixels) {
+  let screen = null;
+  for (let waited = 0; waited < ScreenWaitMs; waited += 50) {
+    screen = await screenOf(page);
+    if (screen && screen.pixels === pixels) break;
+    await sleep(50);
+  }
+  return screen;
+}
+
 // Waits until the page's screen is the desktop build's after the same keys.
 async function expectScreen(page, demo, what) {
   const expected = nativeScreen(demo);
-  let screen = null;
-  for (let waited = 0; waited < 5000; waited += 50) {
-    screen = await screenOf(page);
-    if (screen && screen.pixels === expected.pixels) break;
-    await sleep(50);
-  }
+  const screen = await screenBecomes(page, expected.pixels);
   assert.ok(screen, what + ': no screen');
   assert.deepStrictEqual([screen.width, screen.height], [expected.width, expected.height], what + ': screen size');
   assert.ok(screen.pixels === expected.pixels, what + ': the screen differs from the desktop build\'s');
   return expected;
 }
 
-async function type(page, keys) {
+// Keys as a player types them, `gapMs` apart.
+async function type(page, keys, gapMs = 120) {
   for (const key of keys) {
     await page.keyboard.press(key);
-    await sleep(120);
+    await sleep(gapMs);
   }
 }
 
 const waitFor = (page, fn, arg, timeout) => page.waitForFunction(fn, { timeout: timeout || 20000, polling: 50 }, arg);
-const titleShown = (page) => waitFor(page, () => window.wendle.firstDrawMs() !== null);
+const titleShown = (page, timeout) => waitFor(page, () => window.wendle.firstDrawMs() !== null, undefined, timeout);
 const figureOf = (page) => page.evaluate(() => {
   const state = window.wendle.state();
   return state ? [state.run.figureX, state.run.figureY] : null;
@@ -134,14 +155,15 @@ async function furthestRightWhileHeld(page, press, release) {
 }
 
 // Runs the test's steps with a server and a browser, fails on a console error, prints
-// its figures and cleans up.
-function run(name, steps) {
+// its figures and cleans up. `from` names the site, source and driver folders where the
+// command line is not a test's.
+function run(name, steps, from = {}) {
   (async () => {
-    const { server, address } = await serve();
-    const browser = await launch();
-    const context = { browser, address, server, errors: [], figures: [] };
+    const context = { browser: null, address: null, server: null, errors: [], figures: [] };
     let failed = false;
     try {
+      Object.assign(context, await serve(from.site, from.sourceDir));
+      context.browser = await launch(from.driverDir);
       await steps(context);
       assert.deepStrictEqual(context.errors, [], 'the console shows errors');
       if (context.figures.length > 0) console.log(name + ' measured: ' + context.figures.join('; '));
@@ -149,8 +171,8 @@ function run(name, steps) {
       console.error(error.stack || String(error));
       failed = true;
     } finally {
-      await browser.close();
-      context.server.kill();
+      if (context.browser) await context.browser.close();
+      if (context.server) context.server.kill();
       fs.rmSync(work, { recursive: true, force: true });
     }
     process.exit(failed ? 1 : 0);
@@ -158,7 +180,7 @@ function run(name, steps) {
 }
 
 module.exports = {
-  assert, fs, path, site, native, sourceDir, windowKeyTable, work, puppeteer, Viewport, sleep, nativeScreen, serve, launch,
-  watchErrors, openPage, screenOf, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
+  assert, fs, path, site, native, sourceDir, windowKeyTable, work, Viewport, sleep, nativeScreen, serve, launch,
+  watchErrors, newPage, openPage, screenOf, screenBecomes, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
   furthestRightWhileHeld, run,
 };

@@ -8,8 +8,7 @@
 'use strict';
 const http = require('http');
 const zlib = require('zlib');
-const { spawn } = require('child_process');
-const { assert, fs, path, site, sourceDir, work, sleep, expectScreen, titleShown, watchErrors,
+const { assert, fs, path, site, work, sleep, expectScreen, titleShown, watchErrors, serve,
         run } = require('./browser_common');
 
 const SlowLink = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
@@ -169,21 +168,11 @@ async function offline(browser, address, server, errors) {
   await context.close();
 }
 
-function serveCopy(folder) {
-  return new Promise((resolve) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), folder, '0']);
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
-      if (found) resolve({ server, address: found[0] });
-    });
-  });
-}
-
 // A new build (here: a changed page and service worker) replaces the cached one on the next visit.
 async function newBuild(browser, errors) {
   const copy = path.join(work, 'site');
   fs.cpSync(site, copy, { recursive: true });
-  const { server, address } = await serveCopy(copy);
+  const { server, address } = await serve(copy);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   watchErrors(page, errors);

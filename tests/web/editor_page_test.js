@@ -7,16 +7,11 @@
 // play_wasm_size_check.js.)
 // Usage: node editor_page_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR OUT_DIR
 'use strict';
-const assert = require('assert');
-const { spawn, execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
+const { execFileSync } = require('child_process');
+const { assert, fs, path, site, native, sourceDir, work, sleep, newPage, screenBecomes, run } = require('./browser_common');
 const { pictureOf } = require('./indexed_png');
 
-const [site, native, sourceDir, driverDir, outDir] = process.argv.slice(2);
-const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-editor-page-'));
+const outDir = process.argv[6];  // after the four folders every browser test is given
 const Viewport = { width: 1024, height: 900, hasTouch: true };
 
 // Where the editor's screen puts things, in the picture's pixels (src/editor/screen.cpp):
@@ -26,19 +21,6 @@ const Swatch = { grass: 6, lava: 8, road: 10, border: 12, water: 14, empty: 16 }
 const swatchPoint = (name) => ({ x: 8, y: (Swatch[name] - 1) * 8 + 3 });
 const cellPoint = (column, row) => ({ x: 100 + 10 * column + 5, y: 50 + 10 * row + 5 });
 const cellIndex = (column, row) => row * 12 + column;
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
-      if (found) resolve({ server, address: found[0] });
-    });
-    server.on('error', reject);
-  });
-}
 
 // The desktop editor on the same level, headless: its state and its screen.
 function nativeEditor(editOption) {
@@ -51,13 +33,11 @@ function nativeEditor(editOption) {
   return { editor: JSON.parse(fs.readFileSync(state, 'utf8')).editor, screen: pictureOf(screen) };
 }
 
+// A page with a touch screen, and the names of the site's files it asks for.
 async function openPage(browser, address, query, errors) {
-  const page = await browser.newPage();
-  await page.setViewport(Viewport);
+  const page = await newPage(browser, errors, Viewport);
   const requests = [];
   page.on('request', (request) => requests.push(new URL(request.url()).pathname.replace(/^\//, '')));
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(address + query);
   return { page, requests };
 }
@@ -78,13 +58,6 @@ async function until(page, what, test, timeoutMs = 20000) {
 }
 
 const editorOpen = (page) => until(page, 'the editor', (state) => state.editor && state.ended === null);
-
-async function screenHex(page) {
-  return page.evaluate(() => {
-    const screen = window.wendle.screen();
-    return screen && Array.from(screen.pixels, (v) => v.toString(16).padStart(2, '0')).join('');
-  });
-}
 
 // A point of the picture as a point of the page, through the canvas's place on it.
 async function pagePoint(page, point) {
@@ -154,12 +127,8 @@ async function opensAsTheDesktopEditor(browser, address, errors) {
   assert.deepStrictEqual(state.editor.cells, desktop.editor.cells, 'the cells differ from the desktop editor\'s');
   assert.strictEqual(state.editor.level, 0);
   assert.strictEqual(state.editor.proven, true, 'the shipped level\'s demo proves it in the page');
-  let screen = null;
-  for (let waited = 0; waited < 5000 && screen !== desktop.screen.pixels; waited += 50) {
-    screen = await screenHex(page);
-    await sleep(50);
-  }
-  assert.ok(screen === desktop.screen.pixels, 'the editor\'s screen differs from the desktop editor\'s');
+  const screen = await screenBecomes(page, desktop.screen.pixels);
+  assert.ok(screen && screen.pixels === desktop.screen.pixels, 'the editor\'s screen differs from the desktop editor\'s');
   return { page, requests };
 }
 
@@ -343,42 +312,24 @@ async function badLevels(browser, address, errors) {
   void errors;
 }
 
-(async () => {
+run('editor_page_test', async ({ browser, address, errors }) => {
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, address } = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
-  });
-  let failed = false;
-  try {
-    const errors = [];
-    await loading(browser, address, errors);
-    const { page, requests } = await opensAsTheDesktopEditor(browser, address, errors);
-    await page.evaluate(() => window.localStorage.clear());
-    const shipped = (await stateOf(page)).editor.cells;
-    const cells = await paints(page, shipped);
-    await testPlayCompletes(page);
-    await keptAfterReload(page, cells);
-    const link = await shares(page, 'editor_share.png');
-    onlyTheSitesFiles(requests);
-    await page.evaluate(() => window.localStorage.clear());
-    await page.close();
-    provenOnTheDesktop(link, cells);
-    await playsProvenInThePage(browser, address, link, errors);
-    await editsTheLink(browser, address, link, cells, errors);
-    await interruptedSave(browser, address, errors);
-    await refusedStorage(browser, address, errors);
-    await badLevels(browser, address, errors);
-    assert.deepStrictEqual(errors, [], 'the console shows errors');
-  } catch (error) {
-    console.error(error.stack || String(error));
-    failed = true;
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-  process.exit(failed ? 1 : 0);
-})();
+  await loading(browser, address, errors);
+  const { page, requests } = await opensAsTheDesktopEditor(browser, address, errors);
+  await page.evaluate(() => window.localStorage.clear());
+  const shipped = (await stateOf(page)).editor.cells;
+  const cells = await paints(page, shipped);
+  await testPlayCompletes(page);
+  await keptAfterReload(page, cells);
+  const link = await shares(page, 'editor_share.png');
+  onlyTheSitesFiles(requests);
+  await page.evaluate(() => window.localStorage.clear());
+  await page.close();
+  provenOnTheDesktop(link, cells);
+  await playsProvenInThePage(browser, address, link, errors);
+  await editsTheLink(browser, address, link, cells, errors);
+  await interruptedSave(browser, address, errors);
+  await refusedStorage(browser, address, errors);
+  await badLevels(browser, address, errors);
+  assert.deepStrictEqual(errors, [], 'the console shows errors');
+});

@@ -1,47 +1,23 @@
-// What a screen of the page costs: the site served by web/serve.js, headless Chromium
-// through puppeteer-core (for the benchmark, which runs outside the tests' conventions),
-// and the main thread's share of a core two ways: the processor
-// time of the renderer's main thread (/proc, the scheduler's nanoseconds), which a loaded
-// machine does not inflate, and the DevTools protocol's task time (Performance metrics,
+// What a screen of the page costs: a page of the game opened as browser_common.js opens
+// one, and the main thread's share of a core two ways: the processor time of the
+// renderer's main thread (/proc, the scheduler's nanoseconds), which a loaded machine
+// does not inflate, and the DevTools protocol's task time (Performance metrics,
 // TaskDuration), which counts in wall time. Shared by the quiet-screens test and the
 // screen-cost benchmark.
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
-const path = require('path');
+const common = require('./browser_common');
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function serve(sourceDir, site) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
-      if (found) resolve({ server, address: found[0] });
-    });
-    server.on('error', reject);
-  });
-}
-
-function launch(driverDir) {
-  const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
-  return puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
-  });
-}
+const { sleep, openPage } = common;
+const WaitMs = 30000;
+const KeyGapMs = 150;
+const waitFor = (page, fn, arg) => common.waitFor(page, fn, arg, WaitMs);
 
 // A page of the game with the test hook ready and the title drawn. Errors on its
 // console are collected in `errors`.
 async function openGame(browser, address, query, errors) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 900 });
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(address + (query || ''));
-  await page.waitForFunction(() => window.wendle && window.wendle.firstDrawMs() !== null,
-                             { timeout: 30000, polling: 50 });
+  const page = await openPage(browser, address, query, errors);
+  await waitFor(page, () => window.wendle && window.wendle.firstDrawMs() !== null);
   return page;
 }
 
@@ -99,18 +75,11 @@ async function mainThreadCores(page, ms) {
 }
 
 // Keys as a player types them, a little apart.
-async function type(page, keys) {
-  for (const key of keys) {
-    await page.keyboard.press(key);
-    await sleep(150);
-  }
-}
-
-const waitFor = (page, fn, arg) => page.waitForFunction(fn, { timeout: 30000, polling: 50 }, arg);
+const type = (page, keys) => common.type(page, keys, KeyGapMs);
 
 const modeIs = (page, mode) => waitFor(page, (wanted) => {
   const screen = window.wendle.screen();
   return screen !== null && screen.mode === wanted;
 }, mode);
 
-module.exports = { sleep, serve, launch, openGame, mainThreadCores, type, waitFor, modeIs };
+module.exports = { sleep, openGame, mainThreadCores, type, waitFor, modeIs };

@@ -5,23 +5,18 @@
 // Usage: node shared_level_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 // (SHARED_LEVEL_SCREENSHOT=FILE also saves the page of the shared level as a PNG.)
 'use strict';
-const assert = require('assert');
-const { spawn, execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
+const { execFileSync } = require('child_process');
+const common = require('./browser_common');
 const { pictureOf } = require('./indexed_png');
 
-const [site, native, sourceDir, driverDir] = process.argv.slice(2);
-const puppeteer = require(path.join(driverDir, 'node_modules', 'puppeteer-core'));
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'wendle-shared-'));
+const { assert, fs, path, native, sourceDir, work, sleep, openPage, screenBecomes, type, titleShown, run } = common;
 const data = path.join(sourceDir, 'data');
-const Viewport = { width: 1024, height: 900 };
 const StartKeys = ['1', '1', 'n'];  // play, first character, normal mode
+const KeyGapMs = 150;
 const ProvenLevel = 1;               // as the screen counts it
+const WaitMs = 30000;                // how long each of this test's waits may take
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const waitFor = (page, fn, arg) => page.waitForFunction(fn, { timeout: 30000, polling: 50 }, arg);
+const waitFor = (page, fn, arg) => common.waitFor(page, fn, arg, WaitMs);
 
 // The code --share prints for a level of a data folder (the link's level parameter).
 function shareCode(level, dataFolder) {
@@ -41,31 +36,7 @@ function desktopStart(code) {
   return { picture: pictureOf(screen), state: JSON.parse(fs.readFileSync(state, 'utf8')) };
 }
 
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('node', [path.join(sourceDir, 'web', 'serve.js'), site, '0']);
-    server.stdout.on('data', (text) => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(text));
-      if (found) resolve({ server, address: found[0] });
-    });
-    server.on('error', reject);
-  });
-}
-
-async function openPage(browser, address, query, errors) {
-  const page = await browser.newPage();
-  await page.setViewport(Viewport);
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  page.on('pageerror', (error) => errors.push(String(error)));
-  await page.goto(address + query);
-  return page;
-}
-
 const proofText = (page) => page.evaluate(() => document.getElementById('shared-proof').textContent);
-const screenPixels = (page) => page.evaluate(() => {
-  const screen = window.wendle.screen();
-  return screen && Array.from(screen.pixels, (v) => v.toString(16).padStart(2, '0')).join('');
-});
 
 async function provenLevel(browser, address, errors) {
   const code = shareCode(ProvenLevel, data);
@@ -78,17 +49,10 @@ async function provenLevel(browser, address, errors) {
   await waitFor(page, () => document.getElementById('shared-proof').textContent.startsWith('proven'));
   assert.strictEqual(await proofText(page), 'proven: completed in frame ' + desktop.state.shared.frame);
   assert.ok(!(await page.evaluate(() => document.getElementById('watch-proof').hidden)), 'the page offers to watch');
-  await waitFor(page, () => window.wendle.firstDrawMs() !== null);
-  for (const key of StartKeys) {
-    await page.keyboard.press(key);
-    await sleep(150);
-  }
-  let pixels = null;
-  for (let waited = 0; waited < 5000 && pixels !== desktop.picture.pixels; waited += 50) {
-    pixels = await screenPixels(page);
-    await sleep(50);
-  }
-  assert.ok(pixels === desktop.picture.pixels, 'the playfield differs from the desktop\'s --play-shared start');
+  await titleShown(page, WaitMs);
+  await type(page, StartKeys, KeyGapMs);
+  const screen = await screenBecomes(page, desktop.picture.pixels);
+  assert.ok(screen && screen.pixels === desktop.picture.pixels, 'the playfield differs from the desktop\'s --play-shared start');
   if (process.env.SHARED_LEVEL_SCREENSHOT) await page.screenshot({ path: process.env.SHARED_LEVEL_SCREENSHOT });
   await page.close();
   return code;
@@ -130,29 +94,11 @@ async function refusedCodes(browser, address, code) {
   }
 }
 
-(async () => {
-  const { server, address } = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
-  });
-  let failed = false;
-  try {
-    const errors = [];
-    const code = await provenLevel(browser, address, errors);
-    await watchedProof(browser, address, errors, code);
-    await unprovenLevel(browser, address, errors);
-    await refusedCodes(browser, address, code);
-    assert.deepStrictEqual(errors, [], 'the console shows errors');
-    console.log('shared level ' + ProvenLevel + ': a ' + code.length + '-character code, proven in the page');
-  } catch (error) {
-    console.error(error.stack || String(error));
-    failed = true;
-  } finally {
-    await browser.close();
-    server.kill();
-    fs.rmSync(work, { recursive: true, force: true });
-  }
-  process.exit(failed ? 1 : 0);
-})();
+run('shared_level_test', async ({ browser, address, errors }) => {
+  const code = await provenLevel(browser, address, errors);
+  await watchedProof(browser, address, errors, code);
+  await unprovenLevel(browser, address, errors);
+  await refusedCodes(browser, address, code);
+  assert.deepStrictEqual(errors, [], 'the console shows errors');
+  console.log('shared level ' + ProvenLevel + ': a ' + code.length + '-character code, proven in the page');
+});
