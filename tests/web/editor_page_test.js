@@ -98,16 +98,21 @@ async function touchDrag(page, from, to) {
 }
 
 // Holds a key (the game's own typematic repeats it) until the run's state passes `done`.
-async function holdUntil(page, key, what, done) {
-  await page.keyboard.down(key);
-  try {
-    return await until(page, what, (state) => done(state));
-  } finally {
-    await page.keyboard.up(key);
-    await sleep(80);
-    const s = await stateOf(page);
-    if (process.env.WENDLE_TRACE) console.log(what, s.run.figureX, s.run.figureY, s.frame, s.editor.outcome);
+// One key at a time, each seen to take effect (a step of 3 pixels, or the turn a new
+// direction costs) before the next: a held key's repeats would carry the figure on past
+// the mark while a busy machine takes its time to look.
+async function stepUntil(page, key, what, done) {
+  const MostSteps = 100;
+  for (let step = 0; step < MostSteps; step += 1) {
+    const before = await stateOf(page);
+    if (done(before)) return before;
+    if (before.editor.outcome !== null) throw new Error('the test-play ended on the way to ' + what + ': ' + before.editor.message);
+    await page.keyboard.press(key);
+    const moved = (s) => s.run.figureX !== before.run.figureX || s.run.figureY !== before.run.figureY ||
+                         s.run.direction !== before.run.direction || s.editor.outcome !== null;
+    await until(page, 'a step towards ' + what, moved, 5000);
   }
+  throw new Error(MostSteps + ' keys did not reach ' + what);
 }
 
 async function loading(browser, address, errors) {
@@ -161,15 +166,15 @@ async function paints(page, shipped) {
   return expected;
 }
 
-// Level 1's road, walked with held keys: right along the top, down the first bend, right
-// along the middle, down beside the pellet, then face it.
+// Level 1's road, key by key: right along the top, down the first bend, right along the
+// middle, down beside the pellet, then face it.
 async function testPlayCompletes(page) {
   await page.keyboard.press('t');
   await until(page, 'the test-play', (state) => state.frame > 0);
-  await holdUntil(page, 'p', 'the first bend', (state) => state.run.figureX >= 151);
-  await holdUntil(page, 'a', 'the middle', (state) => state.run.figureY >= 94);
-  await holdUntil(page, 'p', 'the right-hand side', (state) => state.run.figureX >= 205);
-  await holdUntil(page, 'a', 'the pellet\'s row', (state) => state.run.figureY >= 142);
+  await stepUntil(page, 'p', 'the first bend', (state) => state.run.figureX >= 151);
+  await stepUntil(page, 'a', 'the middle', (state) => state.run.figureY >= 94);
+  await stepUntil(page, 'p', 'the right-hand side', (state) => state.run.figureX >= 205);
+  await stepUntil(page, 'a', 'the pellet\'s row', (state) => state.run.figureY >= 142);
   await page.keyboard.press('p');  // face the pellet
   const state = await until(page, 'the end of the test-play', (s) => s.editor.outcome !== null);
   assert.strictEqual(state.editor.outcome, 'Completed', 'the test-play: ' + state.editor.message);
