@@ -3,7 +3,7 @@
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
-BUILD_PKGS := build-essential cmake pkg-config libsdl2-dev libpng-dev libcli11-dev \
+BUILD_PKGS := build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libcli11-dev \
               nlohmann-json3-dev libsndfile1-dev libgtest-dev libgmock-dev libbenchmark-dev
 # The browser build: emcc and its optimiser, and Node (which emscripten brings) to run it.
 WEB_PKGS   := emscripten binaryen
@@ -54,9 +54,9 @@ web: web-deps
 web-run: web
 	node web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
 
-# The test suites compile in unity batches of 16 files (see tests/CMakeLists.txt).
+# Ninja: a target's files compile while the libraries it links are still being built.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -97,8 +97,8 @@ test-plain: test-deps $(BUILD)/CMakeCache.txt
 # only (enough for the reports' stack traces) and every target in unity batches compile in
 # a fraction of the time.
 $(BUILD)-sanitize/CMakeCache.txt:
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF \
-	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+	cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_SANITIZE=ON -DWENDLE_BENCH=OFF \
+	  -DCMAKE_UNITY_BUILD=ON \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 
 test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt

@@ -27,7 +27,9 @@ targets=("$@")
 
 # Line tables are enough for the reports' stack traces, and much quicker to build; so are
 # unity batches (the files built without coverage counters stay out of them, each alone).
-cmake -S "$ROOT" -B "$BUILD" -DWENDLE_FUZZ=ON -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
+generator=()
+if command -v ninja >/dev/null; then generator=(-G Ninja); fi
+cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DWENDLE_FUZZ=ON -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" >/dev/null
