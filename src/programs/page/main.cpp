@@ -8,7 +8,7 @@
 
 namespace wendle {
 
-int runPage(std::vector<std::string> args) {
+int runPage(const std::vector<std::string>& args) {
     int status = 0;
     if (!pageCommandLine(args, status)) return status;
     const WebWindowHosting window;

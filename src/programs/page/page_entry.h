@@ -13,7 +13,7 @@
 namespace wendle {
 
 // Each page program's own: the game or the editor on the page's parameters; its status.
-int runPage(std::vector<std::string> args);
+int runPage(const std::vector<std::string>& args);
 
 // main's body: runPage on the command line; what escapes it is shown on the page.
 int pageMain(int argc, char** argv);

@@ -62,8 +62,8 @@ std::vector<std::string> withCodesLevel(std::vector<std::string> args) {
 
 }  // namespace
 
-int runPage(std::vector<std::string> args) {
-    args = withCodesLevel(std::move(args));
+int runPage(const std::vector<std::string>& given) {
+    const std::vector<std::string> args = withCodesLevel(given);
     int status = 0;
     const std::optional<CommandLine> line = pageCommandLine(args, status);
     if (!line) return status;
