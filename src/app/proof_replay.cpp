@@ -56,19 +56,24 @@ private:
     const RunLog& log_;
 };
 
-void runQuietly(Platform& platform, GameSession& session, int level) {
-    FirstOutcomeTap tap(session.log);
+// The demo replayed headless over a scratch folder, from `startLevel`, until the tap
+// decides, a fatal error (a level the folder lacks), the demo's end or the time limit;
+// the log is what it did.
+template <class Tap>
+RunLog replayed(const ScratchDataFolder& scratch, std::vector<DemoStep> steps, int startLevel,
+                double timeLimitSeconds) {
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds}, DemoPlayer(std::move(steps)));
+    Platform platform(host, DataFolder(scratch.root()));
+    GameSession session;
+    Tap tap(session.log);
     platform.setPollTap(&tap);
     try {
-        runProgram(platform, session, GameOptions{level});
+        runProgram(platform, session, GameOptions{startLevel});
     } catch (const ProofDecided&) {
-        // Completed or not, the first attempt has ended.
     } catch (const FatalError&) {
-        // The level after the proven one is not in the scratch folder: the replay is over.
-    } catch (const ProgramEnd&) {
-        // The demo ran out or the time limit passed.
-    }
+    } catch (const ProgramEnd&) {}
     platform.setPollTap(nullptr);
+    return session.log;
 }
 
 }  // namespace
@@ -80,11 +85,8 @@ ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, in
 std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
                                         std::vector<DemoStep> steps) {
     const ScratchDataFolder scratch = scratchLevelFolder(dataFolder, level, levelText);
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, ProofTimeLimitSeconds}, DemoPlayer(std::move(steps)));
-    Platform platform(host, DataFolder(scratch.root()));
-    GameSession session;
-    runQuietly(platform, session, level);
-    const auto& events = session.log.events;
+    const RunLog log = replayed<FirstOutcomeTap>(scratch, std::move(steps), level, ProofTimeLimitSeconds);
+    const auto& events = log.events;
     if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
         events.front().outcome != LevelOutcome::Completed)
         return std::nullopt;
@@ -93,22 +95,11 @@ std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder,
 
 bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
                         std::vector<DemoStep> steps) {
+    // Every other level as the data folder has it, this one as given.
     const ScratchDataFolder scratch(dataFolder, levelFileName(static_cast<float>(level)), levelText,
                                     titlePicture(dataFolder));
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, WholeGameTimeLimitSeconds}, DemoPlayer(std::move(steps)));
-    Platform platform(host, DataFolder(scratch.root()));
-    GameSession session;
-    FirstFailureTap tap(session.log);
-    platform.setPollTap(&tap);
-    try {
-        runProgram(platform, session, GameOptions{FirstLevel});
-    } catch (const ProofDecided&) {
-    } catch (const FatalError&) {
-    } catch (const ProgramEnd&) {
-        // The demo ran out: after the ending, or part way.
-    }
-    platform.setPollTap(nullptr);
-    const auto& events = session.log.events;
+    const RunLog log = replayed<FirstFailureTap>(scratch, std::move(steps), FirstLevel, WholeGameTimeLimitSeconds);
+    const auto& events = log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {
         const OutcomeEvent& event = events[static_cast<std::size_t>(each)];

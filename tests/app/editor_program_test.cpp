@@ -15,6 +15,7 @@
 #include "support/scoped_environment.h"
 #include "support/temp_data_folder.h"
 #include "support/file_bytes.h"
+#include "support/shipped_demo.h"
 #include "support/editor_cells.h"
 
 namespace wendle {
@@ -22,6 +23,7 @@ namespace {
 
 using testing::editorCellCodes;
 using testing::fileBytes;
+using testing::shippedDemo;
 using testing::runWendle;
 using testing::runWendleAndSignal;
 using testing::ScopedEnvironment;
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 
 // The level 0 route of the shipped demo, without its title keys.
 std::string level0Route() {
-    std::istringstream demo(fileBytes(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
+    std::istringstream demo(shippedDemo("level01.demo"));
     std::string line, route;
     int keyLines = 0;
     while (std::getline(demo, line)) {
@@ -332,7 +334,7 @@ TEST_F(EditorProgramTest, TestPlayFromTheCursorIsNeverAProof) {
     const std::string message = editor["message"];
     EXPECT_EQ(message.rfind("Test-play from cell 11,10: Completed", 0), 0u) << message;
     EXPECT_NE(message.find("no proof"), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(proofPath()), fileBytes(fs::path(WENDLE_SOURCE_DATA) / "demos" / "level01.demo"));
+    EXPECT_EQ(fileBytes(proofPath()), shippedDemo("level01.demo"));
 }
 
 int pixelsOfColour(const WendleRun& run, int colour) {

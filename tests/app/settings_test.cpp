@@ -17,17 +17,13 @@
 #include "app/settings_file.h"
 #include "host/disk_file_system.h"
 #include "support/crash_every_step.h"
+#include "support/file_bytes.h"
 #include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
 
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::fileBytes;
 
 Settings changedEverywhere() {
     Settings settings;
@@ -134,7 +130,7 @@ TEST_F(SettingsFile, BrokenFileWarnsAndStaysAsItWas) {
     EXPECT_EQ(loaded.settings.volume, 50);
     EXPECT_EQ(loaded.settings.scale, Settings{}.scale);
     EXPECT_NE(loaded.warning.find(path_.string() + " line 2"), std::string::npos) << loaded.warning;
-    EXPECT_EQ(readAll(path_), broken);
+    EXPECT_EQ(fileBytes(path_), broken);
 }
 
 TEST_F(SettingsFile, UnreadableFileWarnsWithTheDefaults) {
