@@ -23,10 +23,10 @@ namespace {
 
 using testing::editorCellCodes;
 using testing::fileBytes;
-using testing::shippedDemo;
 using testing::runWendle;
 using testing::runWendleAndSignal;
 using testing::ScopedEnvironment;
+using testing::shippedDemo;
 using testing::TempDataFolder;
 using testing::WendleRun;
 namespace fs = std::filesystem;
