@@ -45,14 +45,14 @@ std::vector<float> soundOfTune(const std::string& tune, double seconds) {
     return host.sound();
 }
 
-TEST(NotePitch, TheTableIsEqualTemperament) {
+TEST(EqualTemperament, TheTableIsEqualTemperament) {
     for (int semitone = 0; semitone < SemitonesPerOctave; ++semitone)
         for (int octave = 0; octave <= HighestOctave; ++octave)
             EXPECT_NEAR(noteFrequency(octave, semitone), equalTempered(octave, semitone), 1.0)
                 << NoteNames[semitone] << " of octave " << octave;
 }
 
-TEST(NotePitch, EveryNoteOfOctaveTwoSoundsAtItsPitch) {
+TEST(EqualTemperament, EveryNoteOfOctaveTwoSoundsAtItsPitch) {
     for (int semitone = 0; semitone < SemitonesPerOctave; ++semitone) {
         const std::string name = NoteNames[semitone];
         const std::string tune = "MLO2" + (name.size() == 2 ? name.substr(0, 1) + "+" : name);
