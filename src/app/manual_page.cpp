@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/settings.h"
 #include "app/window_keys_help.h"
 #include "platform/data_folder.h"
