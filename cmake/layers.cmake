@@ -7,21 +7,13 @@
 # sees all of src/.
 
 # A row: a folder of src/ (one library's sources), OVER the layers directly below it that
-# it may include; it may also include whatever those may. UNDER puts a new layer beneath
-# rows already written, so they (and all above them) may include it: a layer is one row.
+# it may include; it may also include whatever those may. UNDER names layers of other rows
+# that stand directly above it, so that a layer slid in under them is one row too.
 function(wendle_layer layer)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OVER;UNDER")
-  get_property(known GLOBAL PROPERTY WENDLE_LAYERS)
-  foreach(other ${arg_OVER} ${arg_UNDER})
-    if(NOT other IN_LIST known)
-      message(FATAL_ERROR "The layer table names ${other} beside ${layer} before a row of its own")
-    endif()
-  endforeach()
   set_property(GLOBAL APPEND PROPERTY WENDLE_LAYERS ${layer})
   set_property(GLOBAL PROPERTY WENDLE_LAYER_OVER_${layer} ${arg_OVER})
-  foreach(upper ${arg_UNDER})
-    set_property(GLOBAL APPEND PROPERTY WENDLE_LAYER_OVER_${upper} ${layer})
-  endforeach()
+  set_property(GLOBAL PROPERTY WENDLE_LAYER_UNDER_${layer} ${arg_UNDER})
 endfunction()
 
 wendle_layer(platform)
@@ -37,13 +29,40 @@ wendle_layer(host/web      OVER host)
 wendle_layer(app           OVER game share host/headless editor)
 wendle_layer(app/desktop   OVER app)
 
+# The layers directly below `layer`: its row's OVER, and every row that is UNDER it.
+function(wendle_layer_below layer out)
+  get_property(layers GLOBAL PROPERTY WENDLE_LAYERS)
+  get_property(below GLOBAL PROPERTY WENDLE_LAYER_OVER_${layer})
+  foreach(other ${layers})
+    get_property(above GLOBAL PROPERTY WENDLE_LAYER_UNDER_${other})
+    if(layer IN_LIST above)
+      list(APPEND below ${other})
+    endif()
+  endforeach()
+  set(${out} ${below} PARENT_SCOPE)
+endfunction()
+
+# Every layer a row names has a row of its own.
+function(wendle_layer_table_check)
+  get_property(layers GLOBAL PROPERTY WENDLE_LAYERS)
+  foreach(layer ${layers})
+    get_property(over GLOBAL PROPERTY WENDLE_LAYER_OVER_${layer})
+    get_property(under GLOBAL PROPERTY WENDLE_LAYER_UNDER_${layer})
+    foreach(other ${over} ${under})
+      if(NOT other IN_LIST layers)
+        message(FATAL_ERROR "The layer table's row of ${layer} names ${other}, which has no row of its own")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # The layers `layer` may include: itself and everything below it in the table.
 function(wendle_layer_reach layer out)
   set(reach ${layer})
   set(todo ${layer})
   while(todo)
     list(POP_FRONT todo current)
-    get_property(below GLOBAL PROPERTY WENDLE_LAYER_OVER_${current})
+    wendle_layer_below(${current} below)
     foreach(next ${below})
       if(NOT next IN_LIST reach)
         list(APPEND reach ${next})
@@ -66,6 +85,7 @@ endfunction()
 
 # Compiles `target`, the library of the folder being configured, against its layer's view.
 function(wendle_layer_view target)
+  wendle_layer_table_check()
   file(RELATIVE_PATH layer ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   get_property(layers GLOBAL PROPERTY WENDLE_LAYERS)
   if(NOT layer IN_LIST layers)
