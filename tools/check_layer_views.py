@@ -81,7 +81,11 @@ def check_cases(flags, source_dir, scratch):
         if layer not in flags:
             failures.append(f"{layer}: no source of this layer was compiled against {VIEW}/")
             continue
-        header = os.path.basename(headers(source_dir, other)[0])
+        others = headers(source_dir, other)
+        if not others:
+            failures.append(f"{other}: no header to include")
+            continue
+        header = os.path.basename(others[0])
         probe = os.path.join(scratch, "probe.cpp")
         with open(probe, "w") as out:
             out.write(f'#include "{other}/{header}"\n')
