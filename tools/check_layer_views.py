@@ -72,6 +72,8 @@ def compile_alone(flags, source):
 
 def headers(source_dir, layer):
     folder = os.path.join(source_dir, "src", layer)
+    if not os.path.isdir(folder):
+        return []
     return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".h"))
 
 
@@ -83,7 +85,7 @@ def check_cases(flags, source_dir, scratch):
             continue
         others = headers(source_dir, other)
         if not others:
-            failures.append(f"{other}: no header to include")
+            failures.append(f"src/{other} holds no header to include")
             continue
         header = os.path.basename(others[0])
         probe = os.path.join(scratch, "probe.cpp")
