@@ -16,6 +16,7 @@
 #include "game/title_picture_reader.h"
 #include "null_host.h"
 #include "support/temp_data_folder.h"
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 

@@ -9,6 +9,7 @@
 #include "app/help_text.h"
 #include "app/installed_data.h"
 #include "levels/level_numbers.h"
+#include "platform/data_folder.h"
 #include "share/share_link.h"
 
 namespace wendle {
@@ -55,7 +56,7 @@ std::string nonEmptyAddress(std::string& text) {
 // option with a value shows the value it has before parsing as its default (a level as
 // people type it).
 void addOptions(CLI::App& app, CommandLine& line) {
-    app.add_option("--data", line.dataFolder, "the data folder, holding wendle.PED and old/")
+    app.add_option("--data", line.dataFolder, "the data folder, holding " + std::string(TitlePictureFile) + " and old/")
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--fps", line.framesPerSecond, "play frames per second, 0 = unpaced")

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/option_help.h"
 #include "platform/frame_rate.h"
 
 namespace wendle {
@@ -49,14 +50,6 @@ struct CommandLineExit {
 
 // What the program is, in a few words, for --help and the manual page.
 inline constexpr const char* ProgramPurpose = "a keyboard maze game";
-
-// One option as --help lists it.
-struct OptionHelp {
-    std::string names;      // "--scale", or every name: "-h,--help"
-    std::string valueName;  // "N", "FILE"; empty for a flag
-    std::string description;
-    std::string defaultValue;  // empty when there is none to show
-};
 
 // Every option, in --help's order, read from the table --help is made of.
 std::vector<OptionHelp> describeOptions();

@@ -3,12 +3,12 @@
 
 #include <system_error>
 
+#include "platform/data_folder.h"
+
 namespace wendle {
 
 namespace {
 
-// The file every data folder holds; a folder without it is not the game's data.
-constexpr const char* TitlePictureFile = "wendle.PED";
 constexpr const char* RunningProgram = "/proc/self/exe";
 
 }  // namespace

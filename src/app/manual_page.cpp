@@ -3,8 +3,10 @@
 
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/settings.h"
 #include "app/window_keys_help.h"
+#include "platform/data_folder.h"
 
 namespace wendle {
 
@@ -99,9 +101,11 @@ void writeKeys(std::ostringstream& page) {
 void writeFiles(std::ostringstream& page, const ManualFacts& facts) {
     page << ".SH FILES\n"
          << ".TP\nThe data folder\n"
-         << "holds the title picture \\fIwendle.PED\\fR and the levels in \\fIold/\\fR.\n"
+         << "holds the title picture \\fI" << roffText(std::string(TitlePictureFile))
+         << "\\fR and the levels in \\fIold/\\fR.\n"
          << "Without \\fB\\-\\-data\\fR it is \\fI" << roffText(facts.dataBesideProgram)
-         << "\\fR from the program's folder, when that holds \\fIwendle.PED\\fR,\n"
+         << "\\fR from the program's folder, when that holds \\fI" << roffText(std::string(TitlePictureFile))
+         << "\\fR,\n"
          << "so that a moved installation keeps working; else \\fI" << roffText(facts.builtInData) << "\\fR.\n"
          << "\\fIdemos/levelNN.demo\\fR in the data folder completes level NN when run with\n"
          << "\\fB\\-\\-warp\\fR NN; \\fIdemos/whole_game.demo\\fR plays the whole game.\n"

@@ -6,6 +6,7 @@
 #include "host/demo_player.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
+#include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -13,7 +14,6 @@ namespace wendle {
 
 namespace {
 
-constexpr std::string_view TitlePictureName = "wendle.PED";
 constexpr int ProofFramesPerSecond = 200;
 // A proof is one attempt at one level; a replay that runs longer than this is no proof.
 constexpr double ProofTimeLimitSeconds = 600;
@@ -23,7 +23,7 @@ constexpr int FirstLevel = 0;
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     try {
-        return DataFolder(dataFolder).resolve(TitlePictureName);
+        return DataFolder(dataFolder).resolve(TitlePictureFile);
     } catch (const FatalError&) {
         return {};  // the replay then stops at the title with a fatal error: no proof
     }

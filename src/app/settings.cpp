@@ -69,26 +69,38 @@ std::optional<std::string> parseKey(std::string_view text) {
 
 // Applies one value; the error to report when it cannot.
 using Apply = std::function<std::optional<std::string>(Settings&, std::string_view)>;
+// The value as the file writes it; empty for none.
+using Show = std::function<std::string(const Settings&)>;
 
-Apply choiceSetting(bool Settings::*field) {
-    return [field](Settings& settings, std::string_view value) -> std::optional<std::string> {
-        const std::optional<bool> choice = parseChoice(value);
-        if (!choice) return "\"" + std::string(value) + "\" is not yes or no";
-        settings.*field = *choice;
-        return std::nullopt;
-    };
+// How one key is read from the file and written back to it.
+struct Field {
+    Apply apply;
+    Show show;
+};
+
+const char* yesNo(bool value) { return value ? "yes" : "no"; }
+
+Field choiceField(bool Settings::*field) {
+    return {[field](Settings& settings, std::string_view value) -> std::optional<std::string> {
+                const std::optional<bool> choice = parseChoice(value);
+                if (!choice) return "\"" + std::string(value) + "\" is not yes or no";
+                settings.*field = *choice;
+                return std::nullopt;
+            },
+            [field](const Settings& settings) { return std::string(yesNo(settings.*field)); }};
 }
 
-Apply wholeSetting(int Settings::*field, int low, int high) {
-    return [=](Settings& settings, std::string_view value) -> std::optional<std::string> {
-        const std::optional<int> whole = parseWhole(value, low, high);
-        if (!whole) {
-            return "\"" + std::string(value) + "\" is not a whole number from " + std::to_string(low) + " to " +
-                   std::to_string(high);
-        }
-        settings.*field = *whole;
-        return std::nullopt;
-    };
+Field wholeField(int Settings::*field, int low, int high) {
+    return {[=](Settings& settings, std::string_view value) -> std::optional<std::string> {
+                const std::optional<int> whole = parseWhole(value, low, high);
+                if (!whole) {
+                    return "\"" + std::string(value) + "\" is not a whole number from " + std::to_string(low) + " to " +
+                           std::to_string(high);
+                }
+                settings.*field = *whole;
+                return std::nullopt;
+            },
+            [field](const Settings& settings) { return std::to_string(settings.*field); }};
 }
 
 // A web address: one word of visible characters (empty: the default). It cannot start
@@ -103,22 +115,46 @@ std::optional<std::string> applyAddress(Settings& settings, std::string_view val
     return std::nullopt;
 }
 
+Field addressField() {
+    return {applyAddress, [](const Settings& settings) { return settings.shareBase; }};
+}
+
 struct Entry {
     std::string_view key;
-    Apply apply;
+    Field field;
+    std::string_view comment;  // the lines the file writes above the key, each with its newline
 };
 
+// The keys in the order the file lists them.
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> table{
-        {"scale", wholeSetting(&Settings::scale, Settings::MinScale, Settings::MaxScale)},
-        {"fullscreen", choiceSetting(&Settings::fullscreen)},
-        {"square_pixels", choiceSetting(&Settings::squarePixels)},
-        {"mute", choiceSetting(&Settings::mute)},
-        {"volume", wholeSetting(&Settings::volume, 0, Settings::MaxVolume)},
-        {"arrow_keys_steer", choiceSetting(&Settings::arrowKeysSteer)},
-        {"share_base", applyAddress},
+        {"scale", wholeField(&Settings::scale, Settings::MinScale, Settings::MaxScale),
+         "# Window size as a multiple of 320 x 240 (1 to 16); the command line's --scale wins.\n"},
+        {"fullscreen", choiceField(&Settings::fullscreen),
+         "# yes or no. Alt+Enter toggles full screen in the window.\n"},
+        {"square_pixels", choiceField(&Settings::squarePixels), ""},
+        {"mute", choiceField(&Settings::mute),
+         "# F11 mutes and unmutes; F12 (or keypad +) is louder, Shift+F12 (or keypad -) quieter.\n"},
+        {"volume", wholeField(&Settings::volume, 0, Settings::MaxVolume), ""},
+        {"arrow_keys_steer", choiceField(&Settings::arrowKeysSteer),
+         "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"},
+        {"share_base", addressField(),
+         "# Where the page lives: the address that shared levels' links start with\n"
+         "# (nothing for the project's own page; the command line's --share-base wins).\n"},
     };
     return table;
+}
+
+constexpr std::string_view FileHeading =
+    "# wendle's settings: one \"key = value\" a line; a line starting with # is a comment.\n"
+    "# The program rewrites this file when a setting is changed in its window.\n";
+constexpr std::string_view ButtonsHeading =
+    "# Gamepad buttons: a character or a name as in demo files (<space>, <esc>, <enter>),\n"
+    "# nothing for none. The left stick steers like the d-pad.\n";
+
+// "key = value", or "key =" when there is no value.
+std::string fileLine(std::string_view key, const std::string& value) {
+    return std::string(key) + " =" + (value.empty() ? "" : " " + value) + "\n";
 }
 
 std::optional<std::string> applyButton(Settings& settings, std::string_view name, std::string_view value) {
@@ -139,12 +175,10 @@ std::optional<std::string> applyLine(Settings& settings, std::string_view line) 
     const std::string_view value = trimmed(line.substr(equals + 1));
     if (key.starts_with(ButtonPrefix)) return applyButton(settings, key.substr(ButtonPrefix.size()), value);
     for (const Entry& entry : entries()) {
-        if (entry.key == key) return entry.apply(settings, value);
+        if (entry.key == key) return entry.field.apply(settings, value);
     }
     return "unknown setting \"" + std::string(key) + "\"";
 }
-
-const char* yesNo(bool value) { return value ? "yes" : "no"; }
 
 }  // namespace
 
@@ -165,38 +199,16 @@ SettingsRead parseSettings(std::string_view text) {
 }
 
 std::string formatSettings(const Settings& settings) {
-    std::string text =
-        "# wendle's settings: one \"key = value\" a line; a line starting with # is a comment.\n"
-        "# The program rewrites this file when a setting is changed in its window.\n"
-        "# Window size as a multiple of 320 x 240 (1 to 16); the command line's --scale wins.\n"
-        "scale = " +
-        std::to_string(settings.scale) +
-        "\n"
-        "# yes or no. Alt+Enter toggles full screen in the window.\n"
-        "fullscreen = " +
-        yesNo(settings.fullscreen) + "\nsquare_pixels = " + yesNo(settings.squarePixels) +
-        "\n"
-        "# F11 mutes and unmutes; F12 (or keypad +) is louder, Shift+F12 (or keypad -) quieter.\n"
-        "mute = " +
-        yesNo(settings.mute) + "\nvolume = " + std::to_string(settings.volume) +
-        "\n"
-        "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"
-        "arrow_keys_steer = " +
-        yesNo(settings.arrowKeysSteer) +
-        "\n"
-        "# Where the page lives: the address that shared levels' links start with\n"
-        "# (nothing for the project's own page; the command line's --share-base wins).\n"
-        "share_base =" +
-        (settings.shareBase.empty() ? "" : " " + settings.shareBase) +
-        "\n"
-        "# Gamepad buttons: a character or a name as in demo files (<space>, <esc>, <enter>),\n"
-        "# nothing for none. The left stick steers like the d-pad.\n";
+    std::string text(FileHeading);
+    for (const Entry& entry : entries())
+        text += std::string(entry.comment) + fileLine(entry.key, entry.field.show(settings));
+    text += ButtonsHeading;
     for (std::string_view name : GamepadButtonNames) {
         const auto found = settings.buttons.find(name);
         std::string token;
         if (found != settings.buttons.end() && !found->second.empty())
             token = demoTokenForKeystroke(found->second).value_or("");
-        text += "button." + std::string(name) + " =" + (token.empty() ? "" : " " + token) + "\n";
+        text += fileLine(std::string(ButtonPrefix) + std::string(name), token);
     }
     return text;
 }

@@ -3,8 +3,7 @@
 
 #include <optional>
 
-#include "levels/run_state.h"
-#include "play/level_outcome.h"
+#include "game/game_session.h"
 
 namespace wendle {
 
@@ -14,12 +13,6 @@ struct GameOptions {
     int warpLevel = 0;  // menu option "1" starts the run at this level
     // A shared level (0 to 21): menu option "1" plays it alone (runOneLevel).
     std::optional<int> sharedLevel = std::nullopt;
-};
-
-// What lives for the whole program beside the platform.
-struct GameSession {
-    RunState run;
-    RunLog log;
 };
 
 // Sets the first mode and runs the title loop; the program ends from inside it by

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/ending_screen.h"
-#include "game/game.h"
+#include "game/game_session.h"
 #include "game/level_attempt.h"
 #include "game/shared_level_game.h"
 #include "game/text_lines.h"

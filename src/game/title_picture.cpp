@@ -9,6 +9,7 @@
 #include "platform/program_end.h"
 #include "platform/random_numbers.h"
 #include "platform/palette_colours.h"
+#include "platform/data_folder.h"
 
 namespace wendle {
 

@@ -1,13 +1,9 @@
-// The title picture: read from the data folder's wendle.PED and painted while it is read.
+// The title picture: read from the data folder's TitlePictureFile and painted as it is read.
 #pragma once
-
-#include <string_view>
 
 namespace wendle {
 
 class Platform;
-
-inline constexpr std::string_view TitlePictureFile = "wendle.PED";
 
 // Sets the 320 x 200 mode (a no-op when it is on, so the picture lands over whatever
 // the screen shows) and paints the file from the top-left pixel. A missing file or one

@@ -9,11 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "platform/data_folder.h"
+
 namespace wendle {
 
 namespace {
-
-constexpr std::string_view TitlePictureName = "wendle.PED";
 
 std::filesystem::path freshFolder() {
     static std::atomic<int> counter{0};
@@ -53,7 +53,7 @@ ScratchDataFolder::ScratchDataFolder(std::string_view gameName, std::string_view
     std::ofstream(level, std::ios::binary).write(levelText.data(), static_cast<std::streamsize>(levelText.size()));
     if (!titlePicture.empty()) {
         std::error_code ignored;
-        std::filesystem::create_symlink(std::filesystem::absolute(titlePicture, ignored), root_ / TitlePictureName,
+        std::filesystem::create_symlink(std::filesystem::absolute(titlePicture, ignored), root_ / TitlePictureFile,
                                         ignored);
     }
 }

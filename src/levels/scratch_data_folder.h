@@ -10,7 +10,7 @@ namespace wendle {
 class ScratchDataFolder {
 public:
     // Holds `levelText` under `gameName` (a catalogue name such as "c:\old\LVl1.LVL"),
-    // and, when `titlePicture` names a file, a link to it as wendle.PED.
+    // and, when `titlePicture` names a file, a link to it named as `TitlePictureFile`.
     ScratchDataFolder(std::string_view gameName, std::string_view levelText,
                       const std::filesystem::path& titlePicture = {});
     // The same, beside copies of every file in the folder of `gameName` under

@@ -8,6 +8,10 @@
 
 namespace wendle {
 
+// The title picture, the one file every data folder holds: a folder without it is not
+// the game's data.
+inline constexpr std::string_view TitlePictureFile = "wendle.PED";
+
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}

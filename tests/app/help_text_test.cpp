@@ -7,6 +7,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/command_line.h"
 #include "app/window_keys_help.h"
 
 namespace wendle {

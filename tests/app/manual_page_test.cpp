@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/settings.h"
 #include "app/window_keys_help.h"
 

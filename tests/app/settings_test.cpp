@@ -46,6 +46,14 @@ TEST(Settings, RoundTripKeepsEverySetting) {
     }
 }
 
+// The file a player reads and edits keeps its exact words, order and spacing: every
+// key with its comment, an empty value as "key =", the buttons in the gamepad's order.
+TEST(Settings, WrittenFileIsWordForWordTheKnownOne) {
+    const std::filesystem::path fixtures = std::filesystem::path(WENDLE_FIXTURES) / "settings";
+    EXPECT_EQ(formatSettings(Settings{}), fileBytes(fixtures / "defaults.ini"));
+    EXPECT_EQ(formatSettings(changedEverywhere()), fileBytes(fixtures / "changed_everywhere.ini"));
+}
+
 TEST(Settings, HandWrittenFileWithCommentsBlanksAndSpacing) {
     const SettingsRead read = parseSettings(
         "# mine\r\n\n   scale=2 # small\r\n\tfullscreen =   on \nvolume = 0\t# quiet\nbutton.start = <esc>\n"
