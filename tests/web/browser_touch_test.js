@@ -42,6 +42,7 @@ async function tapAll(page, keys) {
     window.addEventListener('pointerup', () => window.wendleTapEnds.push(window.wendle.state().frame), true);
   });
   for (let i = 0; i < keys.length; i += 1) {
+    assert.ok(points[keys[i]], 'no control for the key "' + keys[i] + '"');
     await page.touchscreen.tap(points[keys[i]].x, points[keys[i]].y);
     await framesAfterTap(page, i + 1, FramesPerTap);
   }
