@@ -109,8 +109,8 @@
     updateSoundControls();
   }
 
-  // Called on the key or pointer event itself: browsers let the sound out only inside the
-  // player's gesture, not from a later task.
+  // Called on the key or pointer event itself: a browser may let the sound out only inside
+  // the player's gesture, not from a later task.
   function resumeAudio() {
     if (!sound.context || sound.context.state !== 'suspended' || document.hidden) return;
     sound.context.resume().catch((error) => soundCannotStart('the audio output refused to start (' + error + ')'));
