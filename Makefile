@@ -15,7 +15,7 @@ WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8000
 EMSCRIPTEN_SYSROOT ?= /usr/share/emscripten/cache/sysroot
 TEST_PKGS  := xvfb xdotool xclip x11-apps x11-utils imagemagick openbox desktop-file-utils appstream man-db python3 file \
-              $(WEB_PKGS) chromium
+              $(WEB_PKGS) chromium firefox-esr
 PACKAGE_PKGS := debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 LINT_PKGS  := clang-tidy cppcheck clang-format
 FUZZ_PKGS  := clang libclang-rt-14-dev

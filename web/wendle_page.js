@@ -6,6 +6,7 @@
 
   const AudioLead = 0.12;        // seconds of sound queued ahead of the audio clock
   const AudioStartDelay = 0.02;  // the first block after a gap starts this much later
+  const AudioStartWaitMs = 500;  // a context still held back this long after a key has no device to start
   const ModeNames = ['640x480x16', '640x350x16', '320x200x256'];
   const ModifierKeys = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock'];
 
@@ -68,15 +69,15 @@
   // audio suspended until a key or a click; until then the program runs the music on its
   // own clock. A hidden page suspends it, and the game stands still meanwhile.
   const sound = { context: null, gain: null, rate: 0, muted: false, queuedUntil: 0, played: 0, underruns: 0,
-                  hiddenPause: false };
+                  hiddenPause: false, cannotStart: false, startCheck: null };
 
   function level() { return sound.muted ? 0 : page.settings.get('volume'); }
 
   function updateSoundControls() {
     muteButton.textContent = sound.muted ? 'Sound: off' : 'Sound: on';
     muteButton.setAttribute('aria-pressed', String(sound.muted));
-    hint.hidden = sound.muted || sound.hiddenPause || !sound.context || sound.context.state === 'running' ||
-                  sound.context.state === 'closed';
+    hint.hidden = sound.muted || sound.hiddenPause || sound.cannotStart || !sound.context ||
+                  sound.context.state === 'running' || sound.context.state === 'closed';
   }
 
   function openAudio() {
@@ -90,12 +91,35 @@
     sound.gain = sound.context.createGain();
     sound.gain.gain.value = level();
     sound.gain.connect(sound.context.destination);
-    sound.context.onstatechange = updateSoundControls;
+    sound.context.onstatechange = () => {
+      if (sound.context.state === 'running') sound.cannotStart = false;
+      updateSoundControls();
+    };
     updateSoundControls();
   }
 
+  // A browser with no output device may never settle the resume: the hint, which asks for
+  // the key the player has given, goes once it is plain the sound will not come. Should
+  // the device come later, the sound starts then.
+  function soundCannotStart(why) {
+    const state = sound.context ? sound.context.state : 'closed';
+    if (sound.cannotStart || state === 'running' || state === 'closed') return;
+    sound.cannotStart = true;
+    console.warn('wendle: no sound: ' + why);
+    updateSoundControls();
+  }
+
+  // Called on the key or pointer event itself: a browser may let the sound out only inside
+  // the player's gesture, not from a later task.
   function resumeAudio() {
-    if (sound.context && sound.context.state === 'suspended' && !document.hidden) sound.context.resume().catch(() => {});
+    if (!sound.context || sound.context.state !== 'suspended' || document.hidden) return;
+    sound.context.resume().catch((error) => soundCannotStart('the audio output refused to start (' + error + ')'));
+    if (sound.startCheck === null) {
+      sound.startCheck = setTimeout(() => {
+        sound.startCheck = null;
+        soundCannotStart('the audio output did not start');
+      }, AudioStartWaitMs);
+    }
   }
 
   function startAudio(muted, rate) {

@@ -1,8 +1,9 @@
-// What the browser tests share: the page served from the build, headless Chromium, the
+// What the browser tests share: the page served from the build, a headless browser, the
 // desktop build's screen for the same keys, waits, and one run that fails on any
 // console error. Each test file is one ctest test, so they run side by side. A test's
 // command line names the folders (SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR [KEY_TABLE]);
 // the screen-cost benchmark, which has another, names them to serve(), launch() and run().
+// WENDLE_BROWSER names the engine (chromium unless it says firefox).
 'use strict';
 const assert = require('assert');
 const { spawn, execFileSync } = require('child_process');
@@ -17,13 +18,19 @@ const Viewport = { width: 1024, height: 900 };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The desktop build's screen after the keys of `demo`, headless.
+// The desktop build's screen at the end of a demo file, headless, with more options.
+function nativeScreenOf(demoFile, options = []) {
+  const screen = path.join(work, 'screen.png');
+  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo', demoFile, ...options,
+                        '--screen', screen]);
+  return pictureOf(screen);
+}
+
+// The desktop build's screen after the keys of `demo`.
 function nativeScreen(demo) {
   const file = path.join(work, 'keys.demo');
   fs.writeFileSync(file, demo + '\n');
-  const screen = path.join(work, 'screen.png');
-  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo', file, '--screen', screen]);
-  return pictureOf(screen);
+  return nativeScreenOf(file);
 }
 
 // The site served by web/serve.js on a free port of the loopback: the server and its address.
@@ -38,15 +45,31 @@ function serve(siteDir = site, source = sourceDir) {
   });
 }
 
-// Headless Chromium through the driver's puppeteer-core. The folder is resolved first: a
+// How the driver starts each engine: Chromium over its own protocol, Firefox over WebDriver
+// BiDi in a fresh profile of its own each start. Firefox gets a stand-in audio device, so
+// its sound starts as on a machine with one, whatever this machine has; it cannot pass for
+// a touch screen (a test asks for the touch controls as a desktop does).
+const Engines = {
+  chromium: {
+    emulatesTouch: true,
+    launch: { browser: 'chrome', executablePath: '/usr/bin/chromium', headless: 'new',
+              args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'] },
+  },
+  firefox: {
+    emulatesTouch: false,
+    launch: { browser: 'firefox', executablePath: '/usr/lib/firefox-esr/firefox-esr', headless: true,
+              args: ['--width=1024', '--height=900'], extraPrefsFirefox: { 'media.cubeb.force_mock_context': true } },
+  },
+};
+const engine = process.env.WENDLE_BROWSER || 'chromium';
+if (!Engines[engine]) throw new Error('WENDLE_BROWSER names no engine the tests know: ' + engine);
+const engineEmulatesTouch = Engines[engine].emulatesTouch;
+
+// The headless browser through the driver's puppeteer-core. The folder is resolved first: a
 // relative one (as `make bench` names it) would be looked up as a package's name.
-function launch(driver = driverDir) {
+function launch(driver = driverDir, which = engine) {
   const puppeteer = require(path.resolve(driver, 'node_modules', 'puppeteer-core'));
-  return puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: 'new',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--window-size=1024,900'],
-  });
+  return puppeteer.launch(Engines[which].launch);
 }
 
 function watchErrors(page, errors) {
@@ -89,8 +112,10 @@ async function screenBecomes(page, pixels) {
 }
 
 // Waits until the page's screen is the desktop build's after the same keys.
-async function expectScreen(page, demo, what) {
-  const expected = nativeScreen(demo);
+const expectScreen = (page, demo, what) => expectPicture(page, nativeScreen(demo), what);
+
+// Waits until the page's screen is `expected` (as indexed_png's pictureOf reads it).
+async function expectPicture(page, expected, what) {
   const screen = await screenBecomes(page, expected.pixels);
   assert.ok(screen, what + ': no screen');
   assert.deepStrictEqual([screen.width, screen.height], [expected.width, expected.height], what + ': screen size');
@@ -180,7 +205,7 @@ function run(name, steps, from = {}) {
 }
 
 module.exports = {
-  assert, fs, path, site, native, sourceDir, windowKeyTable, work, Viewport, sleep, nativeScreen, serve, launch,
-  watchErrors, newPage, openPage, screenOf, screenBecomes, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
-  furthestRightWhileHeld, run,
+  assert, fs, path, site, native, sourceDir, windowKeyTable, work, Viewport, engine, engineEmulatesTouch, sleep,
+  nativeScreenOf, nativeScreen, serve, launch, watchErrors, newPage, openPage, screenOf, screenBecomes, expectScreen,
+  expectPicture, expectShape, rectOf, type, waitFor, titleShown, figureOf, furthestRightWhileHeld, run,
 };

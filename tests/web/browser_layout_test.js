@@ -3,23 +3,27 @@
 // scroll (not even with PageDown or End); the end message after Escape is inside the
 // window. On phones the touch controls play the game (taps choose 1, 1, n and a held
 // right moves the figure several steps) and never cover the picture; a desktop shows
-// them only when asked. Writes a screenshot of play at each size into the folder
-// WENDLE_SCREENSHOTS names, if any (docs/phone_*.png come from there).
+// them only when asked. Firefox plays the sizes marked for every engine, its touch
+// controls asked for (it cannot pass for a touch screen). Writes a screenshot of play at
+// each size into the folder WENDLE_SCREENSHOTS names, if any (docs/phone_*.png come from
+// there).
 // Usage: node browser_layout_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, path, work, sleep, expectScreen, expectShape, rectOf, type, waitFor, titleShown, figureOf,
-        watchErrors, furthestRightWhileHeld, run } = require('./browser_common');
+const { assert, path, work, engine, engineEmulatesTouch, sleep, expectScreen, expectShape, rectOf, type, waitFor,
+        titleShown, figureOf, watchErrors, furthestRightWhileHeld, run } = require('./browser_common');
 
 const MinSteps = 20;  // how far right a held control must take the figure (it goes 3 a frame)
 const Phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const Sizes = [
-  { name: 'desktop 1280x800', viewport: { width: 1280, height: 800 } },
+  { name: 'desktop 1280x800', viewport: { width: 1280, height: 800 }, everyEngine: true },
   { name: 'desktop 800x600', viewport: { width: 800, height: 600 } },
   { name: 'desktop 1920x1080', viewport: { width: 1920, height: 1080 } },
   { name: 'small 320x240', viewport: { width: 320, height: 240 } },
   { name: '4K 3840x2160', viewport: { width: 3840, height: 2160 } },
-  { name: 'phone portrait 390x844', viewport: Object.assign({ width: 390, height: 844 }, Phone), shot: 'phone_portrait' },
-  { name: 'phone landscape 844x390', viewport: Object.assign({ width: 844, height: 390 }, Phone), shot: 'phone_landscape' },
+  { name: 'phone portrait 390x844', viewport: Object.assign({ width: 390, height: 844 }, Phone), shot: 'phone_portrait',
+    everyEngine: true },
+  { name: 'phone landscape 844x390', viewport: Object.assign({ width: 844, height: 390 }, Phone), shot: 'phone_landscape',
+    everyEngine: true },
 ];
 
 const inside = (box, view) => box.left >= 0 && box.top >= 0 && box.right <= view.width + 0.5 &&
@@ -57,12 +61,15 @@ async function holdRight(page, what) {
   return furthest - start[0];
 }
 
+// Each size in a browser context of its own, so a touch setting asked for stays there.
 async function oneSize(browser, address, errors, size, figures) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   watchErrors(page, errors);
   await page.setViewport(size.viewport);
   await page.goto(address);
   await titleShown(page);
+  if (size.viewport.hasTouch && !engineEmulatesTouch) await page.click('#touch-toggle');
   await expectScreen(page, '', size.name + ' title');
   const title = await expectShape(page, size.name + ' title');
   const touch = Boolean(size.viewport.hasTouch);
@@ -103,7 +110,7 @@ async function oneSize(browser, address, errors, size, figures) {
   // Any key, or a tap on "Play again", starts again.
   await Promise.all([page.waitForNavigation(), touch ? page.tap('#again') : page.keyboard.press('x')]);
   await titleShown(page);
-  await page.close();
+  await context.close();
 }
 
 // A desktop shows the touch controls when asked, and keeps that choice over a reload.
@@ -125,6 +132,8 @@ async function touchOnDesktop(browser, address, errors) {
 }
 
 run('browser_layout', async ({ browser, address, errors, figures }) => {
-  for (const size of Sizes) await oneSize(browser, address, errors, size, figures);
+  for (const size of Sizes.filter((each) => engine === 'chromium' || each.everyEngine)) {
+    await oneSize(browser, address, errors, size, figures);
+  }
   await touchOnDesktop(browser, address, errors);
 });

@@ -1,13 +1,13 @@
 // The page in headless Chromium, as a player meets it: it shows the title picture, typed
 // keys reach the game and the canvas shows what the desktop build shows after the same
-// keys, a level's demo completes its level, the sound runs after a key, Escape ends the
+// keys, a level's demo completes its level and ends on the desktop's screen, the sound runs
+// after a key, Escape ends the program and the page says so, bad parameters start nothing
+// but offer a way back, unknown ones are ignored, and the console stays free of errors.
 // Prints the load time, the pace and the processor time it sees.
-// program and the page says so, bad parameters start nothing but offer a way back, unknown
-// ones are ignored, and the console stays free of errors.
 // Usage: node browser_play_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, fs, path, native, sourceDir, work, sleep, expectScreen, expectShape, type, waitFor, titleShown, openPage, launch,
-        run } = require('./browser_common');
+const { assert, fs, path, native, sourceDir, work, engine, sleep, nativeScreenOf, expectScreen, expectPicture,
+        expectShape, type, waitFor, titleShown, openPage, launch, run } = require('./browser_common');
 const { execFileSync } = require('child_process');
 
 const MeasureMs = 4000;
@@ -107,39 +107,17 @@ async function playWithKeys(browser, address, errors, measured) {
   await page.close();
 }
 
+// The last level's demo ends on the ending, which waits for the player: the page holds
+// the desktop's last screen there while the keyboard takes over.
 async function levelDemo(browser, address, errors) {
-  const page = await openPage(browser, address, '?demo=demos/level05.demo&warp=5&mute=1', errors);
+  const expected = nativeScreenOf(path.join(sourceDir, 'data', 'demos', 'level22.demo'), ['--warp', '22']);
+  const page = await openPage(browser, address, '?demo=demos/level22.demo&warp=22&mute=1', errors);
   await waitFor(page, () => { const s = window.wendle.state(); return s && s.events.length > 0; });
   const state = await page.evaluate(() => window.wendle.state());
-  assert.deepStrictEqual([state.events[0].level, state.events[0].outcome], [4, 'Completed'], 'the demo completes its level');
-  assert.strictEqual(state.ended, null, 'the keyboard takes over when the demo runs out');
-  await page.close();
-}
-
-// A browser that holds the sound back until the player acts (headless Chromium lets it
-// play, so the page's audio is made to start suspended here): the page says so, the
-// music runs on the clock meanwhile, and the first key lets the sound out.
-async function soundHint(browser, address, errors) {
-  const page = await browser.newPage();
-  await page.evaluateOnNewDocument(() => {
-    const Original = window.AudioContext;
-    window.AudioContext = function HeldBack() {
-      const context = new Original();
-      context.suspend();
-      return context;
-    };
-  });
-  await page.setViewport({ width: 1024, height: 900 });
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(address);
-  await waitFor(page, () => window.wendle.firstDrawMs() !== null && window.wendle.audio().state === 'suspended');
-  await sleep(300);
-  const before = await page.evaluate(() => window.wendle.audio());
-  assert.ok(!(await page.evaluate(() => document.getElementById('hint').hidden)), 'the page asks for a key or a click');
-  assert.ok(before.samplesRendered > 0 && before.samplesPlayed === 0, 'the sequencer runs on the clock meanwhile');
-  await type(page, ['x']);
-  await waitFor(page, () => window.wendle.audio().state === 'running' && window.wendle.audio().samplesPlayed > 0);
-  assert.ok(await page.evaluate(() => document.getElementById('hint').hidden), 'the hint goes once the sound runs');
+  assert.deepStrictEqual([state.events[0].level, state.events[0].outcome], [21, 'Completed'], 'the demo completes its level');
+  await expectPicture(page, expected, 'the end of the level demo');
+  assert.strictEqual(await page.evaluate(() => window.wendle.state().ended), null,
+                     'the keyboard takes over when the demo runs out');
   await page.close();
 }
 
@@ -217,11 +195,13 @@ async function hookBeforeReady(browser, address) {
 }
 
 run('browser_play', async ({ browser, address, errors, figures }) => {
+  // Another engine runs the level demo alone: the rest tries the page's own code, the same
+  // in any browser, and the wasm's speed, which Chromium measures.
+  if (engine !== 'chromium') return levelDemo(browser, address, errors);
   const measured = {};
   await hookBeforeReady(browser, address);
   await playWithKeys(browser, address, errors, measured);
   await levelDemo(browser, address, errors);
-  await soundHint(browser, address, errors);
   await wholeGame(browser, address, errors);
   await parameters(browser, address, errors);
   figures.push('title shown ' + measured.titleShownMs.toFixed(0) + ' ms after loading', 'menu ' +

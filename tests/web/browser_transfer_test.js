@@ -8,7 +8,7 @@
 'use strict';
 const http = require('http');
 const zlib = require('zlib');
-const { assert, fs, path, site, work, sleep, expectScreen, titleShown, watchErrors, serve,
+const { assert, fs, path, site, work, engine, sleep, expectScreen, titleShown, watchErrors, serve,
         run } = require('./browser_common');
 
 const SlowLink = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
@@ -199,6 +199,9 @@ async function newBuild(browser, errors) {
 }
 
 run('browser_transfer', async ({ browser, address, server, errors, figures }) => {
+  // Another engine runs the offline visit alone: the rest reads Chromium's network log, or
+  // the server, the same for any browser.
+  if (engine !== 'chromium') return offline(browser, address, server, errors);
   await serverAnswers(address, figures);
   await installable(browser, address);
   await coldVisit(browser, address, errors, figures);
