@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "editor/shown_numbers.h"
 #include "levels/level_file_reader.h"
 #include "levels/level_setup.h"
 #include "levels/playfield_grid.h"
@@ -29,8 +30,6 @@ constexpr int TileExtent = 10;
 // The level as its first attempt shows it.
 constexpr float ShownCharacter = 1;
 constexpr float ShownAttempts = 1;
-constexpr float PelletX = 210;
-constexpr float PelletY = 140;
 
 constexpr int Black = 0;
 constexpr int DarkGrey = 8;
@@ -68,19 +67,19 @@ struct PixelArea {
 // The grid's columns down to the foot of the screen: an overlong file paints rows below.
 constexpr PixelArea GridPixels{100, 50, 220, 199};
 
+// Each entry is labelled with the key that chooses it and the tile's name.
 struct PaletteEntry {
     char code;
-    std::string_view label;
     int row;
 };
 
 constexpr std::array<PaletteEntry, 6> PaletteEntries{{
-    {.code = '1', .label = "1 grass", .row = 6},
-    {.code = '2', .label = "2 lava", .row = 8},
-    {.code = '3', .label = "3 road", .row = 10},
-    {.code = '4', .label = "4 border", .row = 12},
-    {.code = '5', .label = "5 water", .row = 14},
-    {.code = EmptyCell, .label = "0 empty", .row = 16},
+    {.code = '1', .row = 6},
+    {.code = '2', .row = 8},
+    {.code = '3', .row = 10},
+    {.code = '4', .row = 12},
+    {.code = '5', .row = 14},
+    {.code = EmptyCell, .row = 16},
 }};
 constexpr int PaletteTitleRow = 4;
 constexpr int PaletteLabelColumn = 3;
@@ -176,7 +175,8 @@ void paintPalette(Display& display, char chosen) {
         const int top = swatchTop(entry.row);
         paintSwatch(display, entry.code, SwatchLeft, top);
         display.setTextColour(entry.code == chosen ? White : LightGrey);
-        printAt(display, entry.row, PaletteLabelColumn, entry.label);
+        printAt(display, entry.row, PaletteLabelColumn,
+                std::string(1, entry.code) + " " + std::string(tileName(entry.code)));
         if (entry.code == chosen) {
             display.drawBox(SwatchLeft - ChoiceMargin, static_cast<float>(top - ChoiceMargin),
                             SwatchLeft + TileExtent + ChoiceMargin, static_cast<float>(top + TileExtent + ChoiceMargin),

@@ -49,17 +49,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
     return text;
 }
 
-std::string tileName(char code) {
-    switch (code) {
-        case '1': return "grass";
-        case '2': return "lava";
-        case '3': return "road";
-        case '4': return "border";
-        case '5': return "water";
-        default: return "empty";
-    }
-}
-
 int changedCells(const GridCells& before, const GridCells& after) {
     int changed = 0;
     for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i] ? 1 : 0;
@@ -219,14 +208,14 @@ void EditorSession::command(const EditorKey& key) {
             if (refuseUnlessEditable("fill")) break;
             const GridCells after = floodFilled(grid_.cells(), cursor_, chosen_);
             changeCells(after, "Filled " + std::to_string(changedCells(grid_.cells(), after)) + " cells from " +
-                                   cellName(cursor_) + " with " + tileName(chosen_) + ".");
+                                   cellName(cursor_) + " with " + std::string(tileName(chosen_)) + ".");
             break;
         }
         case EditorCommand::Rectangle: rectangle(); break;
         case EditorCommand::Clear:
             if (refuseUnlessEditable("clear")) break;
             mode_ = Mode::ClearPrompt;
-            say("Clear every cell to " + tileName(chosen_) + "? Y/N");
+            say("Clear every cell to " + std::string(tileName(chosen_)) + "? Y/N");
             break;
         case EditorCommand::CopyLevel:
             if (refuseUnlessEditable("copy")) break;
@@ -275,7 +264,7 @@ void EditorSession::answerPrompt(const std::string& keystroke) {
             }
             GridCells cleared{};
             cleared.fill(chosen_);
-            changeCells(cleared, "Cleared every cell to " + tileName(chosen_) + ".");
+            changeCells(cleared, "Cleared every cell to " + std::string(tileName(chosen_)) + ".");
             break;
         }
         case Mode::RestorePrompt:
@@ -357,8 +346,9 @@ void EditorSession::rectangle() {
     }
     const CellPlace from = *mark_;
     mark_.reset();
-    changeCells(rectangleFilled(grid_.cells(), from, cursor_, chosen_),
-                "Box " + cellName(from) + " to " + cellName(cursor_) + " filled with " + tileName(chosen_) + ".");
+    changeCells(
+        rectangleFilled(grid_.cells(), from, cursor_, chosen_),
+        "Box " + cellName(from) + " to " + cellName(cursor_) + " filled with " + std::string(tileName(chosen_)) + ".");
 }
 
 void EditorSession::undoOrRedo(bool undo) {
