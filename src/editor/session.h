@@ -5,16 +5,18 @@
 #include <optional>
 #include <string>
 
-#include "editor/editor.h"
 #include "editor/file_check.h"
 #include "editor/grid.h"
 #include "editor/keys.h"
 #include "editor/recovery.h"
 #include "editor/screen.h"
+#include "editor/setup.h"
 #include "editor/test_play.h"
 #include "platform/pointer.h"
 
 namespace wendle {
+
+struct EditorStatus;
 
 class EditorSession {
 public:
