@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/file_system.h"
+#include "editor/help_page.h"
 #include "levels/level_text.h"
 #include "editor/link_page.h"
 #include "editor/proof.h"
