@@ -44,6 +44,7 @@ LevelDocument::LevelDocument(const DataFolder& data, const EditorSetup& setup, E
 void LevelDocument::open() {
     const std::optional<std::string> text = setup_.files->read(path_);
     openedProof_ = setup_.files->read(proofPath_);
+    proofOnDisk_ = openedProof_;
     if (!text && setup_.files->exists(path_)) {
         editable_ = false;
         unreadable_ = true;

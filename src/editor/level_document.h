@@ -72,6 +72,7 @@ private:
     void openText(const std::string& text);
     void checkExistingProof(const std::string& fileText);
     void unconvert();
+    void keepProofThatStillCompletes(const std::string& text);
     void saveProof();
     std::string failingDemos(const std::string& levelText) const;
 
@@ -94,6 +95,7 @@ private:
     // first save and kept through every later one.
     std::optional<std::string> openedLevel_;
     std::optional<std::string> openedProof_;
+    std::optional<std::string> proofOnDisk_;  // what the level's proof file holds now
     bool levelBackedUp_ = false;
     bool proofBackedUp_ = false;
     bool recoveryKept_ = false;

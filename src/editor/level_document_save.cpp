@@ -40,6 +40,7 @@ bool LevelDocument::save() {
     unconverted_ = false;
     recovery_.remove(*setup_.files);
     messages_.say("Saved " + path_.filename().string() + ".");
+    keepProofThatStillCompletes(text);
     if (proof_ && proof_->cells == grid_.cells() && !proof_->written) saveProof();
     const std::string failing = failingDemos(text);
     if (!failing.empty()) messages_.add("Failing demos: " + failing + ".");
@@ -59,7 +60,22 @@ void LevelDocument::saveProof() {
         return;
     }
     proof_->written = true;
+    proofOnDisk_ = proof_->demoText;
     messages_.add("Proof " + proofPath_.filename().string() + " saved.");
+}
+
+// An edit off the proof's route leaves it a proof: what was saved is replayed with the
+// last proof made, then with the one on disk, as a share link's proof is replayed.
+void LevelDocument::keepProofThatStillCompletes(const std::string& text) {
+    if (setup_.replayer == nullptr || proven()) return;
+    const auto completes = [this, &text](const std::string& demo) {
+        return setup_.replayer->completes(setup_.level, text, demo);
+    };
+    if (proof_ && completes(proof_->demoText)) {
+        proof_->cells = grid_.cells();
+    } else if (proofOnDisk_ && (!proof_ || proof_->demoText != *proofOnDisk_) && completes(*proofOnDisk_)) {
+        proof_ = Proof{grid_.cells(), *proofOnDisk_, true};
+    }
 }
 
 // The levels that share the file play the new ground too, and the whole-game demo plays
