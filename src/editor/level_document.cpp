@@ -84,6 +84,7 @@ void LevelDocument::checkExistingProof(const std::string& fileText) {
 }
 
 std::optional<Recovery> LevelDocument::recoveryOffer() const {
+    if (unreadable_) return std::nullopt;
     std::optional<Recovery> kept = recovery_.read(*setup_.files);
     if (!kept || (editable_ && kept->cells == grid_.cells())) return std::nullopt;
     return kept;

@@ -27,7 +27,8 @@ public:
 
     // Reads the level file and its proof, and copies --from's cells in; says what it found.
     void open();
-    // The edits a signal kept, unless there are none or they are the grid as opened.
+    // The edits a signal kept, unless there are none, they are the grid as opened or the
+    // file could not be read.
     std::optional<Recovery> recoveryOffer() const;
     void restore(const Recovery& kept);
     // --import: the code's cells as an unsaved change, proven when its proof holds here.
