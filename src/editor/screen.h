@@ -58,9 +58,6 @@ struct EditorView {
 // wholeScreen: put the whole backdrop back first, not only the parts that change.
 void paintEditorScreen(Display& display, const EditorBackdrop& backdrop, const EditorView& view, bool wholeScreen);
 
-// The key page of h and F1; any key goes back.
-void paintEditorHelp(Display& display);
-
 // Where a mouse press lands: a palette entry's code, or a cell of the grid.
 std::optional<char> paletteCodeAt(int x, int y);
 std::optional<CellPlace> gridCellAt(int x, int y);

@@ -1,6 +1,7 @@
 // Status rows: what a level maker needs to see at a glance while editing.
 #include "editor/status_text.h"
 
+#include "editor/shown_numbers.h"
 #include "editor/status.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
@@ -69,8 +70,7 @@ int statusMessageRows(const EditorStatus& status) {
 }
 
 std::array<std::string, StatusRowCount> statusRows(const EditorStatus& status, std::string_view fileName) {
-    const std::string place =
-        "cell " + std::to_string(status.cursor.column + 1) + "," + std::to_string(status.cursor.row + 1);
+    const std::string place = cellName(status.cursor);
     const std::string savedRow = std::string(status.saved ? "saved" : "unsaved") + "  " +
                                  (status.proven ? "proven" : "not proven") + "  " + place;
     if (statusMessageRows(status) == static_cast<int>(LongMessageRows)) {

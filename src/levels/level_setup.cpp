@@ -3,6 +3,7 @@
 #include "levels/level_setup.h"
 
 #include "levels/level_catalogue.h"
+#include "levels/playfield_grid.h"
 #include "levels/run_state.h"
 #include "platform/platform.h"
 #include "platform/backdrops.h"
@@ -12,8 +13,6 @@ namespace wendle {
 namespace {
 
 constexpr float BackdropSpeckSize = 0;
-constexpr float PelletX = 210;
-constexpr float PelletY = 140;
 constexpr float LaserIdle = 0;
 
 void drawBackdrop(Platform& platform, const LevelEntry& entry) {

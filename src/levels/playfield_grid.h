@@ -1,5 +1,6 @@
 // Where a level file's cells lie on the screen: twelve columns of ten rows, each cell ten
 // pixels square, from (100, 50). The tile renderer paints there and the editor edits there.
+// The pellet every level start puts in the playfield lies there too.
 #pragma once
 
 namespace wendle {
@@ -10,5 +11,7 @@ inline constexpr int GridCellCount = GridColumns * GridRows;
 inline constexpr int GridLeft = 100;
 inline constexpr int GridTop = 50;
 inline constexpr int CellSize = 10;
+inline constexpr float PelletX = 210;
+inline constexpr float PelletY = 140;
 
 }  // namespace wendle

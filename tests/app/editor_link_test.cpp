@@ -69,6 +69,34 @@ TEST_F(EditorLinkTest, LGivesTheLinkShareGivesWithItsProofAndWithoutOnceChanged)
     EXPECT_EQ(fileBytes(lakePath()), lakeFile);
 }
 
+// A save replays the level's proof on what it wrote, as --share does: an edit off the
+// proof's route keeps the grid proven, and its link is the one --share gives.
+TEST_F(EditorLinkTest, ASaveKeepsTheProofThatStillCompletesAndLGivesTheLinkShareGives) {
+    struct Case {
+        const char* keys;  // an edit, then s and l
+        bool proven;
+    };
+    const Case cases[] = {
+        {.keys = "<right>*11 <down>*9 4 s l", .proven = true},  // the corner, off the route
+        {.keys = "<down> 2 s l", .proven = false},              // lava on the route's first step
+    };
+    const fs::path proof = data.path() / "demos" / "level06.demo";
+    const std::string shippedProof = fileBytes(proof);
+    for (const Case& c : cases) {
+        std::ofstream(lakePath(), std::ios::binary) << lakeFile;
+        const WendleRun run = edit(c.keys);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.state["editor"]["saved"], true) << c.keys;
+        EXPECT_EQ(run.state["editor"]["proven"], c.proven) << c.keys;
+        const std::string shared = shareLinkOf(DefaultShareBase, shareLevelOfData(data.path(), LakeLevel + 1).code);
+        EXPECT_EQ(run.state["editor"]["link"], shared) << c.keys;
+        EXPECT_EQ(readShareCode(shareCodeInText(shared)).proof.has_value(), c.proven) << c.keys;
+        // The proof on disk is the one that still holds: nothing to write again.
+        EXPECT_EQ(fileBytes(proof), shippedProof) << c.keys;
+        EXPECT_FALSE(fs::exists(proof.string() + ".bak")) << c.keys;
+    }
+}
+
 TEST_F(EditorLinkTest, ImportIsAnUnsavedChangeThatOnlySWrites) {
     SharedLevel level = lake();
     level.cells[BelowStart] = '2';

@@ -109,6 +109,20 @@ TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {
     EXPECT_FALSE(fs::exists(folder()));
 }
 
+// A file nobody could read is never replaced, not by the edits a signal kept either.
+TEST_F(EditorRecovery, AFileThatCannotBeReadOffersNoRecovery) {
+    GridCells cells = grassGrid();
+    cells[0] = '2';
+    ASSERT_EQ(RecoveryFile(folder(), levelFile()).write(*files, cells, "2026-12-21 06:00 UTC"), std::nullopt);
+    fs::remove(levelFile());
+    fs::create_directory(levelFile());
+    const EditorStatus status = edit({"y"}, false);
+    EXPECT_EQ(status.message, "Cannot read LVl1.LVL; nothing is written.");
+    EXPECT_FALSE(status.editable);
+    EXPECT_TRUE(fs::is_directory(levelFile()));
+    EXPECT_TRUE(kept());
+}
+
 // Only a whole recovery file of this very level file is ever offered: a torn one (a
 // crash mid-write on a file system without atomic renames), another data folder's, or
 // anything else in its place is not.
