@@ -167,6 +167,13 @@
       .replace(/--(\w+)/g, 'the parameter $1').replace(/^./, (first) => first.toUpperCase());
   }
 
+  // What the program tells the page's parts as it runs, as events on the window:
+  // wendle:shared-level (a shared level's proof replayed: { proven, frame }) and
+  // wendle:ended ({ status, reason }).
+  function tell(name, detail) {
+    window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
+  }
+
   function programEnded(status, reason) {
     ended = { status, reason };
     if (Endings[reason]) {
@@ -177,6 +184,7 @@
     }
     if (sound.context) sound.context.close().catch(() => {});
     window.addEventListener('keydown', restartOnKey, true);
+    tell('ended', ended);
   }
 
   Module.wendlePage = {
@@ -185,6 +193,7 @@
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
+    sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
   };
 
   Module.print = (text) => console.log(text);
