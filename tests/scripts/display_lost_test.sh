@@ -53,7 +53,7 @@ check_loss() {  # program how
     wendle_pid=$!
     window=$(wendle_window "$title") || fail "$program: no window ($(x_server_report))"
     if [ "$program" = editor ]; then
-        xdotool windowfocus --sync "$window" >/dev/null 2>&1
+        timeout 5 xdotool windowfocus --sync "$window" >/dev/null 2>&1
         xdotool type --delay 100 4
         for _ in $(seq 1 50); do
             xprop -id "$window" WM_NAME 2>/dev/null | grep -q '\*"' && break
