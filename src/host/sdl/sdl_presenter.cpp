@@ -65,15 +65,12 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
 }
 
 SdlPresenter::~SdlPresenter() {
-    // Without its connection, taking the window down waits for ever on the server's
-    // answer; the process ends next, and the server, if it still runs, drops the window.
-    if (displayConnectionLost()) {
-        (void)note_.release();
-        return;
-    }
     note_.reset();
     if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
+    // Without its connection, taking the window down waits for ever on the server's
+    // answer: SDL keeps it, the process ends next, and a server still running drops it.
+    if (displayConnectionLost()) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
