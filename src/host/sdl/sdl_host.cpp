@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "host/sdl/display_connection.h"
+#include "host/sdl/window_loss.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/stop_signals.h"
 #include "platform/display.h"
@@ -31,7 +31,7 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
 }
 
 SdlHost::~SdlHost() {
-    if (!displayConnectionLost()) SDL_StopTextInput();
+    if (windowLoss() == WindowLoss::NotLost) SDL_StopTextInput();
 }
 
 void SdlHost::windowClosed() {
@@ -44,13 +44,16 @@ void SdlHost::windowClosed() {
 }
 
 // Once: the editor's answer to the end may still call on the host, whose window is gone.
-void SdlHost::endIfDisplayLost() {
-    if (!displayConnectionLost() || displayLostTold_) return;
-    displayLostTold_ = true;
-    std::fprintf(stderr, "wendle: the connection to the display was lost: the program ends\n");
+void SdlHost::endIfWindowLost() {
+    const WindowLoss loss = windowLoss();
+    if (loss == WindowLoss::NotLost || windowLossTold_) return;
+    windowLossTold_ = true;
+    std::fprintf(
+        stderr, "wendle: %s: the program ends\n",
+        loss == WindowLoss::Connection ? "the connection to the display was lost" : "the window was destroyed");
     requestStop();
     if (sequencer() != nullptr) sequencer()->stop();
-    throw ProgramEnd{DisplayLostStatus, EndReason::EndProgram, {}};
+    throw ProgramEnd{WindowLostStatus, EndReason::EndProgram, {}};
 }
 
 void SdlHost::setTitle(const std::string& title) { presenter_->setTitle(title); }
@@ -97,7 +100,7 @@ bool SdlHost::pumpEvents(int waitMilliseconds) {
         handle(event);
         any = true;
     }
-    endIfDisplayLost();
+    endIfWindowLost();
     lastPump_ = Clock::now();
     input().tick(lastPump_);
     presentIfDue(lastPump_);

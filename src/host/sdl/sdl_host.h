@@ -46,8 +46,8 @@ public:
     // than the frame. A key waits no longer than a present does.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr std::chrono::milliseconds PlayPumpInterval{10};
-    // The exit status of a program whose display went away under it.
-    static constexpr int DisplayLostStatus = 1;
+    // The exit status of a program whose window went away under it.
+    static constexpr int WindowLostStatus = 1;
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
     // optional and must outlive the host. level, optional, is where the window's volume
@@ -77,9 +77,10 @@ private:
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
     void windowClosed();
-    // Ends the program as a stop signal would once the display's connection is lost:
-    // the window can hear nothing more, and the program's files are still to be written.
-    void endIfDisplayLost();
+    // Ends the program as a stop signal would once the window or its connection is lost:
+    // the window can show and hear nothing more, and the program's files are still to be
+    // written.
+    void endIfWindowLost();
 
     std::unique_ptr<SdlPresenter> presenter_;
     SdlWindowKeys windowKeys_;
@@ -97,7 +98,7 @@ private:
     // The picture shown last: a picture drawn again the same is not shown again.
     ShownPicture shown_;
     bool needsPresent_ = true;
-    bool displayLostTold_ = false;
+    bool windowLossTold_ = false;
 };
 
 }  // namespace wendle

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/sdl/display_connection.h"
+#include "host/sdl/window_loss.h"
 #include "host/sdl/sdl_drivers.h"
 #include "host/sdl/sdl_note_overlay.h"
 #include "host/sdl/sdl_window_manager.h"
@@ -51,7 +51,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
-    watchDisplayConnection(window_);
+    watchWindowLoss(window_);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -70,7 +70,7 @@ SdlPresenter::~SdlPresenter() {
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
     // Without its connection, taking the window down waits for ever on the server's
     // answer: SDL keeps it, the process ends next, and a server still running drops it.
-    if (displayConnectionLost()) return;
+    if (windowLoss() != WindowLoss::NotLost) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

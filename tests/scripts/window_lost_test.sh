@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The display going away under a running program: the X server ended, or the program's
-# own connection killed as xkill does. The level editor with unsaved edits keeps them in
-# its recovery file as on SIGTERM, leaves the level file as it was and writes a whole
-# state file; the game writes its state file too; both end with exit status 1 and say on
-# standard error that the display was lost, in place of Xlib's own message.
-# Called as: bash display_lost_test.sh <wendle-binary> <source-dir>
+# The window going away under a running program: the X server ended, the program's own
+# connection killed as xkill does, or the window destroyed by another client. The level
+# editor with unsaved edits keeps them in its recovery file as on SIGTERM, leaves the
+# level file as it was and writes a whole state file; the game writes its state file too;
+# both end with exit status 1 and say on standard error what was lost, in place of
+# Xlib's own message.
+# Called as: bash window_lost_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
 source_dir=$2
@@ -13,13 +14,13 @@ source "$(dirname "$0")/lib/x_session.sh"
 
 for tool in Xvfb xdotool xprop python3; do
     if ! command -v "$tool" >/dev/null; then
-        echo "display_lost_test: $tool is not installed" >&2
+        echo "window_lost_test: $tool is not installed" >&2
         exit 1
     fi
 done
 
 fail() {
-    echo "display_lost_test: $*" >&2
+    echo "window_lost_test: $*" >&2
     [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
     exit 1
 }
@@ -31,19 +32,35 @@ export XDG_STATE_HOME="$workdir/state"
 
 state_is_json() { python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$workdir/state.json" 2>/dev/null; }
 
-# Takes the display from under the program: "server" ends the X server, "client" kills
-# the program's connection and leaves the server running.
-lose_display() {  # how
+# Takes the window from under the program: "server" ends the X server, "client" kills
+# the program's connection and leaves the server running, "window" destroys the window
+# from another connection (through libX11 itself: no tool does only that).
+lose_window() {  # how
     case $1 in
         server) kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; xvfb_pid="" ;;
         client) xdotool windowkill "$window" ;;
+        window) python3 - "$window" <<'EOF'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+connection = x.XOpenDisplay(None) or sys.exit("no display")
+x.XDestroyWindow(connection, int(sys.argv[1], 0))
+x.XSync(connection, 0)
+x.XCloseDisplay(connection)
+EOF
+            ;;
     esac
 }
 
 # One run: starts the program ("editor" on level 1 with an unsaved edit, or "game"),
-# loses the display and checks what the program leaves.
+# loses the window and checks what the program leaves and says.
 check_loss() {  # program how
-    local program=$1 how=$2 args=() title='^wendle$' recovery
+    local program=$1 how=$2 args=() title='^wendle$' recovery said='the connection to the display was lost'
+    [ "$how" = window ] && said='the window was destroyed'
     rm -rf "$XDG_STATE_HOME" "$workdir/state.json"
     start_x_server || exit 1
     use_sanitizer_settings
@@ -61,14 +78,13 @@ check_loss() {  # program how
         done
         xprop -id "$window" WM_NAME | grep -q '\*"' || fail "$program: the edit never showed in the title"
     fi
-    lose_display "$how"
+    lose_window "$how"
     await_end "$wendle_pid" 10
-    [ -n "$status" ] || fail "$program, $how: still running 10 s after the display was lost"
+    [ -n "$status" ] || fail "$program, $how: still running 10 s after the window was lost"
     wendle_pid=""
     [ "$status" -eq 1 ] || fail "$program, $how: exit status $status"
-    grep -q '^wendle: the connection to the display was lost' "$workdir/err.log" ||
-        fail "$program, $how: no message that the display was lost"
-    grep -q 'X connection\|XIO' "$workdir/err.log" && fail "$program, $how: Xlib ended the program itself"
+    grep -q "^wendle: $said: the program ends" "$workdir/err.log" || fail "$program, $how: no message that $said"
+    grep -q 'X connection\|XIO\|X Error' "$workdir/err.log" && fail "$program, $how: Xlib ended the program itself"
     state_is_json || fail "$program, $how: no whole state file"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
@@ -82,8 +98,8 @@ check_loss() {  # program how
         grep -q "kept in $recovery" || fail "$program, $how: the editor does not say where the edits are"
 }
 
-for run in "editor server" "editor client" "game server" "game client"; do
+for run in "editor server" "editor client" "editor window" "game server" "game client" "game window"; do
     # shellcheck disable=SC2086
     check_loss $run
 done
-echo "display_lost_test: passed: the editor keeps its edits and both programs end cleanly without their display"
+echo "window_lost_test: passed: the editor keeps its edits and both programs end cleanly without their window"
