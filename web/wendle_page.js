@@ -191,6 +191,13 @@
       .replace(/--(\w+)/g, 'the parameter $1').replace(/^./, (first) => first.toUpperCase());
   }
 
+  // What the program tells the page's parts as it runs, as events on the window:
+  // wendle:shared-level (a shared level's proof replayed: { proven, frame }) and
+  // wendle:ended ({ status, reason }).
+  function tell(name, detail) {
+    window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
+  }
+
   function programEnded(status, reason) {
     ended = { status, reason };
     if (Endings[reason]) {
@@ -201,6 +208,7 @@
     }
     if (sound.context) sound.context.close().catch(() => {});
     window.addEventListener('keydown', restartOnKey, true);
+    tell('ended', ended);
   }
 
   Module.wendlePage = {
@@ -209,6 +217,7 @@
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
+    sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
   };
 
   Module.print = (text) => console.log(text);

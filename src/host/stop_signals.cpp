@@ -39,6 +39,8 @@ StopSignalWatch::~StopSignalWatch() {
     stopRequested.store(false);
 }
 
+void requestStop() { stopRequested.store(true, std::memory_order_relaxed); }
+
 bool StopSignalWatch::requested() const { return stopRequested.load(std::memory_order_relaxed); }
 
 }  // namespace wendle

@@ -27,4 +27,8 @@ private:
     bool withHangUp_;
 };
 
+// Notes a request to end as a stop signal does, for a host that learns of an end the
+// program must take as one: its display gone, the editor keeps its edits as on SIGTERM.
+void requestStop();
+
 }  // namespace wendle

@@ -1,21 +1,29 @@
 // The window host's pause, on SDL's windowless dummy video driver: a key pressed before
 // the pause is one already waiting and does not end it; a key pressed during it does.
+// And its presenting: a picture drawn again the same is not presented again.
 #include "support/scoped_environment.h"
 #include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "host/demo_recorder.h"
+#include "platform/display.h"
 #include "platform/program_end.h"
+#include "platform/sequencer.h"
+#include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
@@ -105,6 +113,47 @@ TEST_F(SdlHostPause, AHeldCloseIsARequestInsteadOfTheEnd) {
     host_->holdCloseRequests(false);
     pushClose();
     EXPECT_THROW(host_->service(), ProgramEnd);
+}
+
+// Play redraws its whole frame every frame: the display's revision moves on though the
+// picture comes out the same, and only a picture that differs reaches the window.
+TEST(SdlHostPresents, APictureDrawnAgainTheSameIsNotPresentedAgain) {
+    const testing::TempDataFolder folder;
+    const std::filesystem::path log = folder.path() / "presents";
+    const testing::ScopedEnvironment videoDriver{"SDL_VIDEODRIVER", "dummy"};
+    const testing::ScopedEnvironment presentLog{"WENDLE_PRESENT_LOG", log.c_str()};
+    const auto presents = [&log] {
+        std::ifstream lines(log);
+        return std::count(std::istreambuf_iterator<char>(lines), std::istreambuf_iterator<char>(), '\n');
+    };
+    Display display;
+    Sequencer sequencer;
+    WindowOptions options;
+    options.framesPerSecond = 0;
+    options.scale = 1;
+    std::optional<SdlHost> host(std::in_place, options, std::nullopt, nullptr);
+    host->attach(display, sequencer);
+    display.setScreenMode(ScreenMode::Mode320x200x256);
+    display.plot(1, 1, 15);
+    // A wait lasts longer than the presents' interval: each shows what is due.
+    const auto settle = [&host] { host->idle(ShortPauseSeconds); };
+    settle();
+    ASSERT_EQ(presents(), 1);
+    struct Redraw {
+        const char* what;
+        int colour;  // for the pixel, after it was cleared
+        long presents;
+    };
+    for (const Redraw& redraw :
+         {Redraw{"the same picture", 15, 1}, Redraw{"another picture", 4, 2}, Redraw{"that picture again", 4, 2}}) {
+        const std::uint64_t before = display.revision();
+        display.plot(1, 1, 0);
+        display.plot(1, 1, redraw.colour);
+        ASSERT_GT(display.revision(), before) << redraw.what;
+        settle();
+        EXPECT_EQ(presents(), redraw.presents) << redraw.what;
+    }
+    host.reset();
 }
 
 }  // namespace

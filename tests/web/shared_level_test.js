@@ -1,7 +1,8 @@
 // A shared level in headless Chromium, as its receiver meets it: ?level=CODE says above
 // the picture that the page replayed the proof to completion, and after the game's start
 // keys shows the playfield the desktop's --play-shared shows; ?watch=1 replays the proof
-// through the page; a code without a proof is "not proven"; a refused code starts nothing.
+// through the page; a code without a proof is "not proven"; a refused code starts nothing
+// and takes the proof's line away.
 // Usage: node shared_level_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 // (SHARED_LEVEL_SCREENSHOT=FILE also saves the page of the shared level as a PNG.)
 'use strict';
@@ -88,6 +89,7 @@ async function refusedCodes(browser, address, code) {
     await waitFor(page, () => !document.getElementById('message').hidden);
     const text = await page.evaluate(() => document.getElementById('message-text').textContent);
     assert.match(text, /share code refused/, bad);
+    await waitFor(page, () => document.getElementById('shared-level').hidden);
     await sleep(300);
     assert.strictEqual(await page.evaluate(() => window.wendle.firstDrawMs()), null, bad + ' started the game');
     await page.close();

@@ -1,12 +1,12 @@
 // Shared levels in the page: ?level=CODE plays a share code's level alone, as
 // --play-shared does, and ?watch=1 beside it replays the code's proof (--watch-proof).
 // Above the picture the page says whether the proof holds: the program replays it itself
-// on the level's cells before play, and window.wendle.state().shared tells the outcome.
+// on the level's cells before play and tells the outcome (the glue's wendle:shared-level
+// event); a code it refuses ends the program (wendle:ended) without one.
 // Its parameters join the page's (parameters.js); its line stands above the play area.
 (function (page) {
   'use strict';
 
-  const CheckEveryMs = 100;
   const parameters = { add: page.parameters.add };
   let shared = false;
   let watching = false;
@@ -54,24 +54,34 @@
     return { line, text, button };
   }
 
-  function showProof(view) {
-    const timer = setInterval(() => {
-      const hook = window.wendle;
-      const ended = hook && hook.ended();
-      const state = hook && hook.state();
-      if (state && state.shared) {
-        const proof = state.shared;
-        view.text.textContent = proof.proven ? 'proven: completed in frame ' + proof.frame : 'not proven';
-        view.button.hidden = !proof.proven;
-        clearInterval(timer);
-      } else if (ended) {
-        view.line.hidden = true;  // refused: the page's message says why
-        page.layout.fit();
-        clearInterval(timer);
-      }
-    }, CheckEveryMs);
+  let view = null;      // the proof's line, once the parameters asked for a shared level
+  let verdict = null;   // { proven, frame }, once the program has told it
+  let ended = false;
+
+  function showProof() {
+    if (!view) return;
+    if (verdict) {
+      view.text.textContent = verdict.proven ? 'proven: completed in frame ' + verdict.frame : 'not proven';
+      view.button.hidden = !verdict.proven;
+    } else if (ended && !view.line.hidden) {
+      view.line.hidden = true;  // refused: the page's message says why
+      page.layout.fit();
+    }
   }
 
+  window.addEventListener('wendle:shared-level', (event) => {
+    verdict = event.detail;
+    showProof();
+  });
+  window.addEventListener('wendle:ended', () => {
+    ended = true;
+    showProof();
+  });
+
   // The parameters are read by the page's main, which runs after this part.
-  setTimeout(() => { if (shared) showProof(proofLine()); }, 0);
+  setTimeout(() => {
+    if (!shared) return;
+    view = proofLine();
+    showProof();
+  }, 0);
 })(window.WendlePage);

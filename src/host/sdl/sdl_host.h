@@ -10,17 +10,14 @@
 #include <utility>
 
 #include "host/demo_player.h"
-#include "host/live_input.h"
 #include "host/frame_pacer.h"
+#include "host/live_host.h"
 #include "host/shown_picture.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_pointer.h"
+#include "host/sdl/sdl_window_keys.h"
 #include "host/window_hosting.h"
-#include "host/window_note.h"
-#include "platform/host.h"
-
-struct SDL_KeyboardEvent;
 
 namespace wendle {
 
@@ -28,9 +25,8 @@ class DemoRecorder;
 class SdlPresenter;
 struct SoundLevel;
 
-class SdlHost : public Host, private EventPump {
+class SdlHost : public LiveHost {
 public:
-    using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::microseconds PresentInterval{16'667};  // about 60 a second
     static constexpr int IdleWaitMilliseconds = 1;
     // Once nothing has happened for a while (a menu waiting on the player), the rest on
@@ -50,7 +46,8 @@ public:
     // than the frame. A key waits no longer than a present does.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr std::chrono::milliseconds PlayPumpInterval{10};
-    static constexpr int VolumeStep = 10;  // percent
+    // The exit status of a program whose window went away under it.
+    static constexpr int WindowLostStatus = 1;
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
     // optional and must outlive the host. level, optional, is where the window's volume
@@ -60,16 +57,10 @@ public:
             SoundLevel* level = nullptr);
     ~SdlHost() override;
 
-    void attach(const Display& display, Sequencer& sequencer) override;
     void service() override;
-    std::optional<std::string> takeKeystroke() override;
     std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     bool copyText(const std::string& text) override;
-    void clearKeystrokes() override;
-    void waitForKeyPress(double seconds) override;
-    void idle(double seconds) override;
     void endFrame() override;
-    double clockSeconds() const override;
     void holdCloseRequests(bool held) override { closesHeld_ = held; }
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
     void setTitle(const std::string& title) override;
@@ -78,47 +69,36 @@ private:
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
     bool pumpEvents(int waitMilliseconds);
-    void pump(Clock::duration wait) override;
-    void takePending() override { pumpEvents(0); }
+    void pumpFor(Clock::duration wait) override;
+    void takePendingEvents() override { pumpEvents(0); }
     void handle(const union SDL_Event& event);
-    // The window's own keys, which the game never sees; true when the key was one.
-    bool windowKey(const SDL_KeyboardEvent& key);
-    void changeVolume(int step);
-    void toggleMute();
-    void takeScreenshot();
-    // Shows a short note over the window's border (never in the game's screen).
-    void note(std::string text);
-    void tell(const WindowChange& change) const;
     void presentIfDue(Clock::time_point now);
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
     void windowClosed();
+    // Ends the program as a stop signal would once the window or its connection is lost:
+    // the window can show and hear nothing more, and the program's files are still to be
+    // written.
+    void endIfWindowLost();
 
     std::unique_ptr<SdlPresenter> presenter_;
-    LiveInput input_;
+    SdlWindowKeys windowKeys_;
     SdlKeyboard keyboard_;
     SdlGamepads gamepads_;
-    SoundLevel* level_;
-    int volume_;
-    bool muted_;
     bool closesHeld_ = false;
     bool closeRequested_ = false;
-    std::function<void(const WindowChange&)> changed_;
     SdlPointer pointer_;
     FramePacer pacer_;
-    const Display* display_ = nullptr;
-    Sequencer* sequencer_ = nullptr;
-    Clock::time_point started_;
     Clock::time_point lastPresent_{};
     Clock::time_point lastActivity_{};
     Clock::time_point lastFrame_{};
     Clock::time_point lastPump_{};
     std::uint64_t presentedRevision_ = 0;
+    // The picture shown last: a picture drawn again the same is not shown again.
     ShownPicture shown_;
-    std::uint64_t servicedRevision_ = 0;
     bool needsPresent_ = true;
-    WindowNote note_;
+    bool windowLossTold_ = false;
 };
 
 }  // namespace wendle

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "host/sdl/window_loss.h"
 #include "host/sdl/sdl_drivers.h"
 #include "host/sdl/sdl_note_overlay.h"
 #include "host/sdl/sdl_window_manager.h"
@@ -50,6 +51,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
+    watchWindowLoss(window_);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -66,6 +68,9 @@ SdlPresenter::~SdlPresenter() {
     note_.reset();
     if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
+    // Without its connection, taking the window down waits for ever on the server's
+    // answer: SDL keeps it, the process ends next, and a server still running drops it.
+    if (windowLoss() != WindowLoss::NotLost) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -127,8 +132,7 @@ void SdlPresenter::convert(const Display& display) {
                    [&](PaletteIndex index) { return argb(palette[index]); });
 }
 
-bool SdlPresenter::present(const Display& display, bool force) {
-    if (!shown_.update(display) && !force) return false;
+void SdlPresenter::present(const Display& display) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -151,7 +155,6 @@ bool SdlPresenter::present(const Display& display, bool force) {
     note_->draw(outputWidth, outputHeight, view);
     SDL_RenderPresent(renderer_);
     presentLog_.presented();
-    return true;
 }
 
 }  // namespace wendle

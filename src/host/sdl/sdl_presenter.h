@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "host/sdl/present_log.h"
-#include "host/shown_picture.h"
 #include "platform/vga_palette.h"
 
 struct SDL_Window;
@@ -36,9 +35,9 @@ public:
     SdlPresenter(const SdlPresenter&) = delete;
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-    // Shows the display unless its pixels and palette are those shown last; force shows
-    // it anyway (the window was exposed, resized or its renderer reset). True when shown.
-    bool present(const Display& display, bool force);
+    // Shows the display, whatever was shown before: whether a picture is new is the
+    // host's to know.
+    void present(const Display& display);
     void toggleFullscreen();
     void setTitle(const std::string& title);
     bool fullscreen() const { return fullscreen_; }
@@ -73,7 +72,6 @@ private:
     int maxTextureSize_ = 4096;
     std::unique_ptr<SdlNoteOverlay> note_;
     std::vector<std::uint32_t> rgb_;
-    ShownPicture shown_;
     PresentLog presentLog_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sound_level.h"
 
 namespace wendle {
 
@@ -18,15 +19,23 @@ private:
     SdlAudio audio_;
 };
 
+class SdlWindowHosting final : public WindowHosting {
+public:
+    std::unique_ptr<Host> openHost(const WindowOptions& options, std::optional<DemoPlayer> demo,
+                                   DemoRecorder* recorder) const override {
+        return std::make_unique<SdlHost>(options, std::move(demo), recorder, &level_);
+    }
+    std::unique_ptr<SoundOutput> startSound(Sequencer& sequencer, bool mute, WavWriter* wav) const override {
+        return std::make_unique<SdlSoundOutput>(sequencer, mute, wav, level_);
+    }
+
+private:
+    // The window's volume and mute keys reach the sound through it.
+    mutable SoundLevel level_;
+};
+
 }  // namespace
 
-std::unique_ptr<Host> SdlWindowHosting::openHost(const WindowOptions& options, std::optional<DemoPlayer> demo,
-                                                 DemoRecorder* recorder) const {
-    return std::make_unique<SdlHost>(options, std::move(demo), recorder, &level_);
-}
-
-std::unique_ptr<SoundOutput> SdlWindowHosting::startSound(Sequencer& sequencer, bool mute, WavWriter* wav) const {
-    return std::make_unique<SdlSoundOutput>(sequencer, mute, wav, level_);
-}
+std::unique_ptr<WindowHosting> makeSdlWindowHosting() { return std::make_unique<SdlWindowHosting>(); }
 
 }  // namespace wendle

@@ -26,11 +26,10 @@ bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
 }  // namespace
 
 WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
-    : input_(std::move(demo), recorder, pump_, WaitSlice),
-      keyboard_(input_.keyboard()),
+    : LiveHost(std::move(demo), recorder, WaitSlice, ShortestMusicWait),
+      keyboard_(input().keyboard()),
       pacer_(options.framesPerSecond),
-      started_(Clock::now()),
-      lastYield_(started_),
+      lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
@@ -50,10 +49,6 @@ WebHost::~WebHost() {
     }
 }
 
-void WebHost::attach(const Display& display, Sequencer&) { display_ = &display; }
-
-double WebHost::clockSeconds() const { return std::chrono::duration<double>(now() - started_).count(); }
-
 int WebHost::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* host) {
     return static_cast<WebHost*>(host)->keyDown(*event) ? EM_TRUE : EM_FALSE;
 }
@@ -67,7 +62,7 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
     const bool gameKey = keyboard_.keyDown(key, now());
-    input_.afterEvent();
+    input().afterEvent();
     // Keys the game never reads give their keystroke and keep their meaning in the browser.
     return gameKey && !browserKeepsKey(event.key);
 }
@@ -78,7 +73,7 @@ int WebHost::onKeyUp(int, const EmscriptenKeyboardEvent* event, void* host) {
 }
 
 int WebHost::onBlur(int, const EmscriptenFocusEvent*, void* host) {
-    static_cast<WebHost*>(host)->input_.keyboard().releaseAll();
+    static_cast<WebHost*>(host)->input().keyboard().releaseAll();
     return EM_FALSE;
 }
 
@@ -92,11 +87,11 @@ int WebHost::onResize(int, const EmscriptenUiEvent*, void* host) {
 }
 
 void WebHost::requestPresent() {
-    if (framePending_ || display_ == nullptr || presentedRevision_ == display_->revision()) return;
-    presentedRevision_ = display_->revision();
+    if (framePending_ || display() == nullptr || presentedRevision_ == display()->revision()) return;
+    presentedRevision_ = display()->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown asks
     // for no animation frame, which would cost the page a frame of its own.
-    if (!shown_.update(*display_)) return;
+    if (!shown_.update(*display())) return;
     pictureAsked_ = true;
     framePending_ = true;
     emscripten_request_animation_frame(onAnimationFrame, animationLoop_);
@@ -117,17 +112,17 @@ int WebHost::onAnimationFrame(double, void* loop) {
 // changed: drawing calls that leave the pixels as they were cost the page nothing. The
 // picture drawn is the one of now, which later frames may have changed again.
 void WebHost::present() {
-    if (display_ == nullptr || !display_->mode()) return;
+    if (display() == nullptr || !display()->mode()) return;
     const web_page::CanvasSize size = web_page::canvasSize();
-    const bool changed = shown_.update(*display_);
-    presentedRevision_ = display_->revision();
+    const bool changed = shown_.update(*display());
+    presentedRevision_ = display()->revision();
     if (!changed && size == presentedSize_ && !pictureAsked_) return;
     pictureAsked_ = false;
     presentedSize_ = size;
-    const auto& pixels = display_->pixels();
-    const auto& palette = display_->palette();
-    const int width = display_->width();
-    const int height = display_->height();
+    const auto& pixels = display()->pixels();
+    const auto& palette = display()->palette();
+    const int width = display()->width();
+    const int height = display()->height();
     rgba_.resize(pixels.size());
     std::transform(pixels.begin(), pixels.end(), rgba_.begin(),
                    [&palette](PaletteIndex index) { return abgr(palette[index]); });
@@ -141,14 +136,14 @@ void WebHost::sleepFor(Clock::duration duration) {
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
     lastYield_ = now();
-    input_.tick(lastYield_);
+    input().tick(lastYield_);
 }
 
 // The game stands still while its tab is hidden: the host's clock leaves that time out,
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
     const Clock::time_point hidden = Clock::now();
-    input_.keyboard().releaseAll();
+    input().keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
     paused_ += Clock::now() - hidden;
 }
@@ -158,26 +153,15 @@ void WebHost::yieldIfOverdue() {
 }
 
 void WebHost::service() {
-    input_.tick(now());
-    const bool changed = display_ != nullptr && display_->revision() != servicedRevision_;
-    if (display_ != nullptr) servicedRevision_ = display_->revision();
+    input().tick(now());
+    const bool changed = drawnSinceLastLook();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
     const bool playing = now() - lastFrame_ < PlayGap;
-    if (!playing && !changed && input_.keyboard().empty()) {
+    if (!playing && !changed && input().keyboard().empty()) {
         sleepFor(MenuRest);
     } else {
         yieldIfOverdue();
     }
-}
-
-std::optional<std::string> WebHost::takeKeystroke() { return input_.takeKeystroke(); }
-
-void WebHost::clearKeystrokes() { input_.clearKeystrokes(); }
-
-void WebHost::waitForKeyPress(double seconds) { input_.waitForKeyPress(seconds); }
-
-void WebHost::idle(double seconds) {
-    input_.idle(std::max(seconds, std::chrono::duration<double>(ShortestMusicWait).count()));
 }
 
 void WebHost::endFrame() {

@@ -13,12 +13,11 @@
 #include "host/shown_picture.h"
 #include "host/demo_player.h"
 #include "host/frame_pacer.h"
-#include "host/live_input.h"
+#include "host/live_host.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
 #include "platform/display.h"
-#include "platform/host.h"
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenFocusEvent;
@@ -28,9 +27,8 @@ namespace wendle {
 
 class DemoRecorder;
 
-class WebHost : public Host {
+class WebHost : public LiveHost {
 public:
-    using Clock = std::chrono::steady_clock;
     // The browser wakes a sleeper no sooner than about 4 ms later, and every turn costs
     // the unwinding of the game's stack: a frame due sooner than this runs at once (two
     // frames a turn at 200 a second), and the pacer's fixed schedule evens the pace out.
@@ -60,17 +58,8 @@ public:
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
-    void attach(const Display& display, Sequencer& sequencer) override;
     void service() override;
-    std::optional<std::string> takeKeystroke() override;
-    void clearKeystrokes() override;
-    void waitForKeyPress(double seconds) override;
-    void idle(double seconds) override;
     void endFrame() override;
-    double clockSeconds() const override;
-
-protected:
-    const Display* display() const { return display_; }
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
@@ -85,30 +74,18 @@ private:
     void present();
 
     // The host's clock: the steady clock without the time the page spent hidden.
-    Clock::time_point now() const { return Clock::now() - paused_; }
+    Clock::time_point now() const override { return Clock::now() - paused_; }
     void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
-    // The waits' pump. A member, not a second base: the page's build suspends only the
-    // program's own functions, and a second base's calls would pass through a thunk.
-    struct Pump : EventPump {
-        explicit Pump(WebHost& host) : host(host) {}
-        void pump(Clock::duration wait) override { host.sleepFor(wait); }
-        Clock::time_point now() const override { return host.now(); }
-        WebHost& host;
-    };
+    void pumpFor(Clock::duration wait) override { sleepFor(wait); }
     void yieldIfOverdue();
 
-    Pump pump_{*this};
-    LiveInput input_;
     WebKeyboard keyboard_;
     FramePacer pacer_;
-    const Display* display_ = nullptr;
-    Clock::time_point started_;
     Clock::duration paused_{};
     Clock::time_point lastYield_;
     Clock::time_point lastFrame_{};
-    std::uint64_t servicedRevision_ = 0;
     std::optional<std::uint64_t> presentedRevision_;
     web_page::CanvasSize presentedSize_;
     ShownPicture shown_;

@@ -24,7 +24,12 @@ EM_JS(void, pageShowMessage, (const char* text), { Module.wendlePage.showMessage
 EM_JS(void, pageProgramEnded, (int status, const char* reason), {
     Module.wendlePage.programEnded(status, UTF8ToString(reason));
 });
+EM_JS(void, pageSharedLevelChecked, (int proven, int frame), {
+    Module.wendlePage.sharedLevelChecked(proven !== 0, frame < 0 ? null : frame);
+});
 // clang-format on
+
+constexpr int NoFrame = -1;
 
 }  // namespace
 
@@ -51,5 +56,9 @@ bool arrowKeysSteer() { return pageArrowKeysSteer() != 0; }
 void showMessage(const std::string& text) { pageShowMessage(text.c_str()); }
 
 void programEnded(int status, const std::string& reason) { pageProgramEnded(status, reason.c_str()); }
+
+void sharedLevelChecked(bool proven, std::optional<int> frame) {
+    pageSharedLevelChecked(proven ? 1 : 0, frame.value_or(NoFrame));
+}
 
 }  // namespace wendle::web_page

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/view_geometry.h"
@@ -40,5 +41,8 @@ bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless c
 void showMessage(const std::string& text);
 // The program has ended; the page says so and offers another game.
 void programEnded(int status, const std::string& reason);
+// A shared level's proof was replayed before play: whether it holds, and the frame it
+// completes the level in; the page says so above the picture.
+void sharedLevelChecked(bool proven, std::optional<int> frame);
 
 }  // namespace wendle::web_page

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/shared_levels.h"
 #include "app/state_file.h"
+#include "host/web/web_page.h"
 #include "platform/host.h"
 #include "platform/platform.h"
 #include "platform/screen_mode.h"
@@ -29,7 +31,12 @@ PageRunWatch::PageRunWatch() { pageWatch = this; }
 
 PageRunWatch::~PageRunWatch() { pageWatch = nullptr; }
 
-void PageRunWatch::started(const LiveRun& run) { live_.emplace(run); }
+// A shared level's proof is replayed before the run starts: the page learns its verdict
+// now, as it learns of the end, without asking for the whole state.
+void PageRunWatch::started(const LiveRun& run) {
+    live_.emplace(run);
+    if (run.shared != nullptr) web_page::sharedLevelChecked(run.shared->proven, run.shared->frame);
+}
 
 void PageRunWatch::ended(const StateReport& report) {
     endState_ = stateJson(report).dump();

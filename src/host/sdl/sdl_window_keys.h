@@ -1,0 +1,56 @@
+// The window's own keys, which the game never sees: Alt+Enter full screen, F11 mute, F12
+// louder and Shift+F12 quieter (or keypad + and -), PrintScreen a screenshot. Each says
+// what it did in a short note over the window's border.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "host/window_hosting.h"
+#include "host/window_note.h"
+
+struct SDL_KeyboardEvent;
+
+namespace wendle {
+
+class Display;
+class SdlPresenter;
+struct SoundLevel;
+
+class SdlWindowKeys {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int VolumeStep = 10;  // percent
+
+    // level, optional, is where the volume and mute keys set the sound's; it and the
+    // presenter must outlive the keys.
+    SdlWindowKeys(const WindowOptions& options, SoundLevel* level, SdlPresenter& presenter);
+
+    struct Outcome {
+        bool ours = false;    // the key was the window's: the game must not see it
+        bool redraw = false;  // the window must be drawn again (a note, full screen)
+    };
+    // display: what a screenshot shows, if there is one yet.
+    Outcome handle(const SDL_KeyboardEvent& key, const Display* display);
+    // True, once, when the note's time has run out and the window must be drawn without it.
+    bool expireNote(Clock::time_point now);
+
+private:
+    void toggleFullscreen();
+    void changeVolume(int step);
+    void toggleMute();
+    void takeScreenshot(const Display* display);
+    void note(std::string text);
+    void tell(const WindowChange& change) const;
+
+    SdlPresenter& presenter_;
+    SoundLevel* level_;
+    int volume_;
+    bool muted_;
+    std::function<void(const WindowChange&)> changed_;
+    WindowNote note_;
+    bool redraw_ = false;  // what the key being handled did asks for a new picture
+};
+
+}  // namespace wendle
