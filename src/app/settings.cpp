@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/demo_tokens.h"
+#include "platform/escaped_text.h"
 
 namespace wendle {
 
@@ -204,7 +205,7 @@ std::string formatSettings(const Settings& settings) {
 std::string settingsWarning(const std::string& file, const std::vector<SettingsProblem>& problems) {
     if (problems.empty()) return {};
     const SettingsProblem& first = problems.front();
-    std::string warning = "wendle: " + file + " line " + std::to_string(first.line) + ": " + first.text;
+    std::string warning = "wendle: " + file + " line " + std::to_string(first.line) + ": " + escapedText(first.text);
     if (problems.size() > 1) warning += " (and " + std::to_string(problems.size() - 1) + " more lines)";
     return warning + "; those settings keep their defaults";
 }
