@@ -22,8 +22,9 @@ const std::string ProgramSummary = std::string("wendle: ") + ProgramPurpose;
 
 // CLI11 itself takes "0x10", " 5" and "1e400"; every number here is read strictly.
 
-// Seconds of the virtual clock: past eleven days a headless run is no test but a hang.
-constexpr double MaxSeconds = 1'000'000;
+// Seconds of the virtual clock, a thousand million of them (tests write that for "no
+// limit"): a limit is always a number the clock reaches.
+constexpr double MaxSeconds = 1'000'000'000;
 
 std::string positiveSeconds(const std::string& text) {
     if (strictSeconds(text, MaxSeconds)) return {};

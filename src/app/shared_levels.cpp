@@ -37,14 +37,6 @@ DemoStep::Kind demoKind(ProofStep::Kind kind) {
     return DemoStep::Kind::Empty;
 }
 
-std::string levelFileBytes(const std::filesystem::path& path) {
-    try {
-        return readRegularFile(path, read_limits::Level);
-    } catch (const FileReadError& error) {
-        throw std::runtime_error(error.what());
-    }
-}
-
 std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int level) {
     try {
         return DataFolder(dataFolder).resolve(levelFileName(static_cast<float>(level)));
@@ -78,7 +70,7 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
     const std::filesystem::path levelPath = levelFilePath(dataFolder, gameLevel);
     SharedLevel shared{level, {}, std::nullopt};
     try {
-        shared.cells = sharedCellsOfLevelFile(levelFileBytes(levelPath));
+        shared.cells = sharedCellsOfLevelFile(readRegularFile(levelPath, read_limits::Level));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(levelPath.string() + ": " + error.what());
     }

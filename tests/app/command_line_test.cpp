@@ -92,7 +92,7 @@ TEST(CommandLine, NumbersOfDecimalDigitsAreTakenToTheEndsOfTheirRange) {
     EXPECT_EQ(good({"--warp", "05"}).warpLevel, 4);
     EXPECT_EQ(good({"--fps", "100000"}).framesPerSecond, 100000);
     EXPECT_EQ(good({"--scale", "16"}).scale, 16);
-    EXPECT_EQ(good({"--time-limit", "1000000"}).timeLimitSeconds, 1000000);
+    EXPECT_EQ(good({"--time-limit", "1000000000"}).timeLimitSeconds, 1e9);
     EXPECT_EQ(good({"--time-limit", "0.25"}).timeLimitSeconds, 0.25);
     EXPECT_EQ(good({"--time-limit", "0.001"}).timeLimitSeconds, 0.001);
 }
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--time-limit", "inf"}, std::vector<std::string>{"--time-limit", "1e400"},
         std::vector<std::string>{"--time-limit", "1e3"}, std::vector<std::string>{"--time-limit", "0x10"},
         std::vector<std::string>{"--time-limit", " 3"}, std::vector<std::string>{"--time-limit", ".5"},
-        std::vector<std::string>{"--time-limit", "5."}, std::vector<std::string>{"--time-limit", "1000001"},
+        std::vector<std::string>{"--time-limit", "5."}, std::vector<std::string>{"--time-limit", "1000000001"},
         std::vector<std::string>{"--time-limit", "9999999999999999999999999999999"}),
     [](const auto& info) {
         // "--warp 23" reads as warp_23: an option's dashes say nothing here.
