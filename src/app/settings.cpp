@@ -2,10 +2,10 @@
 #include "app/settings.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 #include <optional>
 
+#include "app/strict_numbers.h"
 #include "host/demo_tokens.h"
 #include "platform/escaped_text.h"
 
@@ -53,13 +53,6 @@ std::optional<bool> parseChoice(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> parseWhole(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // A button's key as a demo writes it: a character, or a <name>; nothing leaves it unmapped.
 std::optional<std::string> parseKey(std::string_view text) {
     if (text.empty()) return std::string();
@@ -82,7 +75,7 @@ Apply choiceSetting(bool Settings::*field) {
 
 Apply wholeSetting(int Settings::*field, int low, int high) {
     return [=](Settings& settings, std::string_view value) -> std::optional<std::string> {
-        const std::optional<int> whole = parseWhole(value, low, high);
+        const std::optional<int> whole = strictWhole(value, low, high);
         if (!whole) {
             return "\"" + std::string(value) + "\" is not a whole number from " + std::to_string(low) + " to " +
                    std::to_string(high);
