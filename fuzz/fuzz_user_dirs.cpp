@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto folder = picturesFolderInUserDirs(text, home);
     if (!folder) return 0;
     if (!folder->is_absolute()) std::abort();
-    // A value is read as text: "$HOME" only at its start stands for the home folder.
     const std::string named = folder->string();
     if (named.find('\n') != std::string::npos) std::abort();  // one line gives one value
-    // The same text read with another home differs only where $HOME stood.
+    // A value is read as text, "$HOME" at its start the one thing that stands for more:
+    // with another home the same text names the same folder unless it was below the home.
     const auto elsewhere = picturesFolderInUserDirs(text, "/elsewhere");
     if (!elsewhere) std::abort();
     if (named.starts_with(home.string())) return 0;
