@@ -140,10 +140,11 @@ lint: deps $(BUILD)/CMakeCache.txt
 	cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
 	  --inline-suppr --suppress=missingIncludeSystem -I src src
 
-# libFuzzer over every reader of outside input, FUZZ_SECONDS each; fails on any report.
+# libFuzzer over every reader of outside input, FUZZ_SECONDS each, JOBS at a time (and
+# built with JOBS compile jobs); fails on any report.
 fuzz: deps
 	$(call apt_install,$(FUZZ_PKGS))
-	bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
+	JOBS=$(JOBS) bash tools/run_fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-lint build-fuzz $(PACKAGE_DIR) $(WEB_BUILD) $(WEB_BUILD)-node

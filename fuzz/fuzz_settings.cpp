@@ -1,7 +1,9 @@
-// Fuzz target: settings files, read and written back, which must read the same again.
+// Fuzz target: settings files, read and written back, which must read the same again;
+// their warning holds printable characters only.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "app/settings.h"
@@ -21,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.line <= lastLine || problem.text.empty()) std::abort();  // one per line, in order
         lastLine = problem.line;
     }
-    if (!settingsWarning("settings.ini", read.problems).empty() == read.problems.empty()) std::abort();
+    const std::string warning = settingsWarning("settings.ini", read.problems);
+    if (!warning.empty() == read.problems.empty()) std::abort();
+    // The warning goes to a terminal: nothing from the file reaches it unescaped.
+    for (const char c : warning) {
+        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~') std::abort();
+    }
     const SettingsRead again = parseSettings(formatSettings(settings));
     if (!again.problems.empty() || !(again.settings == settings)) std::abort();
     return 0;

@@ -2,7 +2,8 @@
 """Shows, checks and test-plays level files (data/old/LVl*.LVL).
 
   level_tool.py show FILE...            the grid as a picture, one character per tile
-  level_tool.py check FILE...           the file's form; exit status 1 on a bad file
+  level_tool.py check FILE...           the file's form; exit status 1 on a bad file, with
+                                        the level editor's reasons for it
   level_tool.py route LEVEL FILE ROUTE  play a route (see make_demo.py) on the pixel model;
                                         LEVEL counts as the screen does, 1 to 22
 
@@ -16,6 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_tables  # noqa: E402
+import level_file_check  # noqa: E402
 
 # A level as designed fills the grid: ten rows of the game's columns.
 ROWS = 10
@@ -43,31 +45,11 @@ class BadLevel(Exception):
 
 
 def parse(data, form):
-    """The tile codes of a full grid in the usual file form, or BadLevel saying what is wrong."""
-    if b"\x1a" in data:
-        raise BadLevel("holds a Ctrl-Z, which the game reads as the end of the file")
-    if b"\r\n" not in data and b"\n" in data:
-        raise BadLevel("lines end in a line feed alone; the game needs CR LF")
-    text = data.decode("latin-1")
-    if not text.endswith("\r\n"):
-        raise BadLevel("the last line has no CR LF line end")
-    lines = text[:-2].split("\r\n")
-    for number, line in enumerate(lines, 1):
-        if "\r" in line or "\n" in line:
-            raise BadLevel(f"line {number}: a stray carriage return or line feed")
-    end_code = form.end_code
-    if end_code not in lines:
-        raise BadLevel(f'no end code "{end_code}": the game stops with "Input past end of file"')
-    end = lines.index(end_code)
-    if end + 1 != len(lines):
-        raise BadLevel(f'{len(lines) - end - 1} line(s) after the end code "{end_code}"')
-    codes = lines[:end]
-    for number, code in enumerate(codes, 1):
-        if code not in form.codes and code != form.empty_code:
-            raise BadLevel(f"line {number}: {code!r} is not a tile code {', '.join(form.codes)} "
-                           f"or the empty cell {form.empty_code}")
-    if len(codes) != form.cells:
-        raise BadLevel(f"{len(codes)} tile codes, the grid needs exactly {form.cells}")
+    """The tile codes of a full grid in the editor's file form, or BadLevel giving the
+    editor's own reasons, as its "Can't edit:" line lists them."""
+    problems, codes = level_file_check.editor_problems(data, form)
+    if problems:
+        raise BadLevel("; ".join(problems))
     return codes
 
 

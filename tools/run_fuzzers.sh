@@ -3,7 +3,10 @@
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
 # undefined behaviour; prints the executions of each target.
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code user_dirs recovery)
+#
+# JOBS (default: every core) is how many compile jobs build them and how many targets
+# run at once.
 #
 # Findings are left in build-fuzz/findings/<target>/ (crash-*, timeout-*, leak-*), the
 # full log of each run in build-fuzz/logs/<target>.log.
@@ -13,13 +16,19 @@ readonly SECONDS_EACH="${1:?usage: tools/run_fuzzers.sh SECONDS [TARGET...]}"
 shift
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
-readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code)
+readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code
+  user_dirs recovery)
+readonly JOBS="${JOBS:-$(nproc)}"
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
 readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
 
 if [[ ! "$SECONDS_EACH" =~ ^[0-9]+$ ]]; then
   echo "run_fuzzers: SECONDS must be a whole number, not '$SECONDS_EACH'" >&2
+  exit 2
+fi
+if [[ ! "$JOBS" =~ ^[0-9]+$ ]] || [[ "$JOBS" -lt 1 ]]; then
+  echo "run_fuzzers: JOBS must be a whole number from 1, not '$JOBS'" >&2
   exit 2
 fi
 targets=("$@")
@@ -32,7 +41,7 @@ if command -v ninja >/dev/null; then generator=(-G Ninja); fi
 cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DWENDLE_FUZZ=ON -DCMAKE_C_COMPILER="${CC:-clang}" -DCMAKE_CXX_COMPILER="${CXX:-clang++}" \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build "$BUILD" -j"$(nproc)" >/dev/null
+cmake --build "$BUILD" -j"$JOBS" >/dev/null
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
@@ -62,14 +71,14 @@ for target in "${targets[@]}"; do
   [[ -x "$BUILD/fuzz_$target" && -d "$ROOT/fuzz/corpus/$target" ]] || { echo "run_fuzzers: no target '$target'" >&2; exit 2; }
 done
 
-# Each target is one single-threaded process: as many run at once as there are cores.
+# Each target is one single-threaded process: JOBS of them run at once.
 failed=()
 running=0
 for target in "${targets[@]}"; do
   rm -f "$BUILD/logs/$target.verdict"
   run_target "$target" &
   running=$((running + 1))
-  if [[ $running -ge $(nproc) ]]; then
+  if [[ $running -ge $JOBS ]]; then
     wait -n || true
     running=$((running - 1))
   fi

@@ -8,6 +8,7 @@
 
 #include "app/help_text.h"
 #include "app/installed_data.h"
+#include "app/strict_numbers.h"
 #include "levels/level_numbers.h"
 #include "platform/data_folder.h"
 #include "share/share_link.h"
@@ -20,20 +21,32 @@ constexpr int MaxFramesPerSecond = 100000;
 constexpr int MaxScale = 16;
 const std::string ProgramSummary = std::string("wendle: ") + ProgramPurpose;
 
-// CLI11's PositiveNumber lets "nan" through (no comparison with NaN fails), and a NaN
-// limit would never end a headless run.
-std::string positiveSeconds(std::string& text) {
-    double value = 0;
-    if (CLI::detail::lexical_cast(text, value) && value > 0) return {};
-    return "Value " + text + " is not a positive number";
+// CLI11 itself takes "0x10", " 5" and "1e400"; every number here is read strictly.
+
+// Seconds of the virtual clock, a thousand million of them (tests write that for "no
+// limit"): a limit is always a number the clock reaches.
+constexpr double MaxSeconds = 1'000'000'000;
+
+std::string positiveSeconds(const std::string& text) {
+    if (strictSeconds(text, MaxSeconds)) return {};
+    return "Value " + text + " is not a number of seconds above 0 and at most " +
+           std::to_string(static_cast<int>(MaxSeconds)) + ", such as 2 or 0.5";
+}
+
+CLI::Validator wholeNumber(int low, int high) {
+    return {[low, high](const std::string& text) -> std::string {
+                if (strictWhole(text, low, high)) return {};
+                return "Value " + text + " is not a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high);
+            },
+            "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]"};
 }
 
 // A level as people count it, 1 to 22, handed on as the game's level, 0 to 21.
 std::string gameLevelOfShown(std::string& text) {
-    int shown = 0;
-    if (!CLI::detail::lexical_cast(text, shown) || shown < FirstShownLevel || shown > LastShownLevel)
-        return shownLevelRange();
-    text = std::to_string(levelOfShown(shown));
+    const std::optional<int> shown = strictWhole(text, FirstShownLevel, LastShownLevel);
+    if (!shown) return shownLevelRange();
+    text = std::to_string(levelOfShown(*shown));
     return {};
 }
 
@@ -61,7 +74,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
         ->capture_default_str();
     app.add_option("--fps", line.framesPerSecond, "play frames per second, 0 = unpaced")
         ->type_name("N")
-        ->check(CLI::Range(0, MaxFramesPerSecond))
+        ->check(wholeNumber(0, MaxFramesPerSecond))
         ->capture_default_str();
     app.add_option("--warp", line.warpLevel, "menu option 1 starts the run at level N, as the screen numbers them")
         ->type_name("N")
@@ -108,7 +121,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--audio", line.audio, "write everything the music player sounded as a WAV file")->type_name("FILE");
     app.add_option("--scale", line.scale, "window: initial size N times 320 x 240, or 320 x 200 with --square-pixels")
         ->type_name("N")
-        ->check(CLI::Range(1, MaxScale))
+        ->check(wholeNumber(1, MaxScale))
         ->capture_default_str();
     app.add_flag("--fullscreen", line.fullscreen, "window: start in full screen (Alt+Enter toggles)");
     app.add_flag("--square-pixels", line.squarePixels,

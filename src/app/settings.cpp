@@ -2,11 +2,12 @@
 #include "app/settings.h"
 
 #include <array>
-#include <charconv>
 #include <functional>
 #include <optional>
 
+#include "app/strict_numbers.h"
 #include "host/demo_tokens.h"
+#include "platform/escaped_text.h"
 
 namespace wendle {
 
@@ -52,13 +53,6 @@ std::optional<bool> parseChoice(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<int> parseWhole(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
-}
-
 // A button's key as a demo writes it: a character, or a <name>; nothing leaves it unmapped.
 std::optional<std::string> parseKey(std::string_view text) {
     if (text.empty()) return std::string();
@@ -92,7 +86,7 @@ Field choiceField(bool Settings::*field) {
 
 Field wholeField(int Settings::*field, int low, int high) {
     return {[=](Settings& settings, std::string_view value) -> std::optional<std::string> {
-                const std::optional<int> whole = parseWhole(value, low, high);
+                const std::optional<int> whole = strictWhole(value, low, high);
                 if (!whole) {
                     return "\"" + std::string(value) + "\" is not a whole number from " + std::to_string(low) + " to " +
                            std::to_string(high);
@@ -216,7 +210,7 @@ std::string formatSettings(const Settings& settings) {
 std::string settingsWarning(const std::string& file, const std::vector<SettingsProblem>& problems) {
     if (problems.empty()) return {};
     const SettingsProblem& first = problems.front();
-    std::string warning = "wendle: " + file + " line " + std::to_string(first.line) + ": " + first.text;
+    std::string warning = "wendle: " + file + " line " + std::to_string(first.line) + ": " + escapedText(first.text);
     if (problems.size() > 1) warning += " (and " + std::to_string(problems.size() - 1) + " more lines)";
     return warning + "; those settings keep their defaults";
 }

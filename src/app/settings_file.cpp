@@ -2,14 +2,13 @@
 #include "app/settings_file.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/xdg_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -27,13 +26,13 @@ std::optional<std::filesystem::path> settingsPath() {
 LoadedSettings loadSettings(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return {};
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    if (!file || file.bad() || std::filesystem::is_directory(path, error)) {
-        return {Settings{}, "wendle: cannot read " + path.string() + "; the settings keep their defaults"};
+    std::string text;
+    try {
+        text = readRegularFile(path, read_limits::Settings);
+    } catch (const FileReadError& refused) {
+        return {Settings{}, "wendle: " + std::string(refused.what()) + "; the settings keep their defaults"};
     }
-    SettingsRead read = parseSettings(text.str());
+    SettingsRead read = parseSettings(text);
     return {std::move(read.settings), settingsWarning(path.string(), read.problems)};
 }
 

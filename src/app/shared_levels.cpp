@@ -2,8 +2,6 @@
 // make the program neither read nor write one.
 #include "app/shared_levels.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/proof_replay.h"
@@ -11,6 +9,7 @@
 #include "levels/level_numbers.h"
 #include "platform/data_folder.h"
 #include "platform/program_end.h"
+#include "platform/read_limits.h"
 #include "share/share_link.h"
 #include "share/shared_level_file.h"
 
@@ -36,14 +35,6 @@ DemoStep::Kind demoKind(ProofStep::Kind kind) {
         case ProofStep::Kind::Empty: break;
     }
     return DemoStep::Kind::Empty;
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int level) {
@@ -79,7 +70,7 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
     const std::filesystem::path levelPath = levelFilePath(dataFolder, gameLevel);
     SharedLevel shared{level, {}, std::nullopt};
     try {
-        shared.cells = sharedCellsOfLevelFile(fileBytes(levelPath));
+        shared.cells = sharedCellsOfLevelFile(readRegularFile(levelPath, read_limits::Level));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(levelPath.string() + ": " + error.what());
     }

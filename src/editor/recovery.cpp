@@ -10,7 +10,9 @@
 #include "editor/file_check.h"
 #include "levels/level_text.h"
 #include "editor/save.h"
+#include "platform/escaped_text.h"
 #include "platform/file_system.h"
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -52,6 +54,20 @@ std::optional<std::string_view> nextLine(std::string_view text, std::size_t& at)
 
 }  // namespace
 
+std::optional<Recovery> recoveryInText(std::string_view text, const std::filesystem::path& levelFile) {
+    if (text.size() > read_limits::Recovery.bytes || !text.starts_with(Heading)) return std::nullopt;
+    std::size_t at = Heading.size();
+    const auto file = nextLine(text, at);
+    const auto written = nextLine(text, at);
+    if (!file || !written || !file->starts_with(FileLabel) || !written->starts_with(WrittenLabel)) return std::nullopt;
+    if (file->substr(FileLabel.size()) != levelFile.string()) return std::nullopt;
+    const LevelFileCheck check = checkLevelFile(text.substr(at));
+    if (!check.editable()) return std::nullopt;
+    // The time is shown in the editor's prompt: a byte the font would draw as a symbol, or
+    // a terminal take as a command, is shown escaped.
+    return Recovery{check.cells, escapedText(written->substr(WrittenLabel.size()))};
+}
+
 RecoveryFile::RecoveryFile(const std::filesystem::path& folder, const std::filesystem::path& levelFile)
     : levelFile_(std::filesystem::absolute(levelFile).lexically_normal()) {
     if (folder.empty()) return;
@@ -62,15 +78,8 @@ RecoveryFile::RecoveryFile(const std::filesystem::path& folder, const std::files
 std::optional<Recovery> RecoveryFile::read(FileSystem& files) const {
     if (!kept()) return std::nullopt;
     const std::optional<std::string> text = files.read(path_);
-    if (!text || !text->starts_with(Heading)) return std::nullopt;
-    std::size_t at = Heading.size();
-    const auto file = nextLine(*text, at);
-    const auto written = nextLine(*text, at);
-    if (!file || !written || !file->starts_with(FileLabel) || !written->starts_with(WrittenLabel)) return std::nullopt;
-    if (file->substr(FileLabel.size()) != levelFile_.string()) return std::nullopt;
-    const LevelFileCheck check = checkLevelFile(std::string_view(*text).substr(at));
-    if (!check.editable()) return std::nullopt;
-    return Recovery{check.cells, std::string(written->substr(WrittenLabel.size()))};
+    if (!text) return std::nullopt;
+    return recoveryInText(*text, levelFile_);
 }
 
 std::optional<std::string> RecoveryFile::write(FileSystem& files, const GridCells& cells, std::string_view when) const {

@@ -38,6 +38,10 @@ private:
     std::filesystem::path path_;
 };
 
+// The grid a recovery file's text holds for `levelFile` (absolute, as RecoveryFile keeps
+// it), or nothing when the text is not a whole recovery file of that level.
+std::optional<Recovery> recoveryInText(std::string_view text, const std::filesystem::path& levelFile);
+
 // The time now as people read it, in UTC: "2026-12-21 06:00 UTC".
 std::string timeNowText();
 

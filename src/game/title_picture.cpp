@@ -1,13 +1,15 @@
 // Paints the title picture value by value: colours, gaps and the three markers.
 #include "game/title_picture.h"
 
-#include <fstream>
+#include <istream>
 #include <string>
 
 #include "game/title_picture_reader.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "platform/random_numbers.h"
+#include "platform/read_limits.h"
+#include "levels/level_file_reader.h"
 #include "platform/palette_colours.h"
 #include "platform/data_folder.h"
 
@@ -39,8 +41,9 @@ void drawTitlePicture(Platform& platform) {
     screen.setScreenMode(ScreenMode::Mode320x200x256);
     Pen pen;
     const std::string where = "reading " + std::string(TitlePictureFile);
-    std::ifstream file(platform.data().resolve(TitlePictureFile), std::ios::binary);
-    if (!file) throw FatalError("File not found", where);
+    const std::string bytes = platform.data().read(TitlePictureFile, read_limits::TitlePicture, "File not found");
+    ByteViewBuffer buffer(bytes);
+    std::istream file(&buffer);
     TitlePictureReader reader(file, where);
     for (int count = 1;; ++count) {
         if (count % ValuesBetweenServices == 0) platform.service();

@@ -2,11 +2,11 @@
 #include "host/demo_script.h"
 
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "host/demo_tokens.h"
+#include "platform/escaped_text.h"
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -51,21 +51,7 @@ std::optional<DemoStep> parseToken(std::string_view token) {
 }
 
 // Quotes a token for an error line, with bytes that would garble a terminal escaped.
-std::string quoted(std::string_view token) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string text = "\"";
-    for (char c : token) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f) {
-            text += c;
-        } else {
-            text += "\\x";
-            text += Hex[byte >> 4];
-            text += Hex[byte & 0xf];
-        }
-    }
-    return text + "\"";
-}
+std::string quoted(std::string_view token) { return "\"" + escapedText(token) + "\""; }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -111,13 +97,13 @@ std::vector<DemoStep> parseDemo(std::string_view text, const std::string& source
 }
 
 std::vector<DemoStep> loadDemo(const std::filesystem::path& path) {
-    std::error_code ignored;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, ignored))
-        throw DemoError(path.string() + ": cannot read the demo file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseDemo(text.str(), path.string());
+    std::string text;
+    try {
+        text = readRegularFile(path, read_limits::Demo);
+    } catch (const FileReadError& error) {
+        throw DemoError(error.what());
+    }
+    return parseDemo(text, path.string());
 }
 
 }  // namespace wendle

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -21,13 +21,11 @@ public:
     ~DiskFileSystem() override { closeFile(); }
 
     std::optional<std::string> read(const std::filesystem::path& path) override {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
+        try {
+            return readRegularFile(path, read_limits::EditorFile);
+        } catch (const FileReadError&) {
+            return std::nullopt;
+        }
     }
 
     bool exists(const std::filesystem::path& path) override {

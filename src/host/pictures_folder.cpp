@@ -2,8 +2,10 @@
 #include "host/pictures_folder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <iostream>
+#include <system_error>
+
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -14,8 +16,6 @@ constexpr std::string_view HomePrefix = "$HOME";
 constexpr const char* UserDirsFile = "user-dirs.dirs";
 constexpr const char* DefaultConfigFolder = ".config";
 constexpr const char* DefaultPicturesFolder = "Pictures";
-// Larger than any user-dirs.dirs; a huge file is not read whole.
-constexpr std::streamsize MaxUserDirsSize = 64 * 1024;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -61,13 +61,17 @@ std::optional<std::filesystem::path> absolute(const std::string& value) {
     return folder;
 }
 
+// The file's text; none when it is missing, and none, said on standard error, when it
+// is there but no file to read (a pipe, a folder, a huge file).
 std::string fileText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {};
-    std::string text(MaxUserDirsSize, '\0');
-    file.read(text.data(), MaxUserDirsSize);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return {};
+    try {
+        return readRegularFile(path, read_limits::UserDirs);
+    } catch (const FileReadError& error) {
+        std::cerr << "wendle: " << error.what() << "; the pictures folder is the default one\n";
+        return {};
+    }
 }
 
 std::string environmentValue(const char* name) {

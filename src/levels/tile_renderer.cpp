@@ -2,7 +2,6 @@
 // back. The file is read again from its start on every repaint; no copy is kept.
 #include "levels/tile_renderer.h"
 
-#include <fstream>
 #include <span>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/drawing_macro.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -71,12 +71,12 @@ void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::s
 
 void paintLevel(Platform& platform, RunState& run) {
     const std::string_view fileName = levelFileName(run.level);
-    std::ifstream file(platform.data().resolve(fileName), std::ios::binary);
-    if (!file) throw FatalError("Permission denied", "opening " + std::string(fileName));
-    LevelFileReader reader(*file.rdbuf());
+    const std::string bytes = platform.data().read(fileName, read_limits::Level, "Permission denied");
+    ByteViewBuffer file(bytes);
+    LevelFileReader reader(file);
     paintTiles(platform.screen(), reader, run, fileName);
-    // The file closes here, as the play loop's close would after this step: nothing
-    // reads it past the end code, so closing early changes nothing on the screen.
+    // Read whole, as the play loop's close after this step would leave it: nothing reads
+    // it past the end code, so reading it at once changes nothing on the screen.
 }
 
 }  // namespace wendle

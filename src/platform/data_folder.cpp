@@ -77,4 +77,13 @@ std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     return *file;
 }
 
+std::string DataFolder::read(std::string_view gameName, ReadLimit limit, const char* refusal) const {
+    const std::filesystem::path path = resolve(gameName);
+    try {
+        return readRegularFile(path, limit);
+    } catch (const FileReadError& error) {
+        throw FatalError(refusal, "opening " + std::string(gameName), error.what());
+    }
+}
+
 }  // namespace wendle

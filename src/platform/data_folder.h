@@ -4,7 +4,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "platform/regular_file.h"
 
 namespace wendle {
 
@@ -19,6 +22,10 @@ public:
     // The host path of a game file name. Throws FatalError "Path not found" when a
     // folder on the way is missing and "File not found" when the file is.
     std::filesystem::path resolve(std::string_view gameName) const;
+
+    // The whole bytes of a game file, found as resolve finds it. A file that cannot be
+    // read whole within `limit` throws FatalError(`refusal`), the reason on standard error.
+    std::string read(std::string_view gameName, ReadLimit limit, const char* refusal) const;
 
     const std::filesystem::path& root() const { return root_; }
 

@@ -1,6 +1,7 @@
 // The whole program, run headless in a child process: how it ends, its files and its exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +41,17 @@ TEST(WholeProgram, BadDemoIsRefusedBeforeTheGameStarts) {
     EXPECT_EQ(run.status, 2);
     expectOneErrorLine(run, ".demo:2: bad demo token \"<nokey>\"");
     EXPECT_TRUE(run.state.is_null());  // nothing ran, nothing written
+}
+
+// What is no file to read (an endless device, a pipe nobody writes) is refused at once,
+// before anything is read from it: the program neither fills its memory nor waits.
+TEST(WholeProgram, ADemoThatIsNoFileIsRefusedAtOnce) {
+    const fs::path pipe = fs::temp_directory_path() / ("wendle_demo_pipe_" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& demo : {fs::path("/dev/zero"), pipe, fs::temp_directory_path()}) {
+        EXPECT_EQ(runWendleQuietly({"--headless", "--demo", demo.string(), "--data", WENDLE_SOURCE_DATA}), 2) << demo;
+    }
+    fs::remove(pipe);
 }
 
 TEST(WholeProgram, BadOptionsAreRefusedWithStatusTwo) {

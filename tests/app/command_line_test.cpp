@@ -87,6 +87,16 @@ TEST(CommandLine, LevelsAreTypedAsTheScreenNumbersThem) {
     }
 }
 
+// The largest and the padded numbers the strict reading still takes.
+TEST(CommandLine, NumbersOfDecimalDigitsAreTakenToTheEndsOfTheirRange) {
+    EXPECT_EQ(good({"--warp", "05"}).warpLevel, 4);
+    EXPECT_EQ(good({"--fps", "100000"}).framesPerSecond, 100000);
+    EXPECT_EQ(good({"--scale", "16"}).scale, 16);
+    EXPECT_EQ(good({"--time-limit", "1000000000"}).timeLimitSeconds, 1e9);
+    EXPECT_EQ(good({"--time-limit", "0.25"}).timeLimitSeconds, 0.25);
+    EXPECT_EQ(good({"--time-limit", "0.001"}).timeLimitSeconds, 0.001);
+}
+
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadCommandLine, IsOneLineAndStatusTwo) {
@@ -101,21 +111,31 @@ TEST_P(BadCommandLine, IsOneLineAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, BadCommandLine,
-    ::testing::Values(std::vector<std::string>{"--warp", "0"}, std::vector<std::string>{"--warp", "23"},
-                      std::vector<std::string>{"--warp", "-1"}, std::vector<std::string>{"--edit", "0"},
-                      std::vector<std::string>{"--edit", "23"}, std::vector<std::string>{"--warp", "x"},
-                      std::vector<std::string>{"--warp"}, std::vector<std::string>{"--fps", "-5"},
-                      std::vector<std::string>{"--fps", "1.5"}, std::vector<std::string>{"--time-limit", "0"},
-                      std::vector<std::string>{"--time-limit", "-3"}, std::vector<std::string>{"--time-limit", "nan"},
-                      std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
-                      std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"},
-                      std::vector<std::string>{"stray"}, std::vector<std::string>{"--scale", "2x"},
-                      std::vector<std::string>{"--watch-proof"}, std::vector<std::string>{"--import", "W1.A"},
-                      std::vector<std::string>{"--share", "1", "--play-shared", "W1.A"},
-                      std::vector<std::string>{"--share", "1", "--edit", "1"},
-                      std::vector<std::string>{"--play-shared", "W1.A", "--edit", "1"},
-                      std::vector<std::string>{"--share-base", "two words"},
-                      std::vector<std::string>{"--share-base", ""}),
+    ::testing::Values(
+        std::vector<std::string>{"--warp", "0"}, std::vector<std::string>{"--warp", "23"},
+        std::vector<std::string>{"--warp", "-1"}, std::vector<std::string>{"--edit", "0"},
+        std::vector<std::string>{"--edit", "23"}, std::vector<std::string>{"--warp", "x"},
+        std::vector<std::string>{"--warp"}, std::vector<std::string>{"--fps", "-5"},
+        std::vector<std::string>{"--fps", "1.5"}, std::vector<std::string>{"--time-limit", "0"},
+        std::vector<std::string>{"--time-limit", "-3"}, std::vector<std::string>{"--time-limit", "nan"},
+        std::vector<std::string>{"--scale", "0"}, std::vector<std::string>{"--scale", "17"},
+        std::vector<std::string>{"--demo"}, std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
+        std::vector<std::string>{"--scale", "2x"}, std::vector<std::string>{"--watch-proof"},
+        std::vector<std::string>{"--import", "W1.A"}, std::vector<std::string>{"--share", "1", "--play-shared", "W1.A"},
+        std::vector<std::string>{"--share", "1", "--edit", "1"},
+        std::vector<std::string>{"--play-shared", "W1.A", "--edit", "1"},
+        std::vector<std::string>{"--share-base", "two words"}, std::vector<std::string>{"--share-base", ""},
+        // Numbers are decimal digits alone: no base, sign, space, exponent or infinity.
+        std::vector<std::string>{"--warp", "0x5"}, std::vector<std::string>{"--warp", " 5"},
+        std::vector<std::string>{"--warp", "5 "}, std::vector<std::string>{"--warp", "+5"},
+        std::vector<std::string>{"--edit", "0x5"}, std::vector<std::string>{"--fps", "0x10"},
+        std::vector<std::string>{"--fps", " 60"}, std::vector<std::string>{"--fps", "1e3"},
+        std::vector<std::string>{"--scale", "+3"}, std::vector<std::string>{"--scale", "0b11"},
+        std::vector<std::string>{"--time-limit", "inf"}, std::vector<std::string>{"--time-limit", "1e400"},
+        std::vector<std::string>{"--time-limit", "1e3"}, std::vector<std::string>{"--time-limit", "0x10"},
+        std::vector<std::string>{"--time-limit", " 3"}, std::vector<std::string>{"--time-limit", ".5"},
+        std::vector<std::string>{"--time-limit", "5."}, std::vector<std::string>{"--time-limit", "1000000001"},
+        std::vector<std::string>{"--time-limit", "9999999999999999999999999999999"}),
     [](const auto& info) {
         // "--warp 23" reads as warp_23: an option's dashes say nothing here.
         std::string words;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "levels/level_test_files.h"
+#include "platform/read_limits.h"
 #include "support/run_wendle.h"
 #include "support/temp_data_folder.h"
 
@@ -116,6 +117,16 @@ void namesItsErrorOnStandardError(const WendleRun& run) {
 void writeHugeLevel(TempDataFolder& folder) {
     std::filesystem::copy_file(fixturePath("levels/play/wendle.PED"), folder.path() / "wendle.PED");
     folder.writeLevel("LVl1.LVL", levelText(repeated("1", 12 * 100000)) + "6\r\n");
+}
+
+// A game file one byte past what the program reads of its kind: sparse, so quick to make.
+std::function<void(TempDataFolder&)> fileOverItsCap(std::string relative, std::size_t cap) {
+    return [relative = std::move(relative), cap](TempDataFolder& folder) {
+        std::filesystem::copy_file(fixturePath("levels/play/wendle.PED"), folder.path() / "wendle.PED",
+                                   std::filesystem::copy_options::overwrite_existing);
+        folder.writeLevel("LVl1.LVL", "6\r\n");
+        std::filesystem::resize_file(folder.path() / relative, cap + 1);
+    };
 }
 
 // Where the water on level 2's fixture stops the figure: short of the border tile.
@@ -324,6 +335,21 @@ const Scenario Scenarios[] = {
      .status = 1,
      .ended = "fatalError",
      .fatalError = "Input past end of file"},
+    {.name = "LevelFileOverItsCapIsFatal",
+     .demo = play(". ."),
+     .make = fileOverItsCap("old/LVl1.LVL", read_limits::Level.bytes),
+     .args = warp(1),
+     .status = 1,
+     .ended = "fatalError",
+     .fatalError = "Permission denied",
+     .errorsContain = "LVl1.LVL: larger than 16 MiB, more than a level file holds"},
+    {.name = "TitlePictureOverItsCapIsFatal",
+     .demo = "4",
+     .make = fileOverItsCap("wendle.PED", read_limits::TitlePicture.bytes),
+     .status = 1,
+     .ended = "fatalError",
+     .fatalError = "File not found",
+     .errorsContain = "wendle.PED: larger than 32 MiB, more than the title picture holds"},
     {.name = "MissingLevelFileIsFatal",
      .demo = play(". ."),
      .data = fixturePath("levels/bad"),

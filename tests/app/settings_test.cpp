@@ -79,6 +79,9 @@ TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
         {"scale = 3x", "whole number"},
         {"volume = -1", "from 0 to 100"},
         {"volume = 101", "from 0 to 100"},
+        {"volume = -0", "from 0 to 100"},
+        {"volume = 0x10", "from 0 to 100"},
+        {"scale = +3", "from 1 to 16"},
         {"fullscreen = maybe", "yes or no"},
         {"colour = red", "unknown setting"},
         {"just words", "key = value"},
@@ -100,12 +103,24 @@ TEST(Settings, BrokenLinesKeepTheirDefaultsAndAreNamed) {
     }
 }
 
-TEST(Settings, OneWarningNamesTheFirstBrokenLine) {
-    const SettingsRead read = parseSettings("scale = 2\nbad\nworse\n");
-    const std::string warning = settingsWarning("/x/settings.ini", read.problems);
-    EXPECT_EQ(warning,
-              "wendle: /x/settings.ini line 2: not a \"key = value\" line (and 1 more lines); "
-              "those settings keep their defaults");
+// One warning names the first broken line. It goes to a terminal: what the file holds
+// reaches it escaped, never as a command to the terminal (a title, a cleared screen).
+TEST(Settings, OneWarningNamesTheFirstBrokenLineEscaped) {
+    struct Case {
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"scale = 2\nbad\nworse\n",
+         "wendle: /x/settings.ini line 2: not a \"key = value\" line (and 1 more lines); "
+         "those settings keep their defaults"},
+        {"volume = \x1b]0;pwned\x07\x1b[2J\n\x9b2J = 1\n",
+         "wendle: /x/settings.ini line 1: \"\\x1b]0;pwned\\x07\\x1b[2J\" is not a whole number from 0 to 100 "
+         "(and 1 more lines); those settings keep their defaults"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(settingsWarning("/x/settings.ini", parseSettings(c.text).problems), c.warning) << c.text;
+    }
     EXPECT_EQ(settingsWarning("/x/settings.ini", {}), "");
 }
 

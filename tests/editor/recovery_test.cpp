@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "editor/save.h"
+#include "platform/read_limits.h"
 #include "support/crash_every_step.h"
 #include "support/scripted_host.h"
 #include "support/temp_data_folder.h"
@@ -147,6 +148,21 @@ TEST_F(EditorRecovery, OnlyAWholeRecoveryOfThisFileIsOffered) {
     EXPECT_FALSE(elsewhere.read(*files));  // names the other folder's file inside
     std::ofstream(recovery.path(), std::ios::binary) << levelFileText(cells);
     EXPECT_FALSE(recovery.read(*files));  // a bare level file is no recovery
+}
+
+// The time a recovery file gives is shown in the prompt as the file has it, escaped; a
+// file past the cap is no recovery, however it begins.
+TEST_F(EditorRecovery, TheTimeIsShownEscapedAndAHugeFileIsNoRecovery) {
+    const RecoveryFile recovery(folder(), levelFile());
+    const GridCells cells = grassGrid();
+    ASSERT_EQ(recovery.write(*files, cells, "06:00\x1b[2J\x07"), std::nullopt);
+    ASSERT_TRUE(recovery.read(*files));
+    EXPECT_EQ(recovery.read(*files)->written, "06:00\\x1b[2J\\x07");
+    const std::string whole = fileBytes(recovery.path());
+    const fs::path absolute = fs::absolute(levelFile()).lexically_normal();
+    EXPECT_TRUE(recoveryInText(whole, absolute));
+    const std::string padded = whole + std::string(read_limits::Recovery.bytes + 1 - whole.size(), '\n');
+    EXPECT_FALSE(recoveryInText(padded, absolute));
 }
 
 // A crash at any step of writing the recovery file (or a session's .bak) leaves none, the

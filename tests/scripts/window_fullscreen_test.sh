@@ -26,7 +26,8 @@ fail() {
 # Headless: the settings are neither read (no warning) nor written.
 mkdir -p "$(dirname "$settings")"
 printf 'scale = lots\n' >"$settings"
-"$wendle" --headless --demo /dev/null --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
+: >"$workdir/empty.demo"
+"$wendle" --headless --demo "$workdir/empty.demo" --data "$source_dir/data" >/dev/null 2>"$workdir/err.log"
 [ -s "$workdir/err.log" ] && fail "a headless run spoke of the settings"
 [ "$(cat "$settings")" = "scale = lots" ] || fail "a headless run changed the settings file"
 rm "$settings"

@@ -144,6 +144,8 @@ async function wholeGame(browser, address, errors) {
 async function parameters(browser, address, errors) {
   const cases = [
     ['?warp=99', /^The parameter warp: levels are numbered 1 to 22$/],
+    ['?warp=0x5', /^The parameter warp: levels are numbered 1 to 22$/],
+    ['?demo=demos/level05.demo%00x', /inside the game's data folder.*level05\.demo\\x00x/],
     ['?demo=../wendle.PED', /inside the game's data folder/],
     ['?demo=/data/demos/level04.demo', /inside the game's data folder/],
     ['?fps=100000', /fps must be a whole number of frames a second from 1 to 1000, or 0/],

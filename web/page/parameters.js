@@ -3,35 +3,66 @@
   const DataFolder = '/data';
   const MaxFramesPerSecond = 1000;
 
+  const FirstLevel = 1;
+  const LastLevel = 22;
+  // A part of a demo's path: letters, digits and ._- only, so no NUL, no control
+  // character and no byte the file system reads otherwise than the page shows it.
+  const PathPart = /^[A-Za-z0-9._-]+$/;
+
+  // A value as a message shows it: anything but printable ASCII escaped, as the program
+  // escapes what comes from files.
+  function shown(value) {
+    return value.replace(/[^\x20-\x7e]/g, (c) => {
+      const code = c.charCodeAt(0);
+      return code <= 0xff ? '\\x' + code.toString(16).padStart(2, '0') : '\\u' + code.toString(16).padStart(4, '0');
+    });
+  }
+
+  // A whole number from low to high written as decimal digits alone (no sign, spaces,
+  // base, exponent or point), as the program's command line reads numbers; null otherwise.
+  function wholeNumber(value, low, high) {
+    if (!/^[0-9]+$/.test(value)) return null;
+    const number = Number(value);
+    return number >= low && number <= high ? number : null;
+  }
+
   // A demo named in the URL is a file of the packaged data folder, nothing outside it.
   function demoPathError(path) {
     const parts = path.split('/');
-    if (path === '' || path.startsWith('/') || path.includes('\\') || path.includes(':') ||
-        parts.some((part) => part === '..' || part === '.' || part === '')) {
+    if (parts.some((part) => part === '..' || part === '.' || !PathPart.test(part))) {
       return 'The demo must be a path inside the game\'s data folder, such as demos/level04.demo, not "' +
-             path + '".';
+             shown(path) + '".';
     }
     return '';
   }
 
   // fps: 1 to 1000 frames a second, or 0 for a replay as fast as the browser runs it.
   function framesPerSecondError(value) {
-    const number = Number(value);
-    if (/^\d+$/.test(value) && number <= MaxFramesPerSecond) return '';
+    if (wholeNumber(value, 0, MaxFramesPerSecond) !== null) return '';
     return 'The parameter fps must be a whole number of frames a second from 1 to ' + MaxFramesPerSecond +
-           ', or 0 for an unpaced replay, not "' + value + '".';
+           ', or 0 for an unpaced replay, not "' + shown(value) + '".';
+  }
+
+  // The program's own words for a level out of range.
+  function warpError(value) {
+    if (wholeNumber(value, FirstLevel, LastLevel) !== null) return '';
+    return 'The parameter warp: levels are numbered ' + FirstLevel + ' to ' + LastLevel;
   }
 
   // Each parameter the page knows adds its options, or returns the reason it cannot.
   const Parameters = {
-    warp: (value, args) => { args.push('--warp', value); return ''; },
+    warp(value, args) {
+      const error = warpError(value);
+      if (!error) args.push('--warp', value);
+      return error;
+    },
     fps(value, args) {
       const error = framesPerSecondError(value);
       if (!error) args.push('--fps', value);
       return error;
     },
     mute(value, args) {
-      if (value !== '0' && value !== '1') return 'The parameter mute must be 0 or 1, not "' + value + '".';
+      if (value !== '0' && value !== '1') return 'The parameter mute must be 0 or 1, not "' + shown(value) + '".';
       if (value === '1') args.push('--mute');
       return '';
     },

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <system_error>
 
 #include "host/disk_file_system.h"
+#include "platform/read_limits.h"
 #include "programs/page_editor/page_storage.h"
 
 namespace wendle {
@@ -129,6 +131,12 @@ void restoreStoredFiles(const std::filesystem::path& dataFolder) {
         }
         const std::optional<std::string> bytes = page_storage::load(key);
         if (!bytes) continue;
+        if (bytes->size() > read_limits::StoredFile.bytes) {
+            std::cerr << "wendle: " << key << " in the page's storage is larger than "
+                      << sizeText(read_limits::StoredFile.bytes) << ", more than " << read_limits::StoredFile.kind
+                      << " holds; it is left out\n";
+            continue;
+        }
         const std::filesystem::path path = dataFolder / *relative;
         std::error_code ignored;
         std::filesystem::create_directories(path.parent_path(), ignored);
