@@ -84,6 +84,8 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     status_.file = path_.lexically_relative(platform.data().root()).generic_string();
     open();
     if (setup.imported) applyImport(*setup.imported);
+    // A recovery file from before stays for its prompt until the grid first changes.
+    copyKept_ = unsavedCells();
     update();
 }
 
@@ -561,6 +563,24 @@ void EditorSession::update() {
     if (title != title_) {
         title_ = title;
         platform_.setWindowTitle(title_);
+    }
+    if (setup_.recoverEveryChange) keepUnsavedCopy();
+}
+
+std::optional<GridCells> EditorSession::unsavedCells() const {
+    if (!editable_ || savedCells_ == grid_.cells()) return std::nullopt;
+    return grid_.cells();
+}
+
+// Quietly: a copy that cannot be kept leaves the grid as it is, and a save says why.
+void EditorSession::keepUnsavedCopy() {
+    const std::optional<GridCells> unsaved = unsavedCells();
+    if (unsaved == copyKept_) return;
+    copyKept_ = unsaved;
+    if (unsaved) {
+        recovery_.write(*setup_.files, *unsaved, timeNowText());
+    } else {
+        recovery_.remove(*setup_.files);
     }
 }
 

@@ -79,6 +79,8 @@ private:
     void say(std::string message);
     void add(const std::string& message);
     void update();
+    std::optional<GridCells> unsavedCells() const;
+    void keepUnsavedCopy();
 
     Platform& platform_;
     GameSession& game_;
@@ -104,6 +106,7 @@ private:
     bool proofBackedUp_ = false;
     std::optional<Recovery> offered_;
     bool recoveryKept_ = false;
+    std::optional<GridCells> copyKept_;  // what keepUnsavedCopy last left in the recovery file
     std::optional<Proof> proof_;
     std::optional<Death> death_;
     std::optional<CellPlace> mark_;
