@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build-fuzz and runs
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
-# undefined behaviour; prints the executions of each target.
+# undefined behaviour; prints the executions of each target. Then the page's JavaScript
+# targets, for SECONDS each too (tools/run_js_fuzzers.sh).
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code,
+#                                                 page_parameters page_settings page_stored_files serve_request)
 #
 # Findings are left in build-fuzz/findings/<target>/ (crash-*, timeout-*, leak-*), the
 # full log of each run in build-fuzz/logs/<target>.log.
@@ -22,9 +24,19 @@ if [[ ! "$SECONDS_EACH" =~ ^[0-9]+$ ]]; then
   echo "run_fuzzers: SECONDS must be a whole number, not '$SECONDS_EACH'" >&2
   exit 2
 fi
-targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=("${ALL_TARGETS[@]}")
+readonly JS_TARGETS=(page_parameters page_settings page_stored_files serve_request)
+targets=()
+js_targets=()
+for target in "$@"; do
+  if [[ " ${JS_TARGETS[*]} " == *" $target "* ]]; then js_targets+=("$target"); else targets+=("$target"); fi
+done
+if [[ $# -eq 0 ]]; then
+  targets=("${ALL_TARGETS[@]}")
+  js_targets=("${JS_TARGETS[@]}")
+fi
 
+failed=()
+if [[ ${#targets[@]} -gt 0 ]]; then
 # Line tables are enough for the reports' stack traces, and much quicker to build; so are
 # unity batches (the files built without coverage counters stay out of them, each alone).
 generator=()
@@ -63,7 +75,6 @@ for target in "${targets[@]}"; do
 done
 
 # Each target is one single-threaded process: as many run at once as there are cores.
-failed=()
 running=0
 for target in "${targets[@]}"; do
   rm -f "$BUILD/logs/$target.verdict"
@@ -80,6 +91,11 @@ for target in "${targets[@]}"; do
   if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
   grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
 done
+fi
+
+if [[ ${#js_targets[@]} -gt 0 ]]; then
+  bash "$ROOT/tools/run_js_fuzzers.sh" "$SECONDS_EACH" "$BUILD" "${js_targets[@]}" || failed+=(javascript)
+fi
 
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "run_fuzzers: findings in ${failed[*]}" >&2
