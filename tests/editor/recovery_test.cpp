@@ -43,7 +43,7 @@ protected:
 
     // Runs the editor on level 0 with `keys`; with stopAfterKeys, a signal comes once
     // they are all handled, else the keys running out end the session.
-    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys) {
+    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys, bool everyChange = false) {
         ScriptedHost host;
         for (const std::string& key : keys) host.type(key);
         host.endWhenQueueEmpty(!stopAfterKeys);
@@ -57,6 +57,7 @@ protected:
                           .replayer = nullptr,
                           .recoveryFolder = folder(),
                           .stopRequested = [&] { return stopAfterKeys && ++polls > signalAt; },
+                          .recoverEveryChange = everyChange,
                           .copyFrom = std::nullopt,
                           .linker = nullptr,
                           .imported = std::nullopt};
@@ -102,6 +103,30 @@ TEST_F(EditorRecovery, ASignalKeepsTheUnsavedGridAndTheNextSessionRestoresIt) {
     EXPECT_FALSE(kept());
     EXPECT_FALSE(fs::exists(RecoveryFile(folder(), levelFile()).path()));
     EXPECT_EQ(fileBytes(levelFile()).substr(0, 6), "2\r\n3\r\n");
+}
+
+// A program that may end with no warning at all (a page closed) keeps the grid after
+// every change, and only while it differs from the saved one.
+TEST_F(EditorRecovery, KeptAfterEveryChangeWhileUnsavedWhenAsked) {
+    struct Case {
+        std::vector<std::string> keys;
+        bool everyChange;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{"2", Right, "3"}, true, true}, {{"2"}, false, false},         {{"2", "u"}, true, false},
+        {{"2", "s"}, true, false},       {{"2", "s", "4"}, true, true},
+    };
+    for (const Case& c : cases) {
+        RecoveryFile(folder(), levelFile()).remove(*files);
+        const EditorStatus status = edit(c.keys, false, c.everyChange);
+        const std::optional<Recovery> recovery = kept();
+        ASSERT_EQ(recovery.has_value(), c.kept) << c.keys.size() << " keys, every change: " << c.everyChange;
+        if (!recovery) continue;
+        for (std::size_t i = 0; i < status.cells.size(); ++i) {
+            EXPECT_EQ(std::string(1, recovery->cells[i]), status.cells[i]) << "cell " << i;
+        }
+    }
 }
 
 TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {
