@@ -84,6 +84,9 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     status_.file = path_.lexically_relative(platform.data().root()).generic_string();
     open();
     if (setup.imported) applyImport(*setup.imported);
+    // Last, so that the offer is what the screen says and the key it waits for answers it;
+    // a kept copy equal to the grid as opened (an import reopened) is not offered.
+    if (!unreadable_) offerRecovery();
     // A recovery file from before stays for its prompt until the grid first changes.
     copyKept_ = unsavedCells();
     update();
@@ -118,7 +121,6 @@ void EditorSession::open() {
         if (!failing.empty()) add("Failing demos: " + failing + ".");
     }
     if (setup_.copyFrom) copyLevelIn(*setup_.copyFrom);
-    offerRecovery();
 }
 
 void EditorSession::offerRecovery() {

@@ -43,7 +43,8 @@ protected:
 
     // Runs the editor on level 0 with `keys`; with stopAfterKeys, a signal comes once
     // they are all handled, else the keys running out end the session.
-    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys, bool everyChange = false) {
+    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys, bool everyChange = false,
+                      std::optional<SharedImport> imported = std::nullopt) {
         ScriptedHost host;
         for (const std::string& key : keys) host.type(key);
         host.endWhenQueueEmpty(!stopAfterKeys);
@@ -60,7 +61,7 @@ protected:
                           .recoverEveryChange = everyChange,
                           .copyFrom = std::nullopt,
                           .linker = nullptr,
-                          .imported = std::nullopt};
+                          .imported = std::move(imported)};
         try {
             runEditor(platform, session, status, setup);
         } catch (const ProgramEnd&) {}
@@ -127,6 +128,25 @@ TEST_F(EditorRecovery, KeptAfterEveryChangeWhileUnsavedWhenAsked) {
             EXPECT_EQ(std::string(1, recovery->cells[i]), status.cells[i]) << "cell " << i;
         }
     }
+}
+
+// A shared level opened over kept edits: the offer comes after the import, so that it is
+// what the screen asks and y answers it; kept edits equal to the import are not offered.
+TEST_F(EditorRecovery, TheOfferComesAfterAnImport) {
+    edit({"2", Right, "3"}, true);
+    const std::optional<Recovery> recovery = kept();
+    ASSERT_TRUE(recovery);
+    SharedImport imported{};
+    imported.cells.fill('1');
+    EditorStatus status = edit({}, false, false, imported);
+    EXPECT_EQ(status.message.rfind("Restore the unsaved edits of", 0), 0u) << status.message;
+    EXPECT_EQ(status.cells[0], "1");
+    status = edit({"y"}, false, false, imported);
+    EXPECT_EQ(status.cells[0], "2");
+    EXPECT_EQ(status.cells[1], "3");
+
+    status = edit({}, false, false, SharedImport{recovery->cells, std::nullopt});
+    EXPECT_EQ(status.message.find("Restore"), std::string::npos) << status.message;
 }
 
 TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {
