@@ -19,6 +19,7 @@ readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings e
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
 readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
+source "$ROOT/tools/fuzz_runs.sh"
 
 if [[ ! "$SECONDS_EACH" =~ ^[0-9]+$ ]]; then
   echo "run_fuzzers: SECONDS must be a whole number, not '$SECONDS_EACH'" >&2
@@ -75,22 +76,8 @@ for target in "${targets[@]}"; do
 done
 
 # Each target is one single-threaded process: as many run at once as there are cores.
-running=0
-for target in "${targets[@]}"; do
-  rm -f "$BUILD/logs/$target.verdict"
-  run_target "$target" &
-  running=$((running + 1))
-  if [[ $running -ge $(nproc) ]]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
-done
-wait
-for target in "${targets[@]}"; do
-  verdict="$BUILD/logs/$target.verdict"
-  if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
-  grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
-done
+run_targets "$(nproc)" "${targets[@]}"
+report_verdicts "${targets[@]}"
 fi
 
 if [[ ${#js_targets[@]} -gt 0 ]]; then

@@ -18,6 +18,7 @@ readonly FUZZER="$BUILD/js-fuzzer"
 readonly RSS_LIMIT_MB=2048
 readonly HANG_SECONDS=5
 readonly RAN_OUT=124  # timeout's status: the fuzzer ran its whole time
+source "$ROOT/tools/fuzz_runs.sh"
 targets=("$@")
 [[ ${#targets[@]} -gt 0 ]] || targets=("${JS_TARGETS[@]}")
 
@@ -50,24 +51,9 @@ run_target() {
 }
 
 # Each target is a fuzzer and its worker: half as many at once as there may be jobs.
-jobs=$(( (${JOBS:-$(nproc)} + 1) / 2 ))
-running=0
-for target in "${targets[@]}"; do
-  rm -f "$BUILD/logs/$target.verdict"
-  run_target "$target" &
-  running=$((running + 1))
-  if [[ $running -ge $jobs ]]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
-done
-wait
+run_targets $(( (${JOBS:-$(nproc)} + 1) / 2 )) "${targets[@]}"
 failed=()
-for target in "${targets[@]}"; do
-  verdict="$BUILD/logs/$target.verdict"
-  if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
-  grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
-done
+report_verdicts "${targets[@]}"
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "run_js_fuzzers: findings in ${failed[*]}" >&2
   exit 1
