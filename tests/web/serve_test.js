@@ -34,11 +34,15 @@ function makeSite() {
   for (const folder of [work, site, outside, path.join(site, 'demos')]) fs.chmodSync(folder, 0o755);
 }
 
-// The server, as a user the closed file is closed to even when the test runs as root.
+// The server, as a user the closed file is closed to even when the test runs as root;
+// from a copy beside the site, which that user can read wherever the sources are.
 function serve() {
   const options = process.getuid && process.getuid() === 0 ? { uid: Nobody, gid: Nobody } : {};
+  const serverDir = path.join(work, 'server');
+  fs.mkdirSync(serverDir, { mode: 0o755 });
+  for (const name of ['serve.js', 'site_path.js']) fs.copyFileSync(path.join(sourceDir, 'web', name), path.join(serverDir, name));
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(sourceDir, 'web', 'serve.js'), site, '0'], options);
+    const server = spawn(process.execPath, [path.join(serverDir, 'serve.js'), site, '0'], options);
     let printed = '';
     server.stdout.on('data', (text) => {
       printed += text;
