@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang (libFuzzer, ASan, UBSan) in build-fuzz and runs
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
-# undefined behaviour; prints the executions of each target.
+# undefined behaviour; prints the executions of each target. Then the page's JavaScript
+# targets, for SECONDS each too (tools/run_js_fuzzers.sh).
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code user_dirs recovery)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code
+#                                                 user_dirs recovery, page_parameters page_settings page_stored_files serve_request)
 #
 # JOBS (default: every core) is how many compile jobs build them and how many targets
 # run at once.
@@ -19,9 +21,11 @@ readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
 readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code
   user_dirs recovery)
 readonly JOBS="${JOBS:-$(nproc)}"
+export JOBS  # the JavaScript targets' runner takes it too
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
 readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
+source "$ROOT/tools/fuzz_runs.sh"
 
 if [[ ! "$SECONDS_EACH" =~ ^[0-9]+$ ]]; then
   echo "run_fuzzers: SECONDS must be a whole number, not '$SECONDS_EACH'" >&2
@@ -31,9 +35,19 @@ if [[ ! "$JOBS" =~ ^[0-9]+$ ]] || [[ "$JOBS" -lt 1 ]]; then
   echo "run_fuzzers: JOBS must be a whole number from 1, not '$JOBS'" >&2
   exit 2
 fi
-targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=("${ALL_TARGETS[@]}")
+readonly JS_TARGETS=(page_parameters page_settings page_stored_files serve_request)
+targets=()
+js_targets=()
+for target in "$@"; do
+  if [[ " ${JS_TARGETS[*]} " == *" $target "* ]]; then js_targets+=("$target"); else targets+=("$target"); fi
+done
+if [[ $# -eq 0 ]]; then
+  targets=("${ALL_TARGETS[@]}")
+  js_targets=("${JS_TARGETS[@]}")
+fi
 
+failed=()
+if [[ ${#targets[@]} -gt 0 ]]; then
 # Line tables are enough for the reports' stack traces, and much quicker to build; so are
 # unity batches (the files built without coverage counters stay out of them, each alone).
 generator=()
@@ -72,23 +86,13 @@ for target in "${targets[@]}"; do
 done
 
 # Each target is one single-threaded process: JOBS of them run at once.
-failed=()
-running=0
-for target in "${targets[@]}"; do
-  rm -f "$BUILD/logs/$target.verdict"
-  run_target "$target" &
-  running=$((running + 1))
-  if [[ $running -ge $JOBS ]]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
-done
-wait
-for target in "${targets[@]}"; do
-  verdict="$BUILD/logs/$target.verdict"
-  if [[ -f "$verdict" ]]; then cat "$verdict"; else echo "fuzz_$target: gave no verdict"; fi
-  grep -q '^fuzz_[a-z_]*: [0-9?]* executions' "$verdict" 2>/dev/null || failed+=("$target")
-done
+run_targets "$JOBS" "${targets[@]}"
+report_verdicts "${targets[@]}"
+fi
+
+if [[ ${#js_targets[@]} -gt 0 ]]; then
+  bash "$ROOT/tools/run_js_fuzzers.sh" "$SECONDS_EACH" "$BUILD" "${js_targets[@]}" || failed+=(javascript)
+fi
 
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "run_fuzzers: findings in ${failed[*]}" >&2

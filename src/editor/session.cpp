@@ -36,8 +36,11 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     status_.level = setup.level;
     status_.file = document_.path().lexically_relative(platform.data().root()).generic_string();
     document_.open();
-    if (std::optional<Recovery> kept = document_.recoveryOffer()) prompts_.askToRestore(std::move(*kept));
     if (setup.imported) document_.applyImport(*setup.imported);
+    // Last, so that the offer is what the screen says and the key it waits for answers it;
+    // a kept copy equal to the grid as opened (an import reopened) is not offered.
+    if (std::optional<Recovery> kept = document_.recoveryOffer()) prompts_.askToRestore(std::move(*kept));
+    document_.takeKeptCopyAsCurrent();
     update();
 }
 
@@ -205,6 +208,7 @@ std::string EditorSession::chosenName() const { return std::string(tileName(chos
 void EditorSession::update() {
     status_.cursor = cursor_;
     document_.report(status_);
+    if (setup_.recoverEveryChange) document_.keepUnsavedCopy();
     std::string title = "wendle: " + levelName(setup_.level) + " (" + document_.path().filename().string() + ")";
     if (!status_.saved) title += " *";
     if (title != title_) {

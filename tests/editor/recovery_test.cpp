@@ -44,7 +44,8 @@ protected:
 
     // Runs the editor on level 0 with `keys`; with stopAfterKeys, a signal comes once
     // they are all handled, else the keys running out end the session.
-    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys) {
+    EditorStatus edit(const std::vector<std::string>& keys, bool stopAfterKeys, bool everyChange = false,
+                      std::optional<SharedImport> imported = std::nullopt) {
         ScriptedHost host;
         for (const std::string& key : keys) host.type(key);
         host.endWhenQueueEmpty(!stopAfterKeys);
@@ -58,9 +59,10 @@ protected:
                           .replayer = nullptr,
                           .recoveryFolder = folder(),
                           .stopRequested = [&] { return stopAfterKeys && ++polls > signalAt; },
+                          .recoverEveryChange = everyChange,
                           .copyFrom = std::nullopt,
                           .linker = nullptr,
-                          .imported = std::nullopt};
+                          .imported = std::move(imported)};
         try {
             runEditor(platform, session, status, setup);
         } catch (const ProgramEnd&) {}
@@ -103,6 +105,49 @@ TEST_F(EditorRecovery, ASignalKeepsTheUnsavedGridAndTheNextSessionRestoresIt) {
     EXPECT_FALSE(kept());
     EXPECT_FALSE(fs::exists(RecoveryFile(folder(), levelFile()).path()));
     EXPECT_EQ(fileBytes(levelFile()).substr(0, 6), "2\r\n3\r\n");
+}
+
+// A program that may end with no warning at all (a page closed) keeps the grid after
+// every change, and only while it differs from the saved one.
+TEST_F(EditorRecovery, KeptAfterEveryChangeWhileUnsavedWhenAsked) {
+    struct Case {
+        std::vector<std::string> keys;
+        bool everyChange;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{"2", Right, "3"}, true, true}, {{"2"}, false, false},         {{"2", "u"}, true, false},
+        {{"2", "s"}, true, false},       {{"2", "s", "4"}, true, true},
+    };
+    for (const Case& c : cases) {
+        RecoveryFile(folder(), levelFile()).remove(*files);
+        const EditorStatus status = edit(c.keys, false, c.everyChange);
+        const std::optional<Recovery> recovery = kept();
+        ASSERT_EQ(recovery.has_value(), c.kept) << c.keys.size() << " keys, every change: " << c.everyChange;
+        if (!recovery) continue;
+        for (std::size_t i = 0; i < status.cells.size(); ++i) {
+            EXPECT_EQ(std::string(1, recovery->cells[i]), status.cells[i]) << "cell " << i;
+        }
+    }
+}
+
+// A shared level opened over kept edits: the offer comes after the import, so that it is
+// what the screen asks and y answers it; kept edits equal to the import are not offered.
+TEST_F(EditorRecovery, TheOfferComesAfterAnImport) {
+    edit({"2", Right, "3"}, true);
+    const std::optional<Recovery> recovery = kept();
+    ASSERT_TRUE(recovery);
+    SharedImport imported{};
+    imported.cells.fill('1');
+    EditorStatus status = edit({}, false, false, imported);
+    EXPECT_EQ(status.message.rfind("Restore the unsaved edits of", 0), 0u) << status.message;
+    EXPECT_EQ(status.cells[0], "1");
+    status = edit({"y"}, false, false, imported);
+    EXPECT_EQ(status.cells[0], "2");
+    EXPECT_EQ(status.cells[1], "3");
+
+    status = edit({}, false, false, SharedImport{recovery->cells, std::nullopt});
+    EXPECT_EQ(status.message.find("Restore"), std::string::npos) << status.message;
 }
 
 TEST_F(EditorRecovery, ASignalWithNothingUnsavedWritesNothing) {

@@ -9,6 +9,7 @@
 'use strict';
 const { execFileSync } = require('child_process');
 const { assert, fs, path, site, native, sourceDir, work, sleep, newPage, screenBecomes, run } = require('./browser_common');
+const { stateOf, until, editorOpen } = require('./editor_page_state');
 const { pictureOf } = require('./indexed_png');
 
 const outDir = process.argv[6];  // after the four folders every browser test is given
@@ -36,28 +37,12 @@ function nativeEditor(editOption) {
 // A page with a touch screen, and the names of the site's files it asks for.
 async function openPage(browser, address, query, errors) {
   const page = await newPage(browser, errors, Viewport);
+  page.on('dialog', (dialog) => dialog.accept());  // leaving unsaved edits asks first
   const requests = [];
   page.on('request', (request) => requests.push(new URL(request.url()).pathname.replace(/^\//, '')));
   await page.goto(address + query);
   return { page, requests };
 }
-
-// The state, once the program runs (the hook exists before its wasm is ready).
-const stateOf = (page) => page.evaluate(() => (window.wendle && window.wendle.firstDrawMs() !== null ? window.wendle.state() : null));
-
-async function until(page, what, test, timeoutMs = 20000) {
-  const started = Date.now();
-  for (;;) {
-    const state = await stateOf(page);
-    if (state && test(state)) return state;
-    if (Date.now() - started > timeoutMs) {
-      throw new Error('timed out waiting for ' + what + '; last state: ' + JSON.stringify(state && (state.editor || state)));
-    }
-    await sleep(40);
-  }
-}
-
-const editorOpen = (page) => until(page, 'the editor', (state) => state.editor && state.ended === null);
 
 // A point of the picture as a point of the page, through the canvas's place on it.
 async function pagePoint(page, point) {

@@ -110,13 +110,31 @@
     return linkOffer(field, note);
   }
 
+  // The editor names its level in the title and marks unsaved edits there, as the
+  // window's title shows them; while they are unsaved, leaving the page asks first (the
+  // editor keeps a copy for the next open all the same).
+  const UnsavedMark = ' *';
+  let unsaved = false;
+
+  function setTitle(text) {
+    document.title = text;
+    unsaved = text.endsWith(UnsavedMark);
+  }
+
+  function askBeforeLeaving(event) {
+    if (!unsaved) return;
+    event.preventDefault();
+    event.returnValue = '';  // what older browsers look for
+  }
+
   // Instead of the game: the editor's program, which fetches its own wasm and data.
   function start(module) {
     const copyText = controls();
+    window.addEventListener('beforeunload', askBeforeLeaving);
     const script = document.createElement('script');
     script.src = EditorScript;
     script.onload = () => {
-      window.createWendleEditor(Object.assign(module, { wendleEditor: { copyText } }));
+      window.createWendleEditor(Object.assign(module, { wendleEditor: { copyText, setTitle } }));
     };
     script.onerror = () => page.messages.show('The level editor could not be loaded. Check the connection.', 'error');
     document.body.appendChild(script);

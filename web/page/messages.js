@@ -7,7 +7,8 @@
     element('message-text').textContent = text;
     element('message').classList.toggle('error', kind === 'error');
     element('restart').hidden = kind !== 'error';
-    element('restart').href = window.location.pathname;
+    // Whole, with the origin: a path of its own ("//host/") would name another site.
+    element('restart').href = window.location.origin + window.location.pathname;
     element('again').hidden = kind !== 'ended';
     element('message').hidden = false;
   }

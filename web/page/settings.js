@@ -11,32 +11,62 @@
   const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
+  const ShownLength = 40;  // of a value quoted in a note
+  const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+  const shown = (value) => String(JSON.stringify(value)).slice(0, ShownLength);
+  // Kept values the page cannot use are left out with a note in the console, never a stop.
+  const setAside = (what) => console.warn('wendle: set aside ' + what + ', the defaults stand in');
+
+  // The kept settings as named values, or none.
   function stored() {
+    let text = null;
     try {
-      const text = window.localStorage.getItem(StorageKey);
-      return text ? JSON.parse(text) : {};
+      text = window.localStorage.getItem(StorageKey);
     } catch (error) {
       console.info('wendle: the kept settings could not be read, using the defaults: ' + error);
       return {};
     }
+    if (text === null) return {};
+    let raw = null;
+    try {
+      raw = JSON.parse(text);
+    } catch (error) {
+      setAside('the kept settings, which are not JSON (' + error.message + ')');
+      return {};
+    }
+    if (isRecord(raw)) return raw;
+    setAside('the kept settings, ' + shown(raw) + ', which are not a set of named values');
+    return {};
+  }
+
+  const Checks = {
+    muted: (value) => typeof value === 'boolean',
+    volume: (value) => typeof value === 'number' && value >= 0 && value <= 1,
+    touch: (value) => TouchChoices.includes(value),
+    arrowKeysSteer: (value) => typeof value === 'boolean',
+    gamepad: isRecord,
+  };
+  const has = (record, name) => Object.prototype.hasOwnProperty.call(record, name);
+
+  // Each button's key is a string of one or more characters; a button with another is left out.
+  function gamepadKeys(raw) {
+    const keys = {};
+    for (const name of GamepadButtons.filter((button) => has(raw, button))) {
+      if (typeof raw[name] === 'string' && raw[name] !== '') keys[name] = raw[name];
+      else setAside('the gamepad button ' + name + '\'s key ' + shown(raw[name]));
+    }
+    return keys;
   }
 
   // Whatever was kept, checked field by field: a bad or missing one takes its default.
   function sanitized(raw) {
-    const settings = {
-      muted: typeof raw.muted === 'boolean' ? raw.muted : Defaults.muted,
-      volume: typeof raw.volume === 'number' && raw.volume >= 0 && raw.volume <= 1 ? raw.volume : Defaults.volume,
-      touch: TouchChoices.includes(raw.touch) ? raw.touch : Defaults.touch,
-      arrowKeysSteer: typeof raw.arrowKeysSteer === 'boolean' ? raw.arrowKeysSteer : Defaults.arrowKeysSteer,
-      gamepad: Object.assign({}, DefaultGamepadKeys),
-    };
-    if (raw.gamepad && typeof raw.gamepad === 'object') {
-      settings.gamepad = {};
-      for (const name of GamepadButtons) {
-        const key = raw.gamepad[name];
-        if (typeof key === 'string' && key !== '') settings.gamepad[name] = key;
-      }
+    const settings = {};
+    for (const [name, check] of Object.entries(Checks)) {
+      if (has(raw, name) && !check(raw[name])) setAside('the setting ' + name + ' = ' + shown(raw[name]));
+      settings[name] = has(raw, name) && check(raw[name]) ? raw[name] : Defaults[name];
     }
+    settings.gamepad = settings.gamepad === Defaults.gamepad ? Object.assign({}, DefaultGamepadKeys)
+                                                            : gamepadKeys(settings.gamepad);
     return settings;
   }
 

@@ -16,6 +16,8 @@ public:
     // Hands the text to the editor's page, which shows it and writes it to the clipboard;
     // false when the page has no clipboard to write to.
     bool copyText(const std::string& text) override;
+    // The editor's title (with its mark of unsaved edits) becomes the page's.
+    void setTitle(const std::string& title) override;
 
 private:
     WebPointer pointer_;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/application.h"
@@ -26,6 +27,8 @@
 namespace wendle {
 namespace {
 
+constexpr std::string_view RecoveryFolder = "recovery";
+
 [[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor,
                                 const CommandLine& line) {
     const std::unique_ptr<FileSystem> files = makeStoredFileSystem(line.dataFolder);
@@ -34,8 +37,14 @@ namespace {
     const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));
     std::optional<SharedImport> imported;
     if (line.importCode) imported = importOf(*line.importCode);
-    // The page has no signals to stop it and no recovery folder: its saves are kept at once.
-    EditorSetup setup{.level = *line.editLevel, .files = files.get(), .replayer = &replayer};
+    // A page may be closed or reloaded at any moment and no signal says so: the unsaved
+    // grid is kept after every change, in a folder of the kept files, and offered when
+    // the level next opens.
+    EditorSetup setup{.level = *line.editLevel,
+                      .files = files.get(),
+                      .replayer = &replayer,
+                      .recoveryFolder = line.dataFolder / RecoveryFolder,
+                      .recoverEveryChange = true};
     setup.copyFrom = line.copyFrom;
     setup.linker = &linker;
     setup.imported = imported;
