@@ -116,7 +116,7 @@ void EditorSession::open() {
         if (!failing.empty()) add("Failing demos: " + failing + ".");
     }
     if (setup_.copyFrom) copyLevelIn(*setup_.copyFrom);
-    offerRecovery();
+    offerNewerCopy();
 }
 
 void EditorSession::offerRecovery() {
@@ -264,6 +264,10 @@ void EditorSession::answerPrompt(const std::string& keystroke) {
         return;
     }
     const SaveAnswer answer = saveAnswerFor(keystroke);
+    if (mode == Mode::NewerCopyPrompt) {
+        if (answer != SaveAnswer::Stay) answerNewerCopy(answer == SaveAnswer::Yes);  // asked until answered
+        return;
+    }
     if (mode == Mode::RestorePrompt && answer == SaveAnswer::Stay) return;  // asked until answered
     mode_ = Mode::Editing;
     switch (mode) {

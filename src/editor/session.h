@@ -9,6 +9,7 @@
 #include "editor/file_check.h"
 #include "editor/grid.h"
 #include "editor/keys.h"
+#include "editor/leftovers.h"
 #include "editor/recovery.h"
 #include "editor/screen.h"
 #include "editor/test_play.h"
@@ -33,7 +34,7 @@ public:
     void show();
 
 private:
-    enum class Mode { Editing, Help, SavePrompt, ClearPrompt, RestorePrompt, LevelPrompt, Link };
+    enum class Mode { Editing, Help, SavePrompt, ClearPrompt, RestorePrompt, NewerCopyPrompt, LevelPrompt, Link };
     enum class TestStart { LevelStart, LastSafeSpot, Cursor };
 
     // A test-play that completed and replayed from the title: written with the level.
@@ -52,6 +53,8 @@ private:
 
     void open();
     void offerRecovery();
+    void offerNewerCopy();  // then the recovery file
+    void answerNewerCopy(bool restore);
     void copyLevelIn(int other);
     void checkExistingProof(const std::string& fileText);
     void command(const EditorKey& key);
@@ -103,6 +106,7 @@ private:
     bool levelBackedUp_ = false;
     bool proofBackedUp_ = false;
     std::optional<Recovery> offered_;
+    std::optional<NewerCopy> newerCopy_;
     bool recoveryKept_ = false;
     std::optional<Proof> proof_;
     std::optional<Death> death_;
