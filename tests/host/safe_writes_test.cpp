@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "host/disk_file_system.h"
 #include "host/output_file.h"
 #include "platform/atomic_file.h"
+#include "support/crash_every_step.h"
 #include "support/file_bytes.h"
 #include "support/temp_data_folder.h"
 
@@ -56,6 +58,8 @@ struct Writer {
     const char* name;
     std::function<void(FileSystem&, const fs::path&)> write;
 };
+
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.name; }
 
 const Writer Writers[] = {
     {"atomic write", [](FileSystem& files,
@@ -155,6 +159,33 @@ TEST(RunOutputs, RefuseWhatIsNoPlainFileAndProbeWithoutATrace) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("no such file or directory"), std::string::npos) << error.what();
     }
+}
+
+TEST(RunOutputs, ACrashAtAnyStepLeavesTheOldFileOrTheNewOne) {
+    const fs::path path = "/runs/out.demo";
+    testing::CrashFileSystem before;
+    before.put(path, OldText);
+    testing::crashAtEveryStep(
+        before, [&](testing::CrashFileSystem& files) { writeOutputFile(files, path, NewText, "the demo file"); },
+        [&](const testing::CrashFileSystem& after, bool returned) {
+            const std::optional<std::string> now = after.contents(path);
+            EXPECT_TRUE(now == NewText || (!returned && now == OldText)) << now.value_or("(none)");
+        });
+}
+
+TEST(RunOutputs, AFailedWriteSaysWhyAndLeavesTheOldFileWhole) {
+    const fs::path path = "/runs/out.demo";
+    testing::CrashFileSystem files;
+    files.put(path, OldText);
+    files.failAtStep(2, ENOSPC);  // half the bytes reach the temporary, as on a disk filling up
+    try {
+        writeOutputFile(files, path, NewText, "the demo file");
+        ADD_FAILURE() << "written on a full disk";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "cannot write the demo file /runs/out.demo: the disk is full");
+    }
+    EXPECT_EQ(files.contents(path), OldText);
+    EXPECT_EQ(files.names("/runs"), std::vector<std::string>{"out.demo"});
 }
 
 TEST(DiskTemporaries, AreMadeForTheOwnerAloneUntilWhole) {

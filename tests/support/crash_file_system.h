@@ -59,6 +59,7 @@ public:
     void remove(const std::filesystem::path& path) override;
     int error() const override { return error_; }
     std::string freshText() override { return "t" + std::to_string(++fresh_); }
+    int freshTextsGiven() const { return fresh_; }
     std::vector<std::string> names(const std::filesystem::path& folder) override {
         return std::as_const(*this).names(folder);
     }
