@@ -28,7 +28,7 @@ std::filesystem::path backupPathFor(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
-                                          bool keepBackup) {
+                                          bool keepBackup, AtLink atLink) {
     if (auto failed = makeFolder(files, path.parent_path())) return failed;
     if (keepBackup && files.exists(path)) {
         const std::optional<std::string> previous = files.read(path);
@@ -37,7 +37,7 @@ std::optional<std::string> saveAtomically(FileSystem& files, const std::filesyst
     }
     // A file that is a link (to a level kept elsewhere, say) stays one: the new file
     // takes the place of the one it leads to, beside that one.
-    return writeFileAtomically(files, files.linkTarget(path), bytes);
+    return writeFileAtomically(files, atLink == AtLink::WriteThrough ? files.linkTarget(path) : path, bytes);
 }
 
 std::optional<std::string> saveBackup(FileSystem& files, const std::filesystem::path& path, std::string_view bytes) {

@@ -1,15 +1,12 @@
 // The file steps on the real disk: write, fsync and rename through POSIX.
 #include "host/disk_file_system.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -139,33 +136,28 @@ public:
 
     std::string freshText() override { return freshText_ ? freshText_() : systemFreshText(); }
 
-    // POSIX rather than std::filesystem here: the page's program links this file, and
-    // every byte of its download counts.
     std::vector<std::string> names(const std::filesystem::path& folder) override {
         std::vector<std::string> found;
-        const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-        if (!listing) return found;
-        while (const dirent* entry = ::readdir(listing.get())) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") found.emplace_back(name);
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            found.push_back(entry->path().filename().string());
         }
         return found;
     }
 
     std::optional<std::filesystem::file_time_type> modified(const std::filesystem::path& path) override {
-        struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-        // Only ever compared with one another: the clock's own epoch does not matter.
-        const auto since = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
-        return std::filesystem::file_time_type(
-            std::chrono::duration_cast<std::filesystem::file_time_type::duration>(since));
+        std::error_code error;
+        const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, error);
+        if (error) return std::nullopt;
+        return time;
     }
 
     std::filesystem::path linkTarget(const std::filesystem::path& path) override {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-        const std::unique_ptr<char, void (*)(void*)> target(::realpath(path.c_str(), nullptr), std::free);
-        return target ? std::filesystem::path(target.get()) : path;
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+        std::filesystem::path target = std::filesystem::canonical(path, error);
+        return error ? path : target;
     }
 
 private:

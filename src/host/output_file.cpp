@@ -22,7 +22,7 @@ void refuseOutput(const std::filesystem::path& path, std::string_view what, cons
 }
 
 std::filesystem::path outputTarget(FileSystem& files, const std::filesystem::path& path, std::string_view what) {
-    const std::filesystem::path target = files.linkTarget(path);
+    std::filesystem::path target = files.linkTarget(path);
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) refuseOutput(path, what, "not a plain file");
     return target;

@@ -3,7 +3,7 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 
 namespace wendle {
 
@@ -17,7 +17,7 @@ std::string writeErrorText(int errorNumber) {
         case EPERM: return "permission denied";
         default: break;
     }
-    std::string text = std::strerror(errorNumber);
+    std::string text = std::error_code(errorNumber, std::generic_category()).message();
     // Mid-sentence: "Input/output error" reads as "input/output error".
     if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
         std::islower(static_cast<unsigned char>(text[1]))) {

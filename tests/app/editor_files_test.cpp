@@ -18,22 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::editorCellCodes;
+using testing::editorLevelText;
 using testing::fileBytes;
 using testing::runWendle;
 using testing::ScopedEnvironment;
 using testing::TempDataFolder;
 using testing::WendleRun;
 
-std::string levelOfCodes(const std::string& codes) {
-    std::string text;
-    for (const char code : codes) text += std::string(1, code) + "\r\n";
-    return text + "6\r\n";
-}
-
 class EditorFilesTest : public ::testing::Test {
 protected:
     EditorFilesTest() {
-        fs::copy(WENDLE_SOURCE_DATA, data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        data.copyFrom(WENDLE_SOURCE_DATA);
         levelBefore = fileBytes(levelPath());
     }
 
@@ -48,7 +43,7 @@ protected:
     // A temporary of ours, written after the level, as a save killed before its rename leaves.
     fs::path leaveNewerCopy(const std::string& codes) const {
         const fs::path copy = levelPath().parent_path() / ".LVl1.LVL.k3x9q2.tmp";
-        std::ofstream(copy, std::ios::binary) << levelOfCodes(codes);
+        std::ofstream(copy, std::ios::binary) << editorLevelText(codes);
         fs::last_write_time(copy, fs::last_write_time(levelPath()) + std::chrono::seconds(10));
         return copy;
     }
@@ -74,7 +69,7 @@ TEST_F(EditorFilesTest, ANewerCopyIsOfferedUntilAnsweredThenGone) {
 
     leaveNewerCopy(copied);
     const WendleRun dropped = edit("n");
-    EXPECT_EQ(levelOfCodes(editorCellCodes(dropped.state["editor"])), levelBefore);
+    EXPECT_EQ(editorLevelText(editorCellCodes(dropped.state["editor"])), levelBefore);
     EXPECT_EQ(dropped.state["editor"]["saved"], true);
     EXPECT_EQ(dropped.state["editor"]["message"], "The newer copy of LVl1.LVL is dropped.");
     EXPECT_FALSE(fs::exists(copy));
@@ -90,7 +85,7 @@ TEST_F(EditorFilesTest, ALevelThatIsALinkIsSavedThroughIt) {
     const WendleRun run = edit("<right>*11 4 s");
     ASSERT_EQ(run.state["editor"]["saved"], true) << run.state["editor"]["message"];
     EXPECT_EQ(fs::read_symlink(levelPath()), kept);
-    EXPECT_EQ(levelOfCodes(editorCellCodes(run.state["editor"])), fileBytes(kept));
+    EXPECT_EQ(editorLevelText(editorCellCodes(run.state["editor"])), fileBytes(kept));
     EXPECT_NE(fileBytes(kept), levelBefore);
     EXPECT_EQ(fileBytes(levelPath().string() + ".bak"), levelBefore);
     EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), {}), 1);  // no temporary left

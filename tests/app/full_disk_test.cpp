@@ -86,8 +86,9 @@ TEST_F(SmallDisk, AFullDiskLeavesEveryOldOutputWhole) {
 // The editor's levels on the small disk (its old/ folder is there), the rest of the data
 // folder beside them: a save says why it failed and the level stays as it was.
 TEST_F(SmallDisk, TheEditorSaysWhyASaveFailed) {
-    const fs::path dataFolder = data_.path() / "data";
-    fs::copy(WENDLE_SOURCE_DATA, dataFolder, fs::copy_options::recursive);
+    const TempDataFolder copy;
+    copy.copyFrom(WENDLE_SOURCE_DATA);
+    const fs::path& dataFolder = copy.path();
     fs::copy(dataFolder / "old", disk_ / "old", fs::copy_options::recursive);
     fs::remove_all(dataFolder / "old");
     fs::create_directory_symlink(disk_ / "old", dataFolder / "old");
