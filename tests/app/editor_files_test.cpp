@@ -91,5 +91,24 @@ TEST_F(EditorFilesTest, ALevelThatIsALinkIsSavedThroughIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), {}), 1);  // no temporary left
 }
 
+// A save through the link was cut short beside the file it leads to: that is where the
+// newer copy is found, and a leftover beside the link goes too.
+TEST_F(EditorFilesTest, ALinkedLevelsNewerCopyIsFoundBesideItsFile) {
+    const fs::path kept = data.path() / "mine" / "first.LVL";
+    fs::create_directories(kept.parent_path());
+    fs::rename(levelPath(), kept);
+    fs::create_symlink(kept, levelPath());
+    const fs::path copy = kept.parent_path() / ".first.LVL.k3x9q2.tmp";
+    std::ofstream(copy, std::ios::binary) << editorLevelText(std::string(120, '3'));
+    fs::last_write_time(copy, fs::last_write_time(kept) + std::chrono::seconds(10));
+    const fs::path stale = levelPath().parent_path() / "LVl1.LVL.tmp";
+    std::ofstream(stale, std::ios::binary) << "torn";
+
+    const WendleRun run = edit("y");
+    EXPECT_EQ(editorCellCodes(run.state["editor"]), std::string(120, '3'));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(fs::exists(stale));
+}
+
 }  // namespace
 }  // namespace wendle
