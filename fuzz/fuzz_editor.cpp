@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/file_check.h"
@@ -37,7 +38,7 @@ public:
     bool exists(const fs::path& path) override { return files_.count(path) != 0; }
     bool createFolders(const fs::path&) override { return !failing(); }
     bool open(const fs::path& path) override {
-        if (failing()) return false;
+        if (failing() || files_.count(path) != 0) return false;
         open_ = path;
         files_[path].clear();
         return true;
@@ -45,6 +46,11 @@ public:
     bool write(std::string_view bytes) override {
         if (!open_ || failing()) return false;
         files_[*open_] += bytes;
+        return true;
+    }
+    bool writeAt(std::uint64_t offset, std::string_view bytes) override {
+        if (!open_ || failing() || offset + bytes.size() > files_[*open_].size()) return false;
+        files_[*open_].replace(offset, bytes.size(), bytes);
         return true;
     }
     bool flush() override { return !failing(); }
@@ -64,6 +70,19 @@ public:
     }
     bool syncFolder(const fs::path&) override { return !failing(); }
     void remove(const fs::path& path) override { files_.erase(path); }
+    std::string freshText() override { return std::to_string(++fresh_); }
+    std::vector<std::string> names(const fs::path& folder) override {
+        std::vector<std::string> inFolder;
+        for (const auto& entry : files_) {
+            if (entry.first.parent_path() == folder) inFolder.push_back(entry.first.filename().string());
+        }
+        return inFolder;
+    }
+    std::optional<fs::file_time_type> modified(const fs::path& path) override {
+        if (files_.count(path) == 0) return std::nullopt;
+        return fs::file_time_type{};
+    }
+    fs::path linkTarget(const fs::path& path) override { return path; }
 
     void put(const fs::path& path, std::string bytes) { files_[path] = std::move(bytes); }
     void failNext() { failNext_ = true; }
@@ -84,6 +103,7 @@ private:
     }
 
     std::map<fs::path, std::string> files_;
+    int fresh_ = 0;
     std::optional<fs::path> open_;
     bool failNext_ = false;
 };

@@ -3,11 +3,15 @@
 // once flushed and names only once their folder is synced, and the power goes at a step
 // the input chooses (or after the run). What is left must be whole: the level file as it
 // was or a complete file in the editor's form, and its .bak missing, as it was, or whole.
+// At each fault, files are planted at the next names the writer's temporaries would take
+// (as another program might): every one must be left as planted.
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/file_check.h"
@@ -15,6 +19,7 @@
 #include "editor/status.h"
 #include "editor_input.h"
 #include "game/game.h"
+#include "platform/atomic_file.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 #include "support/crash_file_system.h"
@@ -37,6 +42,23 @@ void checkWhole(const std::optional<std::string>& now, const std::string& origin
     if (*now != original && !editorsForm(*now)) std::abort();
 }
 
+// The causes a failing step gives, as a disk would.
+constexpr int FaultErrors[] = {0, ENOSPC, EROFS, EACCES, EIO};
+constexpr std::uint8_t PlantedBytes = 0x7;  // how many names are taken beforehand
+constexpr const char* Planted = "planted, not ours";
+
+// Files at the next `count` names the crash model's fresh texts give, beside the level
+// and its .bak.
+void plantAhead(testing::CrashFileSystem& files, const std::filesystem::path& level, int count,
+                std::vector<std::filesystem::path>& planted) {
+    for (int n = files.freshTextsGiven() + 1; n <= files.freshTextsGiven() + count; ++n) {
+        for (const std::filesystem::path& file : {level, std::filesystem::path(level.string() + ".bak")}) {
+            planted.push_back(temporaryPathFor(file, "t" + std::to_string(n)));
+            files.put(planted.back(), Planted);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -44,16 +66,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The first byte is the step the power goes at (0: after the run); then the level, the
-// level file and the keys as fuzz_editor reads them. A fault byte makes the next step fail.
+// The first byte is the step the power goes at (0: after the run); the second, how many
+// names a fault plants (its low bits) and the cause a failing step gives (the rest); then
+// the level, the level file and the keys as fuzz_editor reads them. A fault byte makes
+// the next step fail.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<fuzz::EditorInput> input = fuzz::splitEditorInput(data, size, 1);
+    const std::optional<fuzz::EditorInput> input = fuzz::splitEditorInput(data, size, 2);
     if (!input) return 0;
     testing::CrashFileSystem files;
     const std::filesystem::path levelPath = fuzz::levelPathOf(input->level);
     files.put(levelPath, input->levelFile);
     files.crashAtStep(data[0]);
-    fuzz::EditorFuzzHost host(input->events, input->eventBytes, [&files] { files.failAtStep(files.steps() + 1); });
+    const int cause = FaultErrors[(data[1] >> 3) % std::size(FaultErrors)];
+    const int plants = data[1] & PlantedBytes;
+    std::vector<std::filesystem::path> planted;
+    fuzz::EditorFuzzHost host(input->events, input->eventBytes, [&] {
+        plantAhead(files, levelPath, plants, planted);
+        files.failAtStep(files.steps() + 1, cause);
+    });
     Platform platform(host, DataFolder(fuzz::DataRoot));
     GameSession session;
     EditorStatus status;
@@ -65,5 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.crash();  // a no-op after a crash at a step: only what lasts is left either way
     checkWhole(files.contents(levelPath), input->levelFile, false);
     checkWhole(files.contents(levelPath.string() + ".bak"), input->levelFile, true);
+    for (const auto& path : planted) {
+        if (files.contents(path) != Planted) std::abort();
+    }
     return 0;
 }

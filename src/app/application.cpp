@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -42,15 +41,15 @@ public:
 };
 
 // Fails before the game starts rather than after a long run that then cannot be saved.
-// Leaves no trace: a file the probe had to create goes again, so a run refused later
-// (a bad --audio path, no display) writes nothing, and one that exists is not changed.
-void checkWritable(const std::optional<std::filesystem::path>& path) {
+// Leaves no trace: the probe is a temporary file of the writer's own, removed at once.
+void checkWritable(RunOutputs* outputs, const std::optional<std::filesystem::path>& path) {
     if (!path) return;
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(*path, ignored));
-    const bool writable = std::ofstream(*path, std::ios::binary | std::ios::app).is_open();
-    if (!existed) std::filesystem::remove(*path, ignored);
-    if (!writable) throw BadArgument("cannot write " + path->string());
+    if (outputs == nullptr) throw BadArgument("this build writes no files: " + path->string());
+    try {
+        outputs->check(*path);
+    } catch (const std::runtime_error& error) {
+        throw BadArgument(error.what());
+    }
 }
 
 DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPlay>& shared) {
@@ -111,7 +110,8 @@ ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& edit
 }
 
 // Writes the files asked for; returns false (after saying why) when one could not be written.
-bool writeOutputs(const CommandLine& line, const StateReport& report, const DemoRecorder* recorder) {
+bool writeOutputs(RunOutputs* outputs, const CommandLine& line, const StateReport& report,
+                  const DemoRecorder* recorder) {
     bool written = true;
     auto attempt = [&written](auto&& write) {
         try {
@@ -126,11 +126,13 @@ bool writeOutputs(const CommandLine& line, const StateReport& report, const Demo
             auto picture = pictureOf(report.display);
             if (!picture)
                 throw std::runtime_error("no screen mode was set: no picture written to " + line.screen->string());
-            writeIndexedPng(*line.screen, *picture);
+            outputs->write(*line.screen, encodeIndexedPng(*picture), "");
         });
     }
-    if (line.state) attempt([&] { writeStateFile(*line.state, report); });
-    if (recorder != nullptr && line.record) attempt([&] { recorder->save(*line.record); });
+    if (line.state) attempt([&] { outputs->write(*line.state, stateFileText(report), ""); });
+    if (recorder != nullptr && line.record) {
+        attempt([&] { outputs->write(*line.record, recorder->text(), "the demo file"); });
+    }
     return written;
 }
 
@@ -159,7 +161,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         }
     }
     DemoPlayer demo = loadDemoPlayer(line, shared);
-    for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
+    const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
+    for (const auto& output : {line.record, line.screen, line.state}) checkWritable(outputs.get(), output);
     std::optional<WavWriter> wav;
     if (line.audio) {
         try {
@@ -206,7 +209,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
                              wallSeconds, underruns,         &editor, sharedStatus};
     if (observer != nullptr) observer->ended(report);
-    const bool written = writeOutputs(line, report, recording);
+    const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;
 }
 

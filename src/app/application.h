@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/window_hosting.h"
@@ -31,6 +32,18 @@ public:
 
 // The parts of the program a build may leave out, so that it does not carry their code:
 // the browser page has neither a settings file nor the level editor. A null part is absent.
+// The files a run writes of itself, each whole or not at all.
+class RunOutputs {
+public:
+    virtual ~RunOutputs() = default;
+    // Before the run: throws std::runtime_error saying why when `path` could not be
+    // written after it. Leaves nothing behind.
+    virtual void check(const std::filesystem::path& path) = 0;
+    // Throws std::runtime_error saying why when the file cannot be written; `what` names
+    // its kind ("the demo file") or is empty.
+    virtual void write(const std::filesystem::path& path, std::string_view bytes, std::string_view what) = 0;
+};
+
 struct ApplicationParts {
     // Opens the player's settings for a window run.
     std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
@@ -42,6 +55,9 @@ struct ApplicationParts {
     // Prints the link of --share's level and returns the exit status (the page, which
     // cannot print one, plays links but makes none).
     int (*printShareLink)(const CommandLine&) = nullptr;
+    // Where a run's own outputs (--state, --screen, --record) are written; none: the build
+    // writes no files (the page, which reports its state to the page instead).
+    std::unique_ptr<RunOutputs> (*openRunOutputs)() = nullptr;
 };
 
 // Every part: the settings file, the level editor and --share.

@@ -7,6 +7,7 @@
 
 #include "app/xdg_folders.h"
 #include "platform/atomic_file.h"
+#include "platform/write_error.h"
 #include "platform/file_system.h"
 #include "platform/read_limits.h"
 
@@ -38,9 +39,12 @@ LoadedSettings loadSettings(const std::filesystem::path& path) {
 
 void saveSettings(FileSystem& files, const std::filesystem::path& path, const Settings& settings) {
     const std::filesystem::path folder = path.parent_path();
-    if (!files.createFolders(folder)) throw std::runtime_error("cannot create " + folder.string());
+    if (!files.createFolders(folder)) {
+        const std::string why = writeErrorText(files.error());
+        throw std::runtime_error((why.empty() ? "cannot create the folder" : why) + " (" + folder.string() + ")");
+    }
     if (auto failed = writeFileAtomically(files, path, formatSettings(settings))) {
-        throw std::runtime_error(*failed + " in " + folder.string());
+        throw std::runtime_error(*failed + " (" + path.string() + ")");
     }
 }
 

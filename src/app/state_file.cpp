@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -121,14 +120,9 @@ Json stateJson(const StateReport& report) {
     return state;
 }
 
-void writeStateFile(const std::filesystem::path& path, const StateReport& report) {
-    // Text that is not UTF-8 (a file name, say) is written with replacement characters,
-    // and all of it before the file is opened, so the file is always whole JSON.
-    const std::string text = stateJson(report).dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+std::string stateFileText(const StateReport& report) {
+    // Text that is not UTF-8 (a file name, say) is written with replacement characters.
+    return stateJson(report).dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace wendle

@@ -37,7 +37,7 @@ nlohmann::ordered_json floatJson(float value);
 
 nlohmann::ordered_json stateJson(const StateReport& report);
 
-// Throws std::runtime_error naming the file when it cannot be written.
-void writeStateFile(const std::filesystem::path& path, const StateReport& report);
+// The state file's whole text: JSON, with a line feed at the end.
+std::string stateFileText(const StateReport& report);
 
 }  // namespace wendle

@@ -128,6 +128,23 @@ void LevelDocument::keepForRecovery() {
     }
 }
 
+std::optional<GridCells> LevelDocument::unsavedCells() const {
+    if (!editable_ || savedCells_ == grid_.cells()) return std::nullopt;
+    return grid_.cells();
+}
+
+// Quietly: a copy that cannot be kept leaves the grid as it is, and a save says why.
+void LevelDocument::keepUnsavedCopy() {
+    const std::optional<GridCells> unsaved = unsavedCells();
+    if (unsaved == copyKept_) return;
+    copyKept_ = unsaved;
+    if (unsaved) {
+        recovery_.write(*setup_.files, *unsaved, timeNowText());
+    } else {
+        recovery_.remove(*setup_.files);
+    }
+}
+
 bool LevelDocument::refuseUnlessEditable(std::string_view what) {
     if (editable_) return false;
     messages_.say("Cannot " + std::string(what) + " before c converts the file.");

@@ -11,6 +11,7 @@
 
 #include "editor/file_check.h"
 #include "editor/grid.h"
+#include "editor/leftovers.h"
 #include "editor/recovery.h"
 #include "editor/setup.h"
 
@@ -30,11 +31,20 @@ public:
     // The edits a signal kept, unless there are none, they are the grid as opened or the
     // file could not be read.
     std::optional<Recovery> recoveryOffer() const;
+    // Clears what saves cut short left beside the level; a copy newer than it, with edits
+    // the level lacks, is kept to be offered (and removed once answered).
+    std::optional<NewerCopy> newerCopyOffer();
+    void takeNewerCopy(const NewerCopy& copy, bool restore);
     void restore(const Recovery& kept);
     // --import: the code's cells as an unsaved change, proven when its proof holds here.
     void applyImport(const SharedImport& imported);
     // The unsaved grid to the recovery file, once, for a program that is ending.
     void keepForRecovery();
+    // For a program that can end without warning: the recovery file follows every change
+    // while the grid is unsaved, and goes once it is saved again.
+    void keepUnsavedCopy();
+    // A recovery file from before stays for its prompt until the grid first changes.
+    void takeKeptCopyAsCurrent() { copyKept_ = unsavedCells(); }
 
     // Says why and returns true while the file waits for a conversion.
     bool refuseUnlessEditable(std::string_view what);
@@ -76,6 +86,7 @@ private:
     void keepProofThatStillCompletes(const std::string& text);
     void saveProof();
     std::string failingDemos(const std::string& levelText) const;
+    std::optional<GridCells> unsavedCells() const;
 
     const DataFolder& data_;
     const EditorSetup& setup_;
@@ -100,6 +111,7 @@ private:
     bool levelBackedUp_ = false;
     bool proofBackedUp_ = false;
     bool recoveryKept_ = false;
+    std::optional<GridCells> copyKept_;  // what keepUnsavedCopy last left in the recovery file
     std::optional<Proof> proof_;
 };
 

@@ -45,6 +45,11 @@ void EditorPrompts::askToRestore(Recovery offered) {
     messages_.say("Restore the unsaved edits of " + offered_->written + "? Y/N");
 }
 
+void EditorPrompts::askAboutNewerCopy(const std::string& question) {
+    mode_ = EditorMode::NewerCopyPrompt;
+    messages_.say(question);
+}
+
 void EditorPrompts::askForLevel() {
     mode_ = EditorMode::LevelPrompt;
     typedLevel_.clear();
@@ -65,8 +70,13 @@ PromptAnswer EditorPrompts::answer(const std::string& keystroke) {
 PromptAnswer EditorPrompts::answerSave(const std::string& keystroke) {
     const EditorMode mode = mode_;
     const SaveAnswer answer = saveAnswerFor(keystroke);
-    if (mode == EditorMode::RestorePrompt && answer == SaveAnswer::Stay) return {};  // asked until answered
+    const bool askedUntilAnswered = mode == EditorMode::RestorePrompt || mode == EditorMode::NewerCopyPrompt;
+    if (askedUntilAnswered && answer == SaveAnswer::Stay) return {};
     mode_ = EditorMode::Editing;
+    if (mode == EditorMode::NewerCopyPrompt) {
+        return asking(answer == SaveAnswer::Yes ? PromptAnswer::Action::RestoreNewerCopy
+                                                : PromptAnswer::Action::DropNewerCopy);
+    }
     if (mode == EditorMode::SavePrompt) {
         if (answer == SaveAnswer::Yes) return asking(PromptAnswer::Action::SaveAndLeave);
         if (answer == SaveAnswer::No) return asking(PromptAnswer::Action::Leave);

@@ -12,10 +12,10 @@ namespace wendle {
 
 class EditorMessages;
 
-enum class EditorMode { Editing, Help, Link, SavePrompt, ClearPrompt, RestorePrompt, LevelPrompt };
+enum class EditorMode { Editing, Help, Link, SavePrompt, ClearPrompt, RestorePrompt, NewerCopyPrompt, LevelPrompt };
 
 struct PromptAnswer {
-    enum class Action { None, SaveAndLeave, Leave, Clear, Restore, CopyLevel };
+    enum class Action { None, SaveAndLeave, Leave, Clear, Restore, RestoreNewerCopy, DropNewerCopy, CopyLevel };
     Action action = Action::None;
     int level = 0;                     // CopyLevel: the game's number of the level typed
     std::optional<Recovery> restored;  // Restore: the edits taken back
@@ -34,6 +34,8 @@ public:
     void askToClear(std::string_view tile);
     // Asked until it is answered Y or N: the edits a signal kept.
     void askToRestore(Recovery offered);
+    // Asked until it is answered Y or N: a copy a save cut short left behind.
+    void askAboutNewerCopy(const std::string& question);
     void askForLevel();
 
     // A key while a prompt or a page is up.

@@ -86,7 +86,8 @@ std::optional<std::string> RecoveryFile::write(FileSystem& files, const GridCell
     if (!kept()) return "no folder for recovery files";
     const std::string text = std::string(Heading) + std::string(FileLabel) + levelFile_.string() + "\n" +
                              std::string(WrittenLabel) + std::string(when) + "\n" + levelFileText(cells);
-    return saveAtomically(files, path_, text, false);
+    // Its name is one anybody can work out: a link found there is not ours to follow.
+    return saveAtomically(files, path_, text, false, AtLink::Replace);
 }
 
 void RecoveryFile::remove(FileSystem& files) const {

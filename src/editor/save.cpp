@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_system.h"
+#include "platform/write_error.h"
 
 namespace wendle {
 
@@ -11,28 +12,37 @@ namespace {
 
 constexpr std::string_view BackupSuffix = ".bak";
 
-std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
-    std::filesystem::path named = path;
-    named += std::string(suffix);
-    return named;
+std::optional<std::string> makeFolder(FileSystem& files, const std::filesystem::path& folder) {
+    if (files.createFolders(folder)) return std::nullopt;
+    std::string why = writeErrorText(files.error());
+    if (why.empty()) why = "cannot create the folder";
+    return why + " (" + folder.string() + ")";
 }
 
 }  // namespace
 
+std::filesystem::path backupPathFor(const std::filesystem::path& path) {
+    std::filesystem::path named = path;
+    named += std::string(BackupSuffix);
+    return named;
+}
+
 std::optional<std::string> saveAtomically(FileSystem& files, const std::filesystem::path& path, std::string_view bytes,
-                                          bool keepBackup) {
-    if (!files.createFolders(path.parent_path())) return "cannot create the folder " + path.parent_path().string();
+                                          bool keepBackup, AtLink atLink) {
+    if (auto failed = makeFolder(files, path.parent_path())) return failed;
     if (keepBackup && files.exists(path)) {
         const std::optional<std::string> previous = files.read(path);
         if (!previous) return "cannot read " + path.filename().string() + " to keep it";
-        if (auto failed = writeFileAtomically(files, withSuffix(path, BackupSuffix), *previous)) return failed;
+        if (auto failed = writeFileAtomically(files, backupPathFor(path), *previous)) return failed;
     }
-    return writeFileAtomically(files, path, bytes);
+    // A file that is a link (to a level kept elsewhere, say) stays one: the new file
+    // takes the place of the one it leads to, beside that one.
+    return writeFileAtomically(files, atLink == AtLink::WriteThrough ? files.linkTarget(path) : path, bytes);
 }
 
 std::optional<std::string> saveBackup(FileSystem& files, const std::filesystem::path& path, std::string_view bytes) {
-    if (!files.createFolders(path.parent_path())) return "cannot create the folder " + path.parent_path().string();
-    return writeFileAtomically(files, withSuffix(path, BackupSuffix), bytes);
+    if (auto failed = makeFolder(files, path.parent_path())) return failed;
+    return writeFileAtomically(files, backupPathFor(path), bytes);
 }
 
 }  // namespace wendle

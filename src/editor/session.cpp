@@ -39,7 +39,12 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
     if (setup.imported) document_.applyImport(*setup.imported);
     // Last, so that the offer is what the screen says and the key it waits for answers it;
     // a kept copy equal to the grid as opened (an import reopened) is not offered.
-    if (std::optional<Recovery> kept = document_.recoveryOffer()) prompts_.askToRestore(std::move(*kept));
+    newerCopy_ = document_.newerCopyOffer();
+    if (newerCopy_) {
+        prompts_.askAboutNewerCopy(newerCopyQuestion(document_.path()));
+    } else {
+        offerRecovery();
+    }
     document_.takeKeptCopyAsCurrent();
     update();
 }
@@ -82,6 +87,11 @@ void EditorSession::stopForSignal() {
 void EditorSession::keepForRecovery() {
     document_.keepForRecovery();
     update();
+}
+
+// The recovery file's offer follows the newer copy's.
+void EditorSession::offerRecovery() {
+    if (std::optional<Recovery> kept = document_.recoveryOffer()) prompts_.askToRestore(std::move(*kept));
 }
 
 void EditorSession::command(const EditorKey& key) {
@@ -142,6 +152,12 @@ void EditorSession::carryOut(const PromptAnswer& answer) {
             break;
         }
         case PromptAnswer::Action::Restore: document_.restore(*answer.restored); break;
+        case PromptAnswer::Action::RestoreNewerCopy:
+        case PromptAnswer::Action::DropNewerCopy:
+            document_.takeNewerCopy(*newerCopy_, answer.action == PromptAnswer::Action::RestoreNewerCopy);
+            newerCopy_.reset();
+            offerRecovery();
+            break;
         case PromptAnswer::Action::CopyLevel: document_.copyLevelIn(answer.level); break;
     }
 }

@@ -40,6 +40,7 @@ public:
 private:
     void command(const EditorKey& key);
     void carryOut(const PromptAnswer& answer);
+    void offerRecovery();
     void moveCursor(int columns, int rows);
     void fill();
     void rectangle();
@@ -57,7 +58,8 @@ private:
     EditorPrompts prompts_;
     LevelDocument document_;
     TestPlayer tests_;
-    std::optional<CellPlace> mark_;  // a box's first corner
+    std::optional<CellPlace> mark_;       // a box's first corner
+    std::optional<NewerCopy> newerCopy_;  // offered until answered
     CellPlace cursor_;
     char chosen_ = GrassCell;
     bool overlay_ = true;

@@ -22,6 +22,9 @@ struct EditorSetup {
     // True once a signal (a shutdown, a logout) asks the program to end: the editor
     // keeps the unsaved grid in the recovery folder and ends at once. None: never.
     std::function<bool()> stopRequested;
+    // A program that can end without warning (a page closed or reloaded) keeps the unsaved
+    // grid in the recovery folder after every change instead, and forgets it once saved.
+    bool recoverEveryChange = false;
     std::optional<int> copyFrom;           // --from: another level whose cells are copied in at the start
     const LevelLinker* linker = nullptr;   // none: `l` has no link to give
     std::optional<SharedImport> imported;  // --import: cells to start from, unsaved

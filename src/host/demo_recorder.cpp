@@ -1,9 +1,6 @@
 // The demo recorder: run-length steps, written a few per line.
 #include "host/demo_recorder.h"
 
-#include <fstream>
-#include <stdexcept>
-
 #include "host/demo_tokens.h"
 
 namespace wendle {
@@ -48,13 +45,6 @@ std::string DemoRecorder::text() const {
         text += (i + 1) % StepsPerLine == 0 || i + 1 == steps_.size() ? "\n" : " ";
     }
     return text;
-}
-
-void DemoRecorder::save(const std::filesystem::path& path) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text();
-    out.close();
-    if (!out) throw std::runtime_error("cannot write the demo file " + path.string());
 }
 
 }  // namespace wendle

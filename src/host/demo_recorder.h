@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@ public:
 
     const std::vector<DemoStep>& steps() const { return steps_; }
     std::string text() const;  // the demo file's text
-    // Throws std::runtime_error when the file cannot be written.
-    void save(const std::filesystem::path& path) const;
 
 private:
     std::vector<DemoStep> steps_;

@@ -4,21 +4,17 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "host/disk_file_system.h"
+#include "host/output_file.h"
 #include "host/png_error.h"
 
 namespace wendle {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 void appendToString(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
@@ -26,9 +22,7 @@ void appendToString(png_structp png, png_bytep data, png_size_t length) {
 
 void flushNothing(png_structp) {}
 
-// Into `file`, or into `bytes` when there is no file.
-bool writePng(std::FILE* file, std::string* bytes, const IndexedPicture& picture, const png_color* palette,
-              PngError& error) {
+bool writePng(std::string& bytes, const IndexedPicture& picture, const png_color* palette, PngError& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, pngFailed, pngWarning);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -36,11 +30,7 @@ bool writePng(std::FILE* file, std::string* bytes, const IndexedPicture& picture
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    if (file != nullptr) {
-        png_init_io(png, file);
-    } else {
-        png_set_write_fn(png, bytes, appendToString, flushNothing);
-    }
+    png_set_write_fn(png, &bytes, appendToString, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, palette, static_cast<int>(picture.palette.size()));
@@ -73,24 +63,15 @@ std::string encodeIndexedPng(const IndexedPicture& picture) {
     const std::vector<png_color> palette = pngPalette(picture);
     std::string bytes;
     PngError error;
-    if (!writePng(nullptr, &bytes, picture, palette.data(), error)) {
+    if (!writePng(bytes, picture, palette.data(), error)) {
         throw std::runtime_error(std::string("cannot encode a PNG: ") + error.text);
     }
     return bytes;
 }
 
+// Encoded whole first: a disk that fills up half-way then leaves the old file, not a torn one.
 void writeIndexedPng(const std::filesystem::path& path, const IndexedPicture& picture) {
-    checkIndexed(picture);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) throw std::runtime_error("cannot write " + path.string());
-    const std::vector<png_color> palette = pngPalette(picture);
-    PngError error;
-    if (!writePng(file.get(), nullptr, picture, palette.data(), error)) {
-        throw std::runtime_error("cannot write " + path.string() + ": " + error.text);
-    }
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
+    writeOutputFile(*makeDiskFileSystem(), path, encodeIndexedPng(picture), "");
 }
 
 }  // namespace wendle

@@ -33,7 +33,7 @@ bool writeNew(FileSystem& files, const std::filesystem::path& path, const std::s
     const std::optional<std::string> failed = writeFileAtomically(files, path, bytes, WhenNamed::Keep);
     if (!failed) return true;
     if (files.exists(path)) return false;  // taken meanwhile
-    throw std::runtime_error(*failed + " in " + path.parent_path().string());
+    throw std::runtime_error(*failed + " (" + path.parent_path().string() + ")");
 }
 
 }  // namespace

@@ -9,10 +9,13 @@ namespace wendle {
 
 class WavWriter {
 public:
-    // 16-bit PCM, one channel. Throws std::runtime_error with a readable message when
-    // the file can't be created.
+    // 16-bit PCM, one channel, written to a temporary file beside `path` as it comes and
+    // named `path` at the end. Throws std::runtime_error with a readable message when the
+    // file cannot be written there.
     WavWriter(const std::string& path, int sampleRate);
-    ~WavWriter();  // completes the header
+    // Completes the file and gives it its name, or says on stderr why it could not;
+    // nothing is named while an exception unwinds (a run refused before it began).
+    ~WavWriter();
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -209,6 +210,25 @@ TEST(SettingsPath, FollowsXdgConfigHomeThenHome) {
             ::setenv(name, value->c_str(), 1);
         else
             ::unsetenv(name);
+    }
+}
+
+// A disk that refuses the change says why, and the settings stay as they were.
+TEST(SettingsFileErrors, SayWhyTheChangeWasNotSaved) {
+    const std::filesystem::path path = "/home/player/.config/wendle/settings.ini";
+    const std::pair<int, const char*> causes[] = {
+        {ENOSPC, "the disk is full"}, {EROFS, "the disk is read-only"}, {EACCES, "permission denied"}};
+    for (const auto& [error, says] : causes) {
+        testing::CrashFileSystem files;
+        files.put(path, "volume = 50\n");
+        files.failAtStep(3, error);  // the write of the new settings
+        try {
+            saveSettings(files, path, changedEverywhere());
+            ADD_FAILURE() << "saved on a disk failing with " << error;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()), std::string(says) + " (" + path.string() + ")");
+        }
+        EXPECT_EQ(files.contents(path), "volume = 50\n");
     }
 }
 

@@ -244,6 +244,22 @@ TEST(EditorRecoveryCrash, ACrashAtAnyStepLeavesNoneOrAWholeOne) {
         });
 }
 
+// The recovery file's name is one anybody can work out: a link planted there is replaced
+// by the recovery file, and the file it led to keeps its bytes.
+TEST(EditorRecoveryLinks, APlantedLinkIsReplacedNotFollowed) {
+    const testing::TempDataFolder data;
+    const fs::path victim = data.path() / "victim";
+    std::ofstream(victim) << "the victim's own bytes";
+    const RecoveryFile recovery(data.path() / "state", data.path() / "old" / "LVl1.LVL");
+    fs::create_directories(recovery.path().parent_path());
+    fs::create_symlink(victim, recovery.path());
+    const std::unique_ptr<FileSystem> disk = makeDiskFileSystem();
+    ASSERT_EQ(recovery.write(*disk, grassGrid(), "2026-12-21 06:00 UTC"), std::nullopt);
+    EXPECT_EQ(testing::fileBytes(victim), "the victim's own bytes");
+    EXPECT_FALSE(fs::is_symlink(recovery.path()));
+    EXPECT_TRUE(recovery.read(*disk));
+}
+
 // The .bak is the file as this session opened it, through every later save.
 TEST_F(EditorRecovery, TheBackupIsTheFileAsOpenedThroughEverySave) {
     edit({"2", "s", Right, "3", "s", "4", "s"}, false);

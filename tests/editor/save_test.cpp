@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -33,7 +34,7 @@ TEST(EditorSave, WritesTheNewFileAndKeepsTheOldOneAsBak) {
     EXPECT_EQ(saveAtomically(*disk, path, NewText, true), std::nullopt);
     EXPECT_EQ(fileBytes(path), NewText);
     EXPECT_EQ(fileBytes(data.path() / "old" / "LVl1.LVL.bak"), OldText);
-    EXPECT_FALSE(std::filesystem::exists(data.path() / "old" / "LVl1.LVL.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path() / "old"), {}), 2);  // no temporary
 }
 
 TEST(EditorSave, MakesTheFolderOfANewFile) {
@@ -85,7 +86,8 @@ TEST_P(EditorSaveSteps, AFailureAtAnyStepLeavesTheFileAsItWas) {
         const std::optional<std::string> now = files.contents(path_);
         if (failed) {
             EXPECT_EQ(now, GetParam().before) << *failed;
-            EXPECT_EQ(files.contents(path_.string() + ".tmp"), std::nullopt);
+            for (const std::string& name : files.names(path_.parent_path()))
+                EXPECT_FALSE(name.ends_with(".tmp")) << name;
         } else {
             EXPECT_EQ(now, NewText);  // only syncing the folder may fail unseen
         }
@@ -110,6 +112,27 @@ TEST_P(EditorSaveSteps, ACrashAtAnyStepLeavesTheOldFileOrTheNewOne) {
                 EXPECT_TRUE(!backup || backup == before) << *backup;
             }
         });
+}
+
+// The editor says "Not saved: " and this: why, for the causes a player can act on.
+TEST_P(EditorSaveSteps, AFailureSaysWhyAtEveryStep) {
+    CrashFileSystem counting = files_;
+    ASSERT_EQ(saveAtomically(counting, path_, NewText, true), std::nullopt);
+    const std::pair<int, std::string> causes[] = {
+        {ENOSPC, "the disk is full"}, {EROFS, "the disk is read-only"}, {EPERM, "permission denied"}};
+    for (const auto& [error, says] : causes) {
+        for (int step = 1; step < counting.steps(); ++step) {  // only the last, the folder's sync, passes unseen
+            SCOPED_TRACE("a failure at step " + std::to_string(step) + " with " + std::to_string(error));
+            CrashFileSystem files = files_;
+            files.failAtStep(step, error);
+            const std::optional<std::string> failed = saveAtomically(files, path_, NewText, true);
+            if (!failed) {
+                EXPECT_EQ(files.contents(path_), NewText);  // the .bak's folder sync
+                continue;
+            }
+            EXPECT_TRUE(*failed == says || *failed == says + " (" + path_.parent_path().string() + ")") << *failed;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EditorSaveSteps, ::testing::ValuesIn(SaveCases),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -83,6 +84,21 @@ TEST(ScreenshotFiles, ACrashAtAnyStepLeavesNoPictureOrAWholeOne) {
                 EXPECT_TRUE(second && secondShaped);
             }
         });
+}
+
+// A full disk says so, and leaves neither picture behind.
+TEST(ScreenshotFiles, AFullDiskSaysSoAndLeavesNoPicture) {
+    const std::filesystem::path folder = "/pictures";
+    testing::CrashFileSystem files;
+    files.put(folder / "wendle-0001.png", "mine");
+    files.failAtStep(8, ENOSPC);  // the shaped picture's write, after the whole first one
+    try {
+        saveScreenshot(files, stripes(320, 200), folder);
+        ADD_FAILURE() << "saved on a full disk";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "the disk is full (/pictures)");
+    }
+    EXPECT_EQ(files.names(folder), std::vector<std::string>{"wendle-0001.png"});
 }
 
 }  // namespace

@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/tunes.h"
 #include "host/wav_writer.h"
+#include "platform/atomic_file.h"
 #include "platform/music_player.h"
 #include "platform/sequencer.h"
 #include "support/expect_thrown.h"
+#include "support/file_bytes.h"
 
 namespace wendle {
 namespace {
@@ -70,6 +73,28 @@ TEST_F(WavFile, LoudSamplesClipInsteadOfWrapping) {
     EXPECT_GT(back[0], 0.99f);
     EXPECT_LT(back[1], -0.99f);
     EXPECT_NEAR(back[2], 0.5f, 1e-4);
+}
+
+// The sound goes to a temporary beside the file while the run lasts: the name keeps the
+// old file until the end, and keeps it for good when the run is refused half-way.
+TEST_F(WavFile, TheOldFileStaysUntilTheRunEndsAndWhenItIsRefused) {
+    std::ofstream(path, std::ios::binary) << "earlier";
+    const std::vector<float> sound(4800, 0.25f);
+    try {
+        WavWriter writer(path, Sequencer::SampleRate);
+        writer.write(sound.data(), sound.size());
+        EXPECT_EQ(testing::fileBytes(path), "earlier");
+        throw std::runtime_error("refused");
+    } catch (const std::runtime_error&) {}
+    EXPECT_EQ(testing::fileBytes(path), "earlier");
+    const std::string name = std::filesystem::path(path).filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        EXPECT_FALSE(isTemporaryOf(entry.path().filename().string(), name)) << entry.path();
+    }
+
+    { WavWriter(path, Sequencer::SampleRate).write(sound.data(), sound.size()); }
+    SF_INFO info{};
+    EXPECT_EQ(readBack(info).size(), sound.size());
 }
 
 TEST(WavWriter, UnwritablePathIsAReadableError) {

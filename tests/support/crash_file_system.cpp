@@ -2,6 +2,9 @@
 // carry a change into what lasts.
 #include "support/crash_file_system.h"
 
+#include <cerrno>
+#include <chrono>
+
 namespace wendle::testing {
 
 namespace {
@@ -16,7 +19,7 @@ void addFolders(std::set<std::filesystem::path>& folders, const std::filesystem:
 
 void CrashFileSystem::put(const std::filesystem::path& path, std::string_view bytes) {
     addFolders(folders_, path.parent_path());
-    files_.push_back({std::string(bytes), std::string(bytes)});
+    files_.push_back({std::string(bytes), std::string(bytes), ++clock_});
     names_[path] = static_cast<int>(files_.size() - 1);
     lastingNames_[path] = names_[path];
 }
@@ -47,7 +50,9 @@ bool CrashFileSystem::failing() {
         crash();
         throw Crash{};
     }
-    return steps_ == failAt_;
+    if (steps_ != failAt_) return false;
+    error_ = failError_;
+    return true;
 }
 
 std::optional<std::string> CrashFileSystem::read(const std::filesystem::path& path) { return contents(path); }
@@ -61,16 +66,18 @@ bool CrashFileSystem::createFolders(const std::filesystem::path& folder) {
 }
 
 bool CrashFileSystem::open(const std::filesystem::path& path) {
-    if (failing() || isFolder(path) || !isFolder(path.parent_path())) return false;
-    const auto found = names_.find(path);
-    if (found != names_.end()) {
-        files_[found->second] = File{};
-        open_ = found->second;
-    } else {
-        files_.push_back(File{});
-        open_ = static_cast<int>(files_.size() - 1);
-        names_[path] = *open_;
+    if (failing()) return false;
+    if (isFolder(path) || names_.count(path) != 0) {
+        error_ = EEXIST;
+        return false;
     }
+    if (!isFolder(path.parent_path())) {
+        error_ = ENOENT;
+        return false;
+    }
+    files_.push_back(File{{}, {}, ++clock_});
+    open_ = static_cast<int>(files_.size() - 1);
+    names_[path] = *open_;
     return true;
 }
 
@@ -81,6 +88,16 @@ bool CrashFileSystem::write(std::string_view bytes) {
         return false;
     }
     files_[*open_].bytes += bytes;
+    files_[*open_].written = ++clock_;
+    return true;
+}
+
+bool CrashFileSystem::writeAt(std::uint64_t offset, std::string_view bytes) {
+    if (!open_) return false;
+    std::string& now = files_[*open_].bytes;
+    if (failing() || offset + bytes.size() > now.size()) return false;
+    now.replace(offset, bytes.size(), bytes);
+    files_[*open_].written = ++clock_;
     return true;
 }
 
@@ -119,6 +136,12 @@ bool CrashFileSystem::syncFolder(const std::filesystem::path& folder) {
         if (inFolder(entry)) lastingNames_.insert(entry);
     }
     return true;
+}
+
+std::optional<std::filesystem::file_time_type> CrashFileSystem::modified(const std::filesystem::path& path) {
+    const auto found = names_.find(path);
+    if (found == names_.end()) return std::nullopt;
+    return std::filesystem::file_time_type{} + std::chrono::seconds(files_[found->second].written);
 }
 
 void CrashFileSystem::remove(const std::filesystem::path& path) {

@@ -3,7 +3,9 @@
 // once its folder is synced. Emptying a file that exists lasts at once, as the file
 // system's own records may reach the disk before the data does. Any one step can be made
 // to fail, or to crash: the crash keeps only what lasts and throws `Crash`. Folders, once
-// made, last (the writers make them before anything they must keep).
+// made, last (the writers make them before anything they must keep). Fresh texts are
+// t1, t2, ... in turn, so a test knows the names a writer will try; times are a clock that
+// ticks at every write.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -33,7 +36,11 @@ public:
     // Counting every step that changes something from 1: step `step` crashes (or fails,
     // a failing write having written half its bytes). 0: none does.
     void crashAtStep(int step) { crashAt_ = step; }
-    void failAtStep(int step) { failAt_ = step; }
+    // A failing step gives `error` as its cause (0: none the file system can tell).
+    void failAtStep(int step, int error = 0) {
+        failAt_ = step;
+        failError_ = error;
+    }
     int steps() const { return steps_; }
     // The power cut: only what lasts is left, and no file is open.
     void crash();
@@ -43,17 +50,27 @@ public:
     bool createFolders(const std::filesystem::path& folder) override;
     bool open(const std::filesystem::path& path) override;
     bool write(std::string_view bytes) override;
+    bool writeAt(std::uint64_t offset, std::string_view bytes) override;
     bool flush() override;
     bool close() override;
     bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool syncFolder(const std::filesystem::path& folder) override;
     void remove(const std::filesystem::path& path) override;
+    int error() const override { return error_; }
+    std::string freshText() override { return "t" + std::to_string(++fresh_); }
+    int freshTextsGiven() const { return fresh_; }
+    std::vector<std::string> names(const std::filesystem::path& folder) override {
+        return std::as_const(*this).names(folder);
+    }
+    std::optional<std::filesystem::file_time_type> modified(const std::filesystem::path& path) override;
+    std::filesystem::path linkTarget(const std::filesystem::path& path) override { return path; }
 
 private:
     struct File {
         std::string bytes;    // as a reader sees them
         std::string lasting;  // as a crash leaves them
+        int written = 0;      // the clock's time when last written
     };
     using Names = std::map<std::filesystem::path, int>;  // name -> index in files_
 
@@ -69,6 +86,10 @@ private:
     int steps_ = 0;
     int crashAt_ = 0;
     int failAt_ = 0;
+    int failError_ = 0;
+    int error_ = 0;
+    int fresh_ = 0;
+    int clock_ = 0;
 };
 
 }  // namespace wendle::testing

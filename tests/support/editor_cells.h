@@ -14,4 +14,12 @@ inline std::string editorCellCodes(const nlohmann::json& editor) {
     return codes;
 }
 
+// The level file the editor writes for those codes: one code per CR LF line, then the
+// level's end.
+inline std::string editorLevelText(const std::string& codes) {
+    std::string text;
+    for (const char code : codes) text += std::string(1, code) + "\r\n";
+    return text + "6\r\n";
+}
+
 }  // namespace wendle::testing

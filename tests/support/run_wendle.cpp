@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/atomic_file.h"
 #include "platform/sequencer.h"
 #include "support/png_reader.h"
 #include "support/file_bytes.h"
@@ -102,6 +103,19 @@ constexpr double WavBytesPerSecond = Sequencer::SampleRate * 2.0;
 constexpr auto LongestWaitForSound = std::chrono::seconds(120);
 constexpr auto SoundPollInterval = std::chrono::milliseconds(10);
 
+// The size of the file a running program is writing as `file`: its temporary beside it,
+// where the bytes go until the run ends.
+std::uintmax_t writtenSoFar(const fs::path& file) {
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        if (!isTemporaryOf(entry->path().filename().string(), file.filename().string())) continue;
+        std::error_code ignored;
+        const std::uintmax_t size = fs::file_size(entry->path(), ignored);
+        if (!ignored) return size;
+    }
+    return 0;
+}
+
 // Waits until the file holds `bytes` or the child has ended; the child is not reaped.
 void waitForFileSize(pid_t child, const fs::path& file, std::uintmax_t bytes) {
     const auto giveUp = std::chrono::steady_clock::now() + LongestWaitForSound;
@@ -109,9 +123,7 @@ void waitForFileSize(pid_t child, const fs::path& file, std::uintmax_t bytes) {
         siginfo_t info{};
         const bool ended = waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) == 0;
         if (ended && info.si_pid == child) return;
-        std::error_code ignored;
-        const std::uintmax_t size = fs::file_size(file, ignored);
-        if (!ignored && size > bytes) return;
+        if (writtenSoFar(file) > bytes) return;
         std::this_thread::sleep_for(SoundPollInterval);
     }
 }

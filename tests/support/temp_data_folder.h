@@ -38,6 +38,14 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
+    // Fills it with a copy of another data folder (the shipped one, say), for a test that
+    // changes its files.
+    void copyFrom(const std::filesystem::path& folder) const {
+        std::filesystem::copy(
+            folder, path_,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+
 private:
     std::filesystem::path path_;
 };

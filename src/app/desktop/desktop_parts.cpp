@@ -15,6 +15,7 @@
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/disk_file_system.h"
+#include "host/output_file.h"
 #include "host/stop_signals.h"
 #include "levels/level_numbers.h"
 #include "share/share_link.h"
@@ -67,8 +68,24 @@ int printShareLink(const CommandLine& line) {
     return 0;
 }
 
+// A run's outputs on the disk, through the one safe writer.
+class DiskRunOutputs final : public RunOutputs {
+public:
+    void check(const std::filesystem::path& path) override { checkOutputWritable(*disk_, path, ""); }
+    void write(const std::filesystem::path& path, std::string_view bytes, std::string_view what) override {
+        writeOutputFile(*disk_, path, bytes, what);
+    }
+
+private:
+    std::unique_ptr<FileSystem> disk_ = makeDiskFileSystem();
+};
+
+std::unique_ptr<RunOutputs> openRunOutputs() { return std::make_unique<DiskRunOutputs>(); }
+
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink}; }
+ApplicationParts desktopParts() {
+    return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, &openRunOutputs};
+}
 
 }  // namespace wendle

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "host/disk_file_system.h"
 #include "platform/read_limits.h"
@@ -71,6 +72,12 @@ public:
         return true;
     }
 
+    bool writeAt(std::uint64_t offset, std::string_view bytes) override {
+        if (offset + bytes.size() > written_.size() || !memory_->writeAt(offset, bytes)) return false;
+        written_.replace(offset, bytes.size(), bytes);
+        return true;
+    }
+
     bool flush() override {
         if (!memory_->flush()) return false;
         const std::optional<std::string> key = keyOf(dataFolder_, openPath_);
@@ -96,6 +103,15 @@ public:
         if (const std::optional<std::string> key = keyOf(dataFolder_, path)) page_storage::forget(*key);
         memory_->remove(path);
     }
+
+    int error() const override { return memory_->error(); }
+    std::string freshText() override { return memory_->freshText(); }
+    std::vector<std::string> names(const std::filesystem::path& folder) override { return memory_->names(folder); }
+    std::optional<std::filesystem::file_time_type> modified(const std::filesystem::path& path) override {
+        return memory_->modified(path);
+    }
+    // The page keeps no links: a stored file is always a plain one.
+    std::filesystem::path linkTarget(const std::filesystem::path& path) override { return path; }
 
 private:
     // The kept copy of `from` becomes `to`'s: stored under the new name before the old
