@@ -3,7 +3,7 @@
 #include "app/proof_replay.h"
 
 #include "game/game.h"
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
 #include "platform/platform.h"

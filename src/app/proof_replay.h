@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "levels/scratch_data_folder.h"
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 namespace wendle {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 
 namespace wendle {
 

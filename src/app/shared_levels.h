@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 #include "share/share_code.h"
 
 namespace wendle {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 #include "platform/program_end.h"
 
 namespace wendle {

@@ -4,8 +4,8 @@
 #include "app/command_line.h"
 #include "app/settings_file.h"
 #include "app/shared_levels.h"
-#include "host/demo_recorder.h"
-#include "host/demo_script.h"
+#include "demo/demo_recorder.h"
+#include "demo/demo_script.h"
 #include "share/share_code.h"
 #include "share/share_link.h"
 

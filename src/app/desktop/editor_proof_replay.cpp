@@ -3,8 +3,8 @@
 #include "app/desktop/editor_proof_replay.h"
 
 #include "app/proof_replay.h"
-#include "host/demo_recorder.h"
-#include "host/demo_script.h"
+#include "demo/demo_recorder.h"
+#include "demo/demo_script.h"
 #include "levels/level_numbers.h"
 
 namespace wendle {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 #include "host/stop_signals.h"
 #include "host/wav_writer.h"
 #include "platform/program_end.h"

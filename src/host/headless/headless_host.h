@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 

@@ -1,10 +1,10 @@
 // The demo recorder: run-length steps, written a few per line.
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
 #include <fstream>
 #include <stdexcept>
 
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 
 namespace wendle {
 

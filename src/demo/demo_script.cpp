@@ -1,12 +1,12 @@
 // The demo reader: white-space separated tokens, "#" comments, KEY*N and .N counts.
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 #include <charconv>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 
 namespace wendle {
 
