@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/editor_proof_replay.h"
+#include "app/editing/editor_proof_replay.h"
 #include "editor/file_check.h"
 #include "editor/grid.h"
 #include "levels/level_text.h"

@@ -10,8 +10,8 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/desktop/editor_level_linker.h"
-#include "app/desktop/editor_proof_replay.h"
+#include "app/editing/editor_level_linker.h"
+#include "app/editing/editor_proof_replay.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/web/web_page.h"

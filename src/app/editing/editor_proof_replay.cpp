@@ -1,6 +1,6 @@
 // The editor's proofs: demo text made from a test-play's polls, and replayed as every
 // proof is (app/proof_replay.h).
-#include "app/desktop/editor_proof_replay.h"
+#include "app/editing/editor_proof_replay.h"
 
 #include "app/proof_replay.h"
 #include "demo/demo_recorder.h"

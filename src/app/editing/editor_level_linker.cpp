@@ -1,5 +1,5 @@
 // Between the editor's grid and share codes: demo text one way, proof steps the other.
-#include "app/desktop/editor_level_linker.h"
+#include "app/editing/editor_level_linker.h"
 
 #include "app/command_line.h"
 #include "app/settings_file.h"

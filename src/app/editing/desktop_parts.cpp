@@ -6,9 +6,9 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/desktop/editor_level_linker.h"
-#include "app/desktop/editor_proof_replay.h"
-#include "app/desktop/recovery_folder.h"
+#include "app/editing/editor_level_linker.h"
+#include "app/editing/editor_proof_replay.h"
+#include "app/editing/recovery_folder.h"
 #include "app/settings_file.h"
 #include "app/shared_levels.h"
 #include "app/window_settings.h"
