@@ -17,6 +17,7 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+struct SharedLevel;
 struct SharedLevelStatus;
 struct StateReport;
 
@@ -34,8 +35,9 @@ public:
 struct ApplicationParts {
     // Opens the player's settings for a window run.
     std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
-    // Runs the level editor of --edit until the program ends; never returns.
-    void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&) = nullptr;
+    // Runs the level editor of --edit until the program ends; never returns. The level of
+    // --import (null for none) was read before the program started.
+    void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&, const SharedLevel*) = nullptr;
     // The data folder when --data is not given and none is installed beside the program:
     // a fact of the executable, which its main names. Empty for none.
     std::filesystem::path builtInData;

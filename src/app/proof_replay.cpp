@@ -4,8 +4,10 @@
 
 #include "game/game.h"
 #include "demo/demo_player.h"
+#include "demo/demo_recorder.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -20,6 +22,8 @@ constexpr double ProofTimeLimitSeconds = 600;
 // The whole game, every level at its first attempt: about ten minutes of play.
 constexpr double WholeGameTimeLimitSeconds = 3600;
 constexpr int FirstLevel = 0;
+// Title option 1, character 1, normal mode: the keys before the level's first frame.
+constexpr std::string_view StartKeys = "1 1 n    # play, first character, normal mode\n";
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     try {
@@ -60,9 +64,9 @@ private:
 // decides, a fatal error (a level the folder lacks), the demo's end or the time limit;
 // the log is what it did.
 template <class Tap>
-RunLog replayed(const ScratchDataFolder& scratch, std::vector<DemoStep> steps, int startLevel,
+RunLog replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& steps, int startLevel,
                 double timeLimitSeconds) {
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds}, DemoPlayer(std::move(steps)));
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds}, DemoPlayer(steps));
     Platform platform(host, DataFolder(scratch.root()));
     GameSession session;
     Tap tap(session.log);
@@ -82,10 +86,24 @@ ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, in
     return ScratchDataFolder(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder));
 }
 
-std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                                        std::vector<DemoStep> steps) {
-    const ScratchDataFolder scratch = scratchLevelFolder(dataFolder, level, levelText);
-    const RunLog log = replayed<FirstOutcomeTap>(scratch, std::move(steps), level, ProofTimeLimitSeconds);
+ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
+                                         const std::vector<std::string>& polls) const {
+    DemoRecorder recorder;
+    for (const std::string& poll : polls) recorder.poll(poll);
+    const std::string shown = std::to_string(shownLevel(level));
+    std::string text = "# Level " + shown + " (" + std::string(fileName) +
+                       "): made by the level editor; run with --warp " + shown + "\n" + std::string(StartKeys) +
+                       recorder.text();
+    // The text is read back rather than the steps joined by hand, so the steps replayed
+    // are the very ones the saved file holds.
+    std::vector<DemoStep> steps = parseDemo(text, "the proof");
+    return ProofDemo{std::move(steps), std::move(text)};
+}
+
+std::optional<int> HeadlessProofReplayer::completionFrame(int level, std::string_view levelText,
+                                                          const std::vector<DemoStep>& steps) const {
+    const ScratchDataFolder scratch = scratchLevelFolder(dataFolder_, level, levelText);
+    const RunLog log = replayed<FirstOutcomeTap>(scratch, steps, level, ProofTimeLimitSeconds);
     const auto& events = log.events;
     if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
         events.front().outcome != LevelOutcome::Completed)
@@ -93,12 +111,12 @@ std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder,
     return events.front().frame;
 }
 
-bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                        std::vector<DemoStep> steps) {
+bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText,
+                                               const std::vector<DemoStep>& steps) const {
     // Every other level as the data folder has it, this one as given.
-    const ScratchDataFolder scratch(dataFolder, levelFileName(static_cast<float>(level)), levelText,
-                                    titlePicture(dataFolder));
-    const RunLog log = replayed<FirstFailureTap>(scratch, std::move(steps), FirstLevel, WholeGameTimeLimitSeconds);
+    const ScratchDataFolder scratch(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
+                                    titlePicture(dataFolder_));
+    const RunLog log = replayed<FirstFailureTap>(scratch, steps, FirstLevel, WholeGameTimeLimitSeconds);
     const auto& events = log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {

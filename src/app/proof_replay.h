@@ -1,15 +1,18 @@
 // A proof replayed through the whole game on a headless host in-process: the game from
 // its title with the run starting at the level, as `--warp` starts it, over a scratch
-// data folder that holds the level's text and the real title picture.
+// data folder that holds the level's text and the real title picture. The one replay of
+// the editor's proofs, the shared levels' and the whole-game demo.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "levels/scratch_data_folder.h"
 #include "demo/demo_script.h"
+#include "demo/proof_replayer.h"
+#include "levels/scratch_data_folder.h"
 
 namespace wendle {
 
@@ -17,14 +20,23 @@ namespace wendle {
 // title picture of `dataFolder` (when it has one), for a run of the unchanged game.
 ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText);
 
-// The frame (from 1) in which the demo completes `level` (0 to 21) in its first
-// attempt, or nothing when it does not. `dataFolder` is where the title picture is.
-std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                                        std::vector<DemoStep> steps);
+class HeadlessProofReplayer : public ProofReplayer {
+public:
+    // dataFolder: where the title picture (and, for the whole game, every other level) is.
+    explicit HeadlessProofReplayer(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
-// True when the whole-game demo completes every level in its first attempt with `level`'s
-// file holding `levelText` and every other file as `dataFolder` has it.
-bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                        std::vector<DemoStep> steps);
+    ProofDemo demoFor(int level, std::string_view fileName, const std::vector<std::string>& polls) const override;
+    bool completes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override {
+        return completionFrame(level, levelText, steps).has_value();
+    }
+    bool wholeGameCompletes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override;
+
+    // The frame (from 1) in which `steps` complete `level` (0 to 21) in its first
+    // attempt, or nothing when they do not.
+    std::optional<int> completionFrame(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const;
+
+private:
+    std::filesystem::path dataFolder_;
+};
 
 }  // namespace wendle

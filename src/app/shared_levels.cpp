@@ -20,24 +20,6 @@ namespace {
 
 constexpr std::string_view DemoFolder = "demos";
 
-ProofStep::Kind proofKind(DemoStep::Kind kind) {
-    switch (kind) {
-        case DemoStep::Kind::Key: return ProofStep::Kind::Key;
-        case DemoStep::Kind::Shift: return ProofStep::Kind::Shift;
-        case DemoStep::Kind::Empty: break;
-    }
-    return ProofStep::Kind::Empty;
-}
-
-DemoStep::Kind demoKind(ProofStep::Kind kind) {
-    switch (kind) {
-        case ProofStep::Kind::Key: return DemoStep::Kind::Key;
-        case ProofStep::Kind::Shift: return DemoStep::Kind::Shift;
-        case ProofStep::Kind::Empty: break;
-    }
-    return DemoStep::Kind::Empty;
-}
-
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -57,18 +39,6 @@ std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int
 }
 
 }  // namespace
-
-ProofSteps proofStepsOf(const std::vector<DemoStep>& steps) {
-    ProofSteps proof;
-    for (const DemoStep& step : steps) proof.push_back({proofKind(step.kind), step.key, step.count});
-    return proof;
-}
-
-std::vector<DemoStep> demoStepsOf(const ProofSteps& steps) {
-    std::vector<DemoStep> demo;
-    for (const ProofStep& step : steps) demo.push_back({demoKind(step.kind), step.key, step.count});
-    return demo;
-}
 
 std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level) {
     return dataFolder / DemoFolder / levelDemoName(level);
@@ -91,11 +61,10 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
     } else {
         try {
             std::vector<DemoStep> steps = loadDemo(demoPath);
-            ProofSteps proof = proofStepsOf(steps);
-            result.proofFrame =
-                proofCompletionFrame(dataFolder, gameLevel, levelFileOfSharedCells(shared.cells), std::move(steps));
+            result.proofFrame = HeadlessProofReplayer(dataFolder)
+                                    .completionFrame(gameLevel, levelFileOfSharedCells(shared.cells), steps);
             if (result.proofFrame) {
-                shared.proof = std::move(proof);
+                shared.proof = std::move(steps);
             } else {
                 result.proofNote = "no proof: " + demoPath.string() + " does not complete the level as it is";
             }
@@ -122,7 +91,7 @@ SharedPlay prepareSharedPlay(const std::filesystem::path& dataFolder, std::strin
     play.status.level = play.code.level - 1;
     if (play.code.proof) {
         play.status.frame =
-            proofCompletionFrame(dataFolder, play.status.level, play.levelText, demoStepsOf(*play.code.proof));
+            HeadlessProofReplayer(dataFolder).completionFrame(play.status.level, play.levelText, *play.code.proof);
         play.status.proven = play.status.frame.has_value();
     }
     return play;

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "demo/demo_script.h"
 #include "share/share_code.h"
 
 namespace wendle {
@@ -33,9 +32,6 @@ struct LevelShare {
     std::optional<int> proofFrame;  // the frame its demo completes it in; nothing: no proof
     std::string proofNote;          // why there is no proof, when there is none
 };
-
-ProofSteps proofStepsOf(const std::vector<DemoStep>& steps);
-std::vector<DemoStep> demoStepsOf(const ProofSteps& steps);
 
 // The demo that proves level `level` (0 to 21) of the data folder: DATA/demos/levelNN.demo,
 // NN as the screen counts.

@@ -41,14 +41,16 @@ void DemoRecorder::poll(const std::string& result) {
 
 void DemoRecorder::shiftPress() { appendStep(steps_, {DemoStep::Kind::Shift, {}, 1}); }
 
-std::string DemoRecorder::text() const {
+std::string demoTextOf(const std::vector<DemoStep>& steps) {
     std::string text = "# wendle demo: the results of the game's keyboard polls\n";
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        text += demoStepText(steps_[i]);
-        text += (i + 1) % StepsPerLine == 0 || i + 1 == steps_.size() ? "\n" : " ";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        text += demoStepText(steps[i]);
+        text += (i + 1) % StepsPerLine == 0 || i + 1 == steps.size() ? "\n" : " ";
     }
     return text;
 }
+
+std::string DemoRecorder::text() const { return demoTextOf(steps_); }
 
 void DemoRecorder::save(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

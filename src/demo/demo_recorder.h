@@ -27,4 +27,7 @@ private:
 // The text of one step as a demo writes it ("p", "p*3", ".", ".850", "<shift>").
 std::string demoStepText(const DemoStep& step);
 
+// The demo file's text of `steps`: a heading comment, then the steps a few per line.
+std::string demoTextOf(const std::vector<DemoStep>& steps);
+
 }  // namespace wendle

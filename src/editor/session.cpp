@@ -5,10 +5,11 @@
 
 #include <algorithm>
 
+#include "demo/demo_script.h"
 #include "editor/file_system.h"
 #include "levels/level_text.h"
 #include "editor/link_page.h"
-#include "editor/proof.h"
+#include "demo/proof_replayer.h"
 #include "editor/save.h"
 #include "editor/shown_numbers.h"
 #include "levels/scratch_data_folder.h"
@@ -47,6 +48,16 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
     return text;
+}
+
+// A proof file read once into the steps every check replays; nothing for a file no demo
+// reads, which proves nothing.
+std::optional<std::vector<DemoStep>> readProof(const std::string& text) {
+    try {
+        return parseDemo(text, "the proof");
+    } catch (const DemoError&) {
+        return std::nullopt;
+    }
 }
 
 std::string tileName(char code) {
@@ -90,6 +101,7 @@ EditorSession::EditorSession(Platform& platform, GameSession& game, EditorStatus
 void EditorSession::open() {
     const std::optional<std::string> text = setup_.files->read(path_);
     openedProof_ = setup_.files->read(proofPath_);
+    if (openedProof_) openedProofSteps_ = readProof(*openedProof_);
     if (!text && setup_.files->exists(path_)) {
         // Neither an empty grid nor a conversion may ever replace a file nobody could read.
         editable_ = false;
@@ -143,9 +155,9 @@ void EditorSession::copyLevelIn(int other) {
 }
 
 void EditorSession::checkExistingProof(const std::string& fileText) {
-    if (setup_.replayer == nullptr || !openedProof_) return;
-    if (setup_.replayer->completes(setup_.level, fileText, *openedProof_)) {
-        proof_ = Proof{grid_.cells(), *openedProof_, true};
+    if (setup_.replayer == nullptr || !openedProofSteps_) return;
+    if (setup_.replayer->completes(setup_.level, fileText, *openedProofSteps_)) {
+        proof_ = Proof{grid_.cells(), ProofDemo{*openedProofSteps_, *openedProof_}, true};
     }
 }
 
@@ -440,8 +452,8 @@ void EditorSession::reportTestPlay(const TestPlayResult& result, bool proofCount
 
 void EditorSession::proveCompletion(const std::vector<std::string>& polls, const std::string& levelText) {
     if (setup_.replayer == nullptr) return;
-    std::string demo = setup_.replayer->demoFor(setup_.level, fileName_, polls);
-    if (!setup_.replayer->completes(setup_.level, levelText, demo)) {
+    ProofDemo demo = setup_.replayer->demoFor(setup_.level, fileName_, polls);
+    if (!setup_.replayer->completes(setup_.level, levelText, demo.steps)) {
         say(status_.message + " From the title it fails: not proven.");
         return;
     }
@@ -487,12 +499,15 @@ std::string EditorSession::failingDemos(const std::string& levelText) const {
     std::vector<int> failing;
     for (const int level : levels) {
         const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / levelDemoName(level));
-        if (demo && !setup_.replayer->completes(level, levelText, *demo)) failing.push_back(level);
+        if (!demo) continue;
+        const std::optional<std::vector<DemoStep>> steps = readProof(*demo);
+        if (!steps || !setup_.replayer->completes(level, levelText, *steps)) failing.push_back(level);
     }
     std::vector<std::string> parts;
     if (!failing.empty()) parts.push_back(levelNames(failing));
     const std::optional<std::string> whole = setup_.files->read(proofPath_.parent_path() / WholeGameDemo);
-    if (whole && !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *whole)) {
+    const std::optional<std::vector<DemoStep>> wholeSteps = whole ? readProof(*whole) : std::nullopt;
+    if (whole && (!wholeSteps || !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *wholeSteps))) {
         parts.push_back("whole game");
     }
     return joined(parts, ", ");
@@ -506,7 +521,7 @@ void EditorSession::saveProof() {
         }
         proofBackedUp_ = true;
     }
-    if (auto failed = saveAtomically(*setup_.files, proofPath_, proof_->demoText, false)) {
+    if (auto failed = saveAtomically(*setup_.files, proofPath_, proof_->demo.text, false)) {
         add("Proof not saved: " + *failed + ".");
         return;
     }

@@ -9,6 +9,7 @@
 #include "editor/file_check.h"
 #include "editor/grid.h"
 #include "editor/keys.h"
+#include "demo/proof_replayer.h"
 #include "editor/recovery.h"
 #include "editor/screen.h"
 #include "editor/test_play.h"
@@ -39,7 +40,7 @@ private:
     // A test-play that completed and replayed from the title: written with the level.
     struct Proof {
         GridCells cells{};
-        std::string demoText;
+        ProofDemo demo;
         bool written = false;  // already on disk: a second save would only wear out the .bak
     };
 
@@ -100,6 +101,7 @@ private:
     // first save and kept through every later one.
     std::optional<std::string> openedLevel_;
     std::optional<std::string> openedProof_;
+    std::optional<std::vector<DemoStep>> openedProofSteps_;  // none: no proof file, or one no demo reads
     bool levelBackedUp_ = false;
     bool proofBackedUp_ = false;
     std::optional<Recovery> offered_;

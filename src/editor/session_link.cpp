@@ -2,7 +2,7 @@
 #include "editor/session.h"
 
 #include "levels/level_text.h"
-#include "editor/proof.h"
+#include "demo/proof_replayer.h"
 #include "editor/status.h"
 #include "platform/platform.h"
 
@@ -19,9 +19,9 @@ void EditorSession::applyImport(const SharedImport& imported) {
         grid_.change(imported.cells);
     }
     std::string message = "Imported a shared level; s saves it.";
-    if (imported.proofDemo && setup_.replayer != nullptr) {
-        if (setup_.replayer->completes(setup_.level, levelFileText(imported.cells), *imported.proofDemo)) {
-            proof_ = Proof{imported.cells, *imported.proofDemo};
+    if (imported.proof && setup_.replayer != nullptr) {
+        if (setup_.replayer->completes(setup_.level, levelFileText(imported.cells), imported.proof->steps)) {
+            proof_ = Proof{imported.cells, *imported.proof};
             message = "Imported a shared level, proven; s saves it.";
         } else {
             message = "Imported a shared level; its proof fails here.";
@@ -37,7 +37,7 @@ void EditorSession::showLink() {
         return;
     }
     update();
-    const std::string* proof = status_.proven ? &proof_->demoText : nullptr;
+    const std::vector<DemoStep>* proof = status_.proven ? &proof_->demo.steps : nullptr;
     status_.link = setup_.linker->linkOf(setup_.level, grid_.cells(), proof);
     linkCopied_ = platform_.copyText(*status_.link);
     say(std::string(status_.proven ? "Link with its proof" : "Link without a proof") +

@@ -1,6 +1,5 @@
-// The editor's share links on the desktop: codes made and read as --share and
-// --play-shared make and read them, with the page's address from the command line or
-// the settings.
+// The editor's share links: codes made and read as --share and --play-shared make and
+// read them, with the page's address from the command line or the settings.
 #pragma once
 
 #include <string>
@@ -10,11 +9,12 @@
 namespace wendle {
 
 struct CommandLine;
+struct SharedLevel;
 
 class EditorLevelLinker : public LevelLinker {
 public:
     explicit EditorLevelLinker(std::string shareBase) : shareBase_(std::move(shareBase)) {}
-    std::string linkOf(int level, const GridCells& cells, const std::string* proofDemo) const override;
+    std::string linkOf(int level, const GridCells& cells, const std::vector<DemoStep>* proof) const override;
 
 private:
     std::string shareBase_;
@@ -24,8 +24,8 @@ private:
 // headless run) the settings file's share_base, else the project's page.
 std::string desktopShareBase(const CommandLine& line);
 
-// What --import hands the editor: the code's cells and its proof as demo text. The code
-// was checked before the program started.
-SharedImport importOf(const std::string& codeOrLink);
+// What --import hands the editor: the code's cells and its proof, with the text a save
+// writes of it.
+SharedImport importOf(const SharedLevel& level);
 
 }  // namespace wendle

@@ -10,8 +10,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/editing/editor_level_linker.h"
-#include "app/editing/editor_proof_replay.h"
+#include "app/editing/editor_wiring.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/web/web_page.h"
@@ -26,20 +25,13 @@
 namespace wendle {
 namespace {
 
-[[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor,
-                                const CommandLine& line) {
-    const std::unique_ptr<FileSystem> files = makeStoredFileSystem(line.dataFolder);
-    const HeadlessProofReplayer replayer(line.dataFolder);
-    // The page always names itself as the links' base.
-    const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));
-    std::optional<SharedImport> imported;
-    if (line.importCode) imported = importOf(*line.importCode);
-    // The page has no signals to stop it and no recovery folder: its saves are kept at once.
-    EditorSetup setup{.level = *line.editLevel, .files = files.get(), .replayer = &replayer};
-    setup.copyFrom = line.copyFrom;
-    setup.linker = &linker;
-    setup.imported = imported;
-    runEditor(platform, session, editor, setup);
+// The page has no signals to stop it and no recovery folder: its saves are kept at once.
+// It always names itself as the links' base.
+[[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
+                                const SharedLevel* imported) {
+    const EditorWiring wiring(line, makeStoredFileSystem(line.dataFolder),
+                              line.shareBase.value_or(std::string(DefaultShareBase)), imported);
+    runEditor(platform, session, editor, wiring.setup());
 }
 
 constexpr std::string_view EditOption = "--edit";
