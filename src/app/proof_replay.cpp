@@ -2,12 +2,12 @@
 // missing and the replay stops there with a fatal error, if the demo has not run out.
 #include "app/proof_replay.h"
 
-#include "game/game.h"
+#include "app/editor_proof_text.h"
 #include "demo/demo_player.h"
 #include "demo/demo_recorder.h"
+#include "game/game.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
-#include "levels/level_numbers.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -22,8 +22,6 @@ constexpr double ProofTimeLimitSeconds = 600;
 // The whole game, every level at its first attempt: about ten minutes of play.
 constexpr double WholeGameTimeLimitSeconds = 3600;
 constexpr int FirstLevel = 0;
-// Title option 1, character 1, normal mode: the keys before the level's first frame.
-constexpr std::string_view StartKeys = "1 1 n    # play, first character, normal mode\n";
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     try {
@@ -90,14 +88,7 @@ ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
                                          const std::vector<std::string>& polls) const {
     DemoRecorder recorder;
     for (const std::string& poll : polls) recorder.poll(poll);
-    const std::string shown = std::to_string(shownLevel(level));
-    std::string text = "# Level " + shown + " (" + std::string(fileName) +
-                       "): made by the level editor; run with --warp " + shown + "\n" + std::string(StartKeys) +
-                       recorder.text();
-    // The text is read back rather than the steps joined by hand, so the steps replayed
-    // are the very ones the saved file holds.
-    std::vector<DemoStep> steps = parseDemo(text, "the proof");
-    return ProofDemo{std::move(steps), std::move(text)};
+    return editorProofOfPolls(level, fileName, recorder.steps());
 }
 
 std::optional<int> HeadlessProofReplayer::completionFrame(int level, std::string_view levelText,
