@@ -2,8 +2,10 @@
 #include "app/editing/editor_level_linker.h"
 
 #include "app/command_line.h"
+#include "app/editor_proof_text.h"
 #include "app/settings_file.h"
 #include "demo/demo_recorder.h"
+#include "levels/level_catalogue.h"
 #include "share/share_code.h"
 #include "share/share_link.h"
 
@@ -33,9 +35,11 @@ std::string desktopShareBase(const CommandLine& line) {
     return std::string(DefaultShareBase);
 }
 
-SharedImport importOf(const SharedLevel& level) {
+SharedImport importOf(const SharedLevel& level, int editedLevel) {
     SharedImport imported{level.cells, std::nullopt};
-    if (level.proof) {
+    if (!level.proof) return imported;
+    imported.proof = editorProofOfSteps(editedLevel, levelFileName(static_cast<float>(editedLevel)), *level.proof);
+    if (!imported.proof) {
         std::string text;
         for (const DemoStep& step : *level.proof) text += demoStepText(step) + "\n";
         imported.proof = ProofDemo{*level.proof, std::move(text)};

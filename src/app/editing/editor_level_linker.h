@@ -24,8 +24,9 @@ private:
 // headless run) the settings file's share_base, else the project's page.
 std::string desktopShareBase(const CommandLine& line);
 
-// What --import hands the editor: the code's cells and its proof, with the text a save
-// writes of it.
-SharedImport importOf(const SharedLevel& level);
+// What --import hands the editor opened on `editedLevel` (0 to 21): the code's cells and
+// its proof, with the text a save writes of it: the editor's own form when the proof
+// starts at the title as the editor's do, so the save is a proof like any the editor made.
+SharedImport importOf(const SharedLevel& level, int editedLevel);
 
 }  // namespace wendle

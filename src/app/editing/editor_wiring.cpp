@@ -10,7 +10,7 @@ namespace wendle {
 EditorWiring::EditorWiring(const CommandLine& line, std::unique_ptr<FileSystem> files, std::string shareBase,
                            const SharedLevel* imported)
     : line_(line), files_(std::move(files)), replayer_(line.dataFolder), linker_(std::move(shareBase)) {
-    if (imported != nullptr) imported_ = importOf(*imported);
+    if (imported != nullptr) imported_ = importOf(*imported, *line.editLevel);
 }
 
 EditorSetup EditorWiring::setup() const {
