@@ -161,6 +161,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         return parts.printShareLink(line);
     }
     const std::optional<SharedPlay> shared = prepareShared(line);
+    if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
     const std::optional<SharedLevel> imported = readImport(line);
     DemoPlayer demo = loadDemoPlayer(line, shared);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);

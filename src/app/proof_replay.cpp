@@ -21,6 +21,7 @@ constexpr int ProofFramesPerSecond = 200;
 constexpr double ProofTimeLimitSeconds = 600;
 // The whole game, every level at its first attempt: about ten minutes of play.
 constexpr double WholeGameTimeLimitSeconds = 3600;
+constexpr std::uint64_t WholeGameWorkLimit = LevelCount * ProofWorkLimit;
 constexpr int FirstLevel = 0;
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
@@ -58,13 +59,18 @@ private:
     const RunLog& log_;
 };
 
+struct Replay {
+    RunLog log;  // what the replay did
+    bool pastWorkLimit = false;
+};
+
 // The demo replayed headless over a scratch folder, from `startLevel`, until the tap
-// decides, a fatal error (a level the folder lacks), the demo's end or the time limit;
-// the log is what it did.
+// decides, a fatal error (a level the folder lacks), the demo's end, the time limit or
+// the work limit.
 template <class Tap>
-RunLog replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& steps, int startLevel,
-                double timeLimitSeconds) {
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds}, DemoPlayer(steps));
+Replay replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& steps, int startLevel,
+                double timeLimitSeconds, std::uint64_t workLimit) {
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds, workLimit}, DemoPlayer(steps));
     Platform platform(host, DataFolder(scratch.root()));
     GameSession session;
     Tap tap(session.log);
@@ -75,7 +81,7 @@ RunLog replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& s
     } catch (const FatalError&) {
     } catch (const ProgramEnd&) {}
     platform.setPollTap(nullptr);
-    return session.log;
+    return Replay{session.log, host.pastWorkLimit()};
 }
 
 }  // namespace
@@ -91,15 +97,15 @@ ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
     return editorProofOfPolls(level, fileName, recorder.steps());
 }
 
-std::optional<int> HeadlessProofReplayer::completionFrame(int level, std::string_view levelText,
-                                                          const std::vector<DemoStep>& steps) const {
+ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelText,
+                                            const std::vector<DemoStep>& steps) const {
     const ScratchDataFolder scratch = scratchLevelFolder(dataFolder_, level, levelText);
-    const RunLog log = replayed<FirstOutcomeTap>(scratch, steps, level, ProofTimeLimitSeconds);
-    const auto& events = log.events;
+    const Replay replay = replayed<FirstOutcomeTap>(scratch, steps, level, ProofTimeLimitSeconds, ProofWorkLimit);
+    const auto& events = replay.log.events;
     if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
         events.front().outcome != LevelOutcome::Completed)
-        return std::nullopt;
-    return events.front().frame;
+        return ProofVerdict{std::nullopt, replay.pastWorkLimit};
+    return ProofVerdict{events.front().frame, false};
 }
 
 bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText,
@@ -107,8 +113,9 @@ bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view level
     // Every other level as the data folder has it, this one as given.
     const ScratchDataFolder scratch(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
                                     titlePicture(dataFolder_));
-    const RunLog log = replayed<FirstFailureTap>(scratch, steps, FirstLevel, WholeGameTimeLimitSeconds);
-    const auto& events = log.events;
+    const Replay replay =
+        replayed<FirstFailureTap>(scratch, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit);
+    const auto& events = replay.log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {
         const OutcomeEvent& event = events[static_cast<std::size_t>(each)];

@@ -4,6 +4,7 @@
 // the editor's proofs, the shared levels' and the whole-game demo.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,18 @@ namespace wendle {
 // title picture of `dataFolder` (when it has one), for a run of the unchanged game.
 ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText);
 
+// The most calls a proof of one level may make on the host (polls, waits, frames and
+// pauses), so that no code takes long to check, whatever it spins through in little
+// virtual time (a key held at a menu, the title drawn again and again): the longest
+// shipped level's proof makes under 4 000, and this allows some 50 seconds of play.
+inline constexpr std::uint64_t ProofWorkLimit = 20'000;
+
+// What the replay of a proof found.
+struct ProofVerdict {
+    std::optional<int> frame;    // the frame (from 1) that completes the level at its first attempt
+    bool pastWorkLimit = false;  // refused unchecked: the replay ran past ProofWorkLimit
+};
+
 class HeadlessProofReplayer : public ProofReplayer {
 public:
     // dataFolder: where the title picture (and, for the whole game, every other level) is.
@@ -27,13 +40,12 @@ public:
 
     ProofDemo demoFor(int level, std::string_view fileName, const std::vector<std::string>& polls) const override;
     bool completes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override {
-        return completionFrame(level, levelText, steps).has_value();
+        return verdict(level, levelText, steps).frame.has_value();
     }
     bool wholeGameCompletes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override;
 
-    // The frame (from 1) in which `steps` complete `level` (0 to 21) in its first
-    // attempt, or nothing when they do not.
-    std::optional<int> completionFrame(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const;
+    // Whether `steps` complete `level` (0 to 21) in its first attempt, and in which frame.
+    ProofVerdict verdict(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const;
 
 private:
     std::filesystem::path dataFolder_;

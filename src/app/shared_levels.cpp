@@ -20,6 +20,12 @@ namespace {
 
 constexpr std::string_view DemoFolder = "demos";
 
+// Why a proof is refused unchecked.
+std::string pastWorkLimitReason() {
+    return "it runs past the work a proof of one level may take (" + std::to_string(ProofWorkLimit) +
+           " polls, waits, frames and pauses)";
+}
+
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -61,10 +67,13 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
     } else {
         try {
             std::vector<DemoStep> steps = loadDemo(demoPath);
-            result.proofFrame = HeadlessProofReplayer(dataFolder)
-                                    .completionFrame(gameLevel, levelFileOfSharedCells(shared.cells), steps);
+            const ProofVerdict verdict =
+                HeadlessProofReplayer(dataFolder).verdict(gameLevel, levelFileOfSharedCells(shared.cells), steps);
+            result.proofFrame = verdict.frame;
             if (result.proofFrame) {
                 shared.proof = std::move(steps);
+            } else if (verdict.pastWorkLimit) {
+                result.proofNote = "no proof: " + demoPath.string() + " is refused: " + pastWorkLimitReason();
             } else {
                 result.proofNote = "no proof: " + demoPath.string() + " does not complete the level as it is";
             }
@@ -90,9 +99,12 @@ SharedPlay prepareSharedPlay(const std::filesystem::path& dataFolder, std::strin
     play.levelText = levelFileOfSharedCells(play.code.cells);
     play.status.level = play.code.level - 1;
     if (play.code.proof) {
-        play.status.frame =
-            HeadlessProofReplayer(dataFolder).completionFrame(play.status.level, play.levelText, *play.code.proof);
-        play.status.proven = play.status.frame.has_value();
+        const ProofVerdict verdict =
+            HeadlessProofReplayer(dataFolder).verdict(play.status.level, play.levelText, *play.code.proof);
+        play.status.frame = verdict.frame;
+        play.status.proven = verdict.frame.has_value();
+        if (verdict.pastWorkLimit)
+            play.proofNote = "the share code's proof is refused unchecked: " + pastWorkLimitReason();
     }
     return play;
 }

@@ -24,6 +24,7 @@ struct SharedPlay {
     SharedLevel code;
     std::string levelText;  // the level file the game reads for the code's cells
     SharedLevelStatus status;
+    std::string proofNote;  // why the proof was refused without a verdict, when it was
 };
 
 // A level's code (level 1 to 22, as the screen counts) and what was found of its proof.
