@@ -143,9 +143,11 @@ std::optional<SharedPlay> prepareShared(const CommandLine& line) {
     }
 }
 
-// The code of --import, read here once: a code that is refused stops the program before it starts.
-std::optional<SharedLevel> readImport(const CommandLine& line) {
+// The code of --import, read once (here, unless the main did): a code that is refused
+// stops the program before it starts.
+std::optional<SharedLevel> readImport(const CommandLine& line, const ApplicationParts& parts) {
     if (!line.importCode) return std::nullopt;
+    if (parts.imported != nullptr) return *parts.imported;
     try {
         return readShareCode(shareCodeInText(*line.importCode));
     } catch (const ShareCodeError& error) {
@@ -162,7 +164,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     }
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
-    const std::optional<SharedLevel> imported = readImport(line);
+    const std::optional<SharedLevel> imported = readImport(line, parts);
     DemoPlayer demo = loadDemoPlayer(line, shared);
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(output);
     std::optional<WavWriter> wav;

@@ -44,6 +44,9 @@ struct ApplicationParts {
     // Prints the link of --share's level and returns the exit status (the page, which
     // cannot print one, plays links but makes none).
     int (*printShareLink)(const CommandLine&) = nullptr;
+    // --import's code as the program's main already read it (the page's editor reads it
+    // for the level it opens); null: the application reads it.
+    const SharedLevel* imported = nullptr;
 };
 
 // Every part: the settings file, the level editor and --share.
