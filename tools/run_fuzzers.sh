@@ -3,7 +3,7 @@
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
 # undefined behaviour; prints the executions of each target.
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code proof_replay)
 #
 # Findings are left in build-fuzz/findings/<target>/ (crash-*, timeout-*, leak-*), the
 # full log of each run in build-fuzz/logs/<target>.log.
@@ -13,7 +13,7 @@ readonly SECONDS_EACH="${1:?usage: tools/run_fuzzers.sh SECONDS [TARGET...]}"
 shift
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
-readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code)
+readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code proof_replay)
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
 readonly MAX_INPUT_BYTES=8192   # seeds are small; large inputs only slow the search
