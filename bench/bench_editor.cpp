@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/desktop/editor_proof_replay.h"
+#include "app/proof_replay.h"
+#include "demo/demo_script.h"
 #include "editor/file_check.h"
 #include "editor/grid.h"
 #include "levels/level_text.h"
@@ -74,7 +75,7 @@ BENCHMARK(BM_EditorFloodFillWholeGrid);
 void BM_EditorWholeGameDemoCheck(benchmark::State& state) {
     const HeadlessProofReplayer replayer(WENDLE_SOURCE_DATA);
     const std::string text = shippedLevel();
-    const std::string demo = readData("demos/whole_game.demo");
+    const std::vector<wendle::DemoStep> demo = wendle::parseDemo(readData("demos/whole_game.demo"), "whole_game.demo");
     for (auto _ : state) benchmark::DoNotOptimize(replayer.wholeGameCompletes(0, text, demo));
 }
 BENCHMARK(BM_EditorWholeGameDemoCheck)->Unit(benchmark::kMillisecond);

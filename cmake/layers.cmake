@@ -17,6 +17,7 @@ function(wendle_layer layer)
 endfunction()
 
 wendle_layer(platform)
+wendle_layer(demo          OVER platform UNDER share host editor)
 wendle_layer(levels        OVER platform)
 wendle_layer(share         OVER levels)
 wendle_layer(play          OVER levels)
@@ -27,7 +28,7 @@ wendle_layer(host/headless OVER host)
 wendle_layer(host/sdl      OVER host)
 wendle_layer(host/web      OVER host)
 wendle_layer(app           OVER game share host/headless editor)
-wendle_layer(app/desktop   OVER app)
+wendle_layer(app/editing   OVER app)
 
 # The layers directly below `layer`: its row's OVER, and every row that is UNDER it.
 function(wendle_layer_below layer out)

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/demo_script.h"
-#include "host/demo_tokens.h"
+#include "demo/demo_script.h"
+#include "demo/demo_tokens.h"
 
 namespace {
 

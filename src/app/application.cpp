@@ -13,9 +13,9 @@
 #include "editor/status.h"
 #include "game/game.h"
 #include "app/state_file.h"
-#include "host/demo_player.h"
-#include "host/demo_recorder.h"
-#include "host/demo_script.h"
+#include "demo/demo_player.h"
+#include "demo/demo_recorder.h"
+#include "demo/demo_script.h"
 #include "host/headless/headless_host.h"
 #include "host/png_writer.h"
 #include "host/stop_signals.h"
@@ -56,7 +56,7 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
     if (line.watchProof) {
         if (line.demo) throw BadArgument("--watch-proof takes the keys from the code's proof, not from --demo");
         if (!shared->code.proof) throw BadArgument("the share code has no proof to watch");
-        return DemoPlayer{demoStepsOf(*shared->code.proof)};
+        return DemoPlayer{*shared->code.proof};
     }
     if (!line.demo) return DemoPlayer{};
     try {
@@ -94,10 +94,10 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
 // Runs the game (or the editor) until it ends; a fatal error is shown and waited on as
 // the game's own.
 ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
-                    const ApplicationParts& parts, const SharedLevelStatus* shared) {
+                    const ApplicationParts& parts, const SharedLevelStatus* shared, const SharedLevel* imported) {
     try {
         try {
-            if (line.editLevel) parts.runEditor(platform, session, editor, line);
+            if (line.editLevel) parts.runEditor(platform, session, editor, line, imported);
             std::optional<int> sharedLevel;
             if (shared != nullptr) sharedLevel = shared->level;
             runProgram(platform, session, GameOptions{line.warpLevel, sharedLevel});
@@ -145,6 +145,18 @@ std::optional<SharedPlay> prepareShared(const CommandLine& line) {
     }
 }
 
+// The code of --import, read once (here, unless the main did): a code that is refused
+// stops the program before it starts.
+std::optional<SharedLevel> readImport(const CommandLine& line, const ApplicationParts& parts) {
+    if (!line.importCode) return std::nullopt;
+    if (parts.imported != nullptr) return *parts.imported;
+    try {
+        return readShareCode(shareCodeInText(*line.importCode));
+    } catch (const ShareCodeError& error) {
+        throw BadArgument(error.what());
+    }
+}
+
 int runWithHost(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
                 RunObserver* observer, Clock::time_point started) {
     if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
@@ -153,13 +165,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         return parts.printShareLink(line);
     }
     const std::optional<SharedPlay> shared = prepareShared(line);
-    if (line.importCode) {
-        try {
-            readShareCode(shareCodeInText(*line.importCode));
-        } catch (const ShareCodeError& error) {
-            throw BadArgument(error.what());
-        }
-    }
+    if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
+    const std::optional<SharedLevel> imported = readImport(line, parts);
     DemoPlayer demo = loadDemoPlayer(line, shared);
     const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
     for (const auto& output : {line.record, line.screen, line.state}) checkWritable(outputs.get(), output);
@@ -201,7 +208,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     EditorStatus editor;
     if (line.headless) observer = nullptr;
     if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
-    const ProgramEnd end = playGame(platform, session, editor, line, parts, sharedStatus);
+    const ProgramEnd end =
+        playGame(platform, session, editor, line, parts, sharedStatus, imported ? &*imported : nullptr);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();

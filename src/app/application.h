@@ -18,6 +18,7 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+struct SharedLevel;
 struct SharedLevelStatus;
 struct StateReport;
 
@@ -47,8 +48,9 @@ public:
 struct ApplicationParts {
     // Opens the player's settings for a window run.
     std::unique_ptr<WindowOptionSource> (*openSettings)() = nullptr;
-    // Runs the level editor of --edit until the program ends; never returns.
-    void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&) = nullptr;
+    // Runs the level editor of --edit until the program ends; never returns. The level of
+    // --import (null for none) was read before the program started.
+    void (*runEditor)(Platform&, GameSession&, EditorStatus&, const CommandLine&, const SharedLevel*) = nullptr;
     // The data folder when --data is not given and none is installed beside the program:
     // a fact of the executable, which its main names. Empty for none.
     std::filesystem::path builtInData;
@@ -58,6 +60,9 @@ struct ApplicationParts {
     // Where a run's own outputs (--state, --screen, --record) are written; none: the build
     // writes no files (the page, which reports its state to the page instead).
     std::unique_ptr<RunOutputs> (*openRunOutputs)() = nullptr;
+    // --import's code as the program's main already read it (the page's editor reads it
+    // for the level it opens); null: the application reads it.
+    const SharedLevel* imported = nullptr;
 };
 
 // Every part: the settings file, the level editor and --share.

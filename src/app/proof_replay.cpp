@@ -2,8 +2,10 @@
 // missing and the replay stops there with a fatal error, if the demo has not run out.
 #include "app/proof_replay.h"
 
+#include "app/editor_proof_text.h"
+#include "demo/demo_player.h"
+#include "demo/demo_recorder.h"
 #include "game/game.h"
-#include "host/demo_player.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
 #include "platform/data_folder.h"
@@ -19,6 +21,7 @@ constexpr int ProofFramesPerSecond = 200;
 constexpr double ProofTimeLimitSeconds = 600;
 // The whole game, every level at its first attempt: about ten minutes of play.
 constexpr double WholeGameTimeLimitSeconds = 3600;
+constexpr std::uint64_t WholeGameWorkLimit = LevelCount * ProofWorkLimit;
 constexpr int FirstLevel = 0;
 
 std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
@@ -56,13 +59,18 @@ private:
     const RunLog& log_;
 };
 
+struct Replay {
+    RunLog log;  // what the replay did
+    bool pastWorkLimit = false;
+};
+
 // The demo replayed headless over a scratch folder, from `startLevel`, until the tap
-// decides, a fatal error (a level the folder lacks), the demo's end or the time limit;
-// the log is what it did.
+// decides, a fatal error (a level the folder lacks), the demo's end, the time limit or
+// the work limit.
 template <class Tap>
-RunLog replayed(const ScratchDataFolder& scratch, std::vector<DemoStep> steps, int startLevel,
-                double timeLimitSeconds) {
-    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds}, DemoPlayer(std::move(steps)));
+Replay replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& steps, int startLevel,
+                double timeLimitSeconds, std::uint64_t workLimit) {
+    HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds, workLimit}, DemoPlayer(steps));
     Platform platform(host, DataFolder(scratch.root()));
     GameSession session;
     Tap tap(session.log);
@@ -73,7 +81,7 @@ RunLog replayed(const ScratchDataFolder& scratch, std::vector<DemoStep> steps, i
     } catch (const FatalError&) {
     } catch (const ProgramEnd&) {}
     platform.setPollTap(nullptr);
-    return session.log;
+    return Replay{session.log, host.pastWorkLimit()};
 }
 
 }  // namespace
@@ -82,24 +90,32 @@ ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, in
     return ScratchDataFolder(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder));
 }
 
-std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                                        std::vector<DemoStep> steps) {
-    const ScratchDataFolder scratch = scratchLevelFolder(dataFolder, level, levelText);
-    const RunLog log = replayed<FirstOutcomeTap>(scratch, std::move(steps), level, ProofTimeLimitSeconds);
-    const auto& events = log.events;
-    if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
-        events.front().outcome != LevelOutcome::Completed)
-        return std::nullopt;
-    return events.front().frame;
+ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
+                                         const std::vector<std::string>& polls) const {
+    DemoRecorder recorder;
+    for (const std::string& poll : polls) recorder.poll(poll);
+    return editorProofOfPolls(level, fileName, recorder.steps());
 }
 
-bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                        std::vector<DemoStep> steps) {
+ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelText,
+                                            const std::vector<DemoStep>& steps) const {
+    const ScratchDataFolder scratch = scratchLevelFolder(dataFolder_, level, levelText);
+    const Replay replay = replayed<FirstOutcomeTap>(scratch, steps, level, ProofTimeLimitSeconds, ProofWorkLimit);
+    const auto& events = replay.log.events;
+    if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
+        events.front().outcome != LevelOutcome::Completed)
+        return ProofVerdict{std::nullopt, replay.pastWorkLimit};
+    return ProofVerdict{events.front().frame, false};
+}
+
+bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText,
+                                               const std::vector<DemoStep>& steps) const {
     // Every other level as the data folder has it, this one as given.
-    const ScratchDataFolder scratch(dataFolder, levelFileName(static_cast<float>(level)), levelText,
-                                    titlePicture(dataFolder));
-    const RunLog log = replayed<FirstFailureTap>(scratch, std::move(steps), FirstLevel, WholeGameTimeLimitSeconds);
-    const auto& events = log.events;
+    const ScratchDataFolder scratch(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
+                                    titlePicture(dataFolder_));
+    const Replay replay =
+        replayed<FirstFailureTap>(scratch, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit);
+    const auto& events = replay.log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {
         const OutcomeEvent& event = events[static_cast<std::size_t>(each)];

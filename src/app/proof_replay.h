@@ -1,15 +1,19 @@
 // A proof replayed through the whole game on a headless host in-process: the game from
 // its title with the run starting at the level, as `--warp` starts it, over a scratch
-// data folder that holds the level's text and the real title picture.
+// data folder that holds the level's text and the real title picture. The one replay of
+// the editor's proofs, the shared levels' and the whole-game demo.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "demo/demo_script.h"
+#include "demo/proof_replayer.h"
 #include "levels/scratch_data_folder.h"
-#include "host/demo_script.h"
 
 namespace wendle {
 
@@ -17,14 +21,34 @@ namespace wendle {
 // title picture of `dataFolder` (when it has one), for a run of the unchanged game.
 ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText);
 
-// The frame (from 1) in which the demo completes `level` (0 to 21) in its first
-// attempt, or nothing when it does not. `dataFolder` is where the title picture is.
-std::optional<int> proofCompletionFrame(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                                        std::vector<DemoStep> steps);
+// The most calls a proof of one level may make on the host (polls, waits, frames and
+// pauses), so that no code takes long to check, whatever it spins through in little
+// virtual time (a key held at a menu, the title drawn again and again): the longest
+// shipped level's proof makes under 4 000, and this allows some 50 seconds of play.
+inline constexpr std::uint64_t ProofWorkLimit = 20'000;
 
-// True when the whole-game demo completes every level in its first attempt with `level`'s
-// file holding `levelText` and every other file as `dataFolder` has it.
-bool wholeGameCompletes(const std::filesystem::path& dataFolder, int level, std::string_view levelText,
-                        std::vector<DemoStep> steps);
+// What the replay of a proof found.
+struct ProofVerdict {
+    std::optional<int> frame;    // the frame (from 1) that completes the level at its first attempt
+    bool pastWorkLimit = false;  // refused unchecked: the replay ran past ProofWorkLimit
+};
+
+class HeadlessProofReplayer : public ProofReplayer {
+public:
+    // dataFolder: where the title picture (and, for the whole game, every other level) is.
+    explicit HeadlessProofReplayer(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+    ProofDemo demoFor(int level, std::string_view fileName, const std::vector<std::string>& polls) const override;
+    bool completes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override {
+        return verdict(level, levelText, steps).frame.has_value();
+    }
+    bool wholeGameCompletes(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const override;
+
+    // Whether `steps` complete `level` (0 to 21) in its first attempt, and in which frame.
+    ProofVerdict verdict(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const;
+
+private:
+    std::filesystem::path dataFolder_;
+};
 
 }  // namespace wendle

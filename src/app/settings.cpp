@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/strict_numbers.h"
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 #include "platform/escaped_text.h"
 
 namespace wendle {

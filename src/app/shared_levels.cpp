@@ -19,22 +19,10 @@ namespace {
 
 constexpr std::string_view DemoFolder = "demos";
 
-ProofStep::Kind proofKind(DemoStep::Kind kind) {
-    switch (kind) {
-        case DemoStep::Kind::Key: return ProofStep::Kind::Key;
-        case DemoStep::Kind::Shift: return ProofStep::Kind::Shift;
-        case DemoStep::Kind::Empty: break;
-    }
-    return ProofStep::Kind::Empty;
-}
-
-DemoStep::Kind demoKind(ProofStep::Kind kind) {
-    switch (kind) {
-        case ProofStep::Kind::Key: return DemoStep::Kind::Key;
-        case ProofStep::Kind::Shift: return DemoStep::Kind::Shift;
-        case ProofStep::Kind::Empty: break;
-    }
-    return DemoStep::Kind::Empty;
+// Why a proof is refused unchecked.
+std::string pastWorkLimitReason() {
+    return "it runs past the work a proof of one level may take (" + std::to_string(ProofWorkLimit) +
+           " polls, waits, frames and pauses)";
 }
 
 std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int level) {
@@ -48,18 +36,6 @@ std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int
 }
 
 }  // namespace
-
-ProofSteps proofStepsOf(const std::vector<DemoStep>& steps) {
-    ProofSteps proof;
-    for (const DemoStep& step : steps) proof.push_back({proofKind(step.kind), step.key, step.count});
-    return proof;
-}
-
-std::vector<DemoStep> demoStepsOf(const ProofSteps& steps) {
-    std::vector<DemoStep> demo;
-    for (const ProofStep& step : steps) demo.push_back({demoKind(step.kind), step.key, step.count});
-    return demo;
-}
 
 std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level) {
     return dataFolder / DemoFolder / levelDemoName(level);
@@ -82,11 +58,13 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
     } else {
         try {
             std::vector<DemoStep> steps = loadDemo(demoPath);
-            ProofSteps proof = proofStepsOf(steps);
-            result.proofFrame =
-                proofCompletionFrame(dataFolder, gameLevel, levelFileOfSharedCells(shared.cells), std::move(steps));
+            const ProofVerdict verdict =
+                HeadlessProofReplayer(dataFolder).verdict(gameLevel, levelFileOfSharedCells(shared.cells), steps);
+            result.proofFrame = verdict.frame;
             if (result.proofFrame) {
-                shared.proof = std::move(proof);
+                shared.proof = std::move(steps);
+            } else if (verdict.pastWorkLimit) {
+                result.proofNote = "no proof: " + demoPath.string() + " is refused: " + pastWorkLimitReason();
             } else {
                 result.proofNote = "no proof: " + demoPath.string() + " does not complete the level as it is";
             }
@@ -112,9 +90,12 @@ SharedPlay prepareSharedPlay(const std::filesystem::path& dataFolder, std::strin
     play.levelText = levelFileOfSharedCells(play.code.cells);
     play.status.level = play.code.level - 1;
     if (play.code.proof) {
-        play.status.frame =
-            proofCompletionFrame(dataFolder, play.status.level, play.levelText, demoStepsOf(*play.code.proof));
-        play.status.proven = play.status.frame.has_value();
+        const ProofVerdict verdict =
+            HeadlessProofReplayer(dataFolder).verdict(play.status.level, play.levelText, *play.code.proof);
+        play.status.frame = verdict.frame;
+        play.status.proven = verdict.frame.has_value();
+        if (verdict.pastWorkLimit)
+            play.proofNote = "the share code's proof is refused unchecked: " + pastWorkLimitReason();
     }
     return play;
 }

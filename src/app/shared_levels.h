@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "host/demo_script.h"
 #include "share/share_code.h"
 
 namespace wendle {
@@ -25,6 +24,7 @@ struct SharedPlay {
     SharedLevel code;
     std::string levelText;  // the level file the game reads for the code's cells
     SharedLevelStatus status;
+    std::string proofNote;  // why the proof was refused without a verdict, when it was
 };
 
 // A level's code (level 1 to 22, as the screen counts) and what was found of its proof.
@@ -33,9 +33,6 @@ struct LevelShare {
     std::optional<int> proofFrame;  // the frame its demo completes it in; nothing: no proof
     std::string proofNote;          // why there is no proof, when there is none
 };
-
-ProofSteps proofStepsOf(const std::vector<DemoStep>& steps);
-std::vector<DemoStep> demoStepsOf(const ProofSteps& steps);
 
 // The demo that proves level `level` (0 to 21) of the data folder: DATA/demos/levelNN.demo,
 // NN as the screen counts.

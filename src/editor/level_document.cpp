@@ -5,7 +5,8 @@
 #include "editor/file_system.h"
 #include "editor/joined_text.h"
 #include "editor/messages.h"
-#include "editor/proof.h"
+#include "demo/demo_script.h"
+#include "demo/proof_replayer.h"
 #include "editor/shown_numbers.h"
 #include "editor/status.h"
 #include "levels/level_catalogue.h"
@@ -76,10 +77,19 @@ void LevelDocument::openText(const std::string& text) {
     if (!failing.empty()) messages_.add("Failing demos: " + failing + ".");
 }
 
+std::optional<std::vector<DemoStep>> LevelDocument::proofSteps(const std::string& text) {
+    try {
+        return parseDemo(text, "the proof");
+    } catch (const DemoError&) {
+        return std::nullopt;
+    }
+}
+
 void LevelDocument::checkExistingProof(const std::string& fileText) {
     if (setup_.replayer == nullptr || !openedProof_) return;
-    if (setup_.replayer->completes(setup_.level, fileText, *openedProof_)) {
-        proof_ = Proof{grid_.cells(), *openedProof_, true};
+    const std::optional<std::vector<DemoStep>> steps = proofSteps(*openedProof_);
+    if (steps && setup_.replayer->completes(setup_.level, fileText, *steps)) {
+        proof_ = Proof{grid_.cells(), ProofDemo{*steps, *openedProof_}, true};
     }
 }
 
@@ -106,9 +116,9 @@ void LevelDocument::applyImport(const SharedImport& imported) {
         grid_.change(imported.cells);
     }
     std::string message = "Imported a shared level; s saves it.";
-    if (imported.proofDemo && setup_.replayer != nullptr) {
-        if (setup_.replayer->completes(setup_.level, levelFileText(imported.cells), *imported.proofDemo)) {
-            proof_ = Proof{imported.cells, *imported.proofDemo};
+    if (imported.proof && setup_.replayer != nullptr) {
+        if (setup_.replayer->completes(setup_.level, levelFileText(imported.cells), imported.proof->steps)) {
+            proof_ = Proof{imported.cells, *imported.proof};
             message = "Imported a shared level, proven; s saves it.";
         } else {
             message = "Imported a shared level; its proof fails here.";

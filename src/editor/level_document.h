@@ -14,6 +14,7 @@
 #include "editor/leftovers.h"
 #include "editor/recovery.h"
 #include "editor/setup.h"
+#include "demo/proof_replayer.h"
 
 namespace wendle {
 
@@ -76,10 +77,13 @@ private:
     // A test-play that completed and replayed from the title: written with the level.
     struct Proof {
         GridCells cells{};
-        std::string demoText;
+        ProofDemo demo;
         bool written = false;  // already on disk: a second save would only wear out the .bak
     };
 
+    // A proof file read into the steps every check replays; nothing for a file no demo
+    // reads, which proves nothing.
+    static std::optional<std::vector<DemoStep>> proofSteps(const std::string& text);
     void openText(const std::string& text);
     void checkExistingProof(const std::string& fileText);
     void unconvert();

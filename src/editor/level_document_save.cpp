@@ -7,7 +7,7 @@
 #include "editor/file_system.h"
 #include "editor/joined_text.h"
 #include "editor/messages.h"
-#include "editor/proof.h"
+#include "demo/proof_replayer.h"
 #include "editor/save.h"
 #include "editor/shown_numbers.h"
 #include "editor/status_text.h"
@@ -55,12 +55,12 @@ void LevelDocument::saveProof() {
         }
         proofBackedUp_ = true;
     }
-    if (auto failed = saveAtomically(*setup_.files, proofPath_, proof_->demoText, false)) {
+    if (auto failed = saveAtomically(*setup_.files, proofPath_, proof_->demo.text, false)) {
         messages_.add("Proof not saved: " + *failed + ".");
         return;
     }
     proof_->written = true;
-    proofOnDisk_ = proof_->demoText;
+    proofOnDisk_ = proof_->demo.text;
     messages_.add("Proof " + proofPath_.filename().string() + " saved.");
 }
 
@@ -68,14 +68,16 @@ void LevelDocument::saveProof() {
 // last proof made, then with the one on disk, as a share link's proof is replayed.
 void LevelDocument::keepProofThatStillCompletes(const std::string& text) {
     if (setup_.replayer == nullptr || proven()) return;
-    const auto completes = [this, &text](const std::string& demo) {
-        return setup_.replayer->completes(setup_.level, text, demo);
+    const auto completes = [this, &text](const std::vector<DemoStep>& steps) {
+        return setup_.replayer->completes(setup_.level, text, steps);
     };
-    if (proof_ && completes(proof_->demoText)) {
+    if (proof_ && completes(proof_->demo.steps)) {
         proof_->cells = grid_.cells();
-    } else if (proofOnDisk_ && (!proof_ || proof_->demoText != *proofOnDisk_) && completes(*proofOnDisk_)) {
-        proof_ = Proof{grid_.cells(), *proofOnDisk_, true};
+        return;
     }
+    if (!proofOnDisk_ || (proof_ && proof_->demo.text == *proofOnDisk_)) return;
+    const std::optional<std::vector<DemoStep>> onDisk = proofSteps(*proofOnDisk_);
+    if (onDisk && completes(*onDisk)) proof_ = Proof{grid_.cells(), ProofDemo{*onDisk, *proofOnDisk_}, true};
 }
 
 // The levels that share the file play the new ground too, and the whole-game demo plays
@@ -88,12 +90,15 @@ std::string LevelDocument::failingDemos(const std::string& levelText) const {
     std::vector<int> failing;
     for (const int level : levels) {
         const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / levelDemoName(level));
-        if (demo && !setup_.replayer->completes(level, levelText, *demo)) failing.push_back(level);
+        if (!demo) continue;
+        const std::optional<std::vector<DemoStep>> steps = proofSteps(*demo);
+        if (!steps || !setup_.replayer->completes(level, levelText, *steps)) failing.push_back(level);
     }
     std::vector<std::string> parts;
     if (!failing.empty()) parts.push_back(levelNames(failing));
     const std::optional<std::string> whole = setup_.files->read(proofPath_.parent_path() / WholeGameDemo);
-    if (whole && !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *whole)) {
+    const std::optional<std::vector<DemoStep>> wholeSteps = whole ? proofSteps(*whole) : std::nullopt;
+    if (whole && (!wholeSteps || !setup_.replayer->wholeGameCompletes(setup_.level, levelText, *wholeSteps))) {
         parts.push_back("whole game");
     }
     return joinedText(parts, ", ");
@@ -101,8 +106,8 @@ std::string LevelDocument::failingDemos(const std::string& levelText) const {
 
 void LevelDocument::proveCompletion(const std::vector<std::string>& polls, const std::string& levelText) {
     if (setup_.replayer == nullptr) return;
-    std::string demo = setup_.replayer->demoFor(setup_.level, fileName_, polls);
-    if (!setup_.replayer->completes(setup_.level, levelText, demo)) {
+    ProofDemo demo = setup_.replayer->demoFor(setup_.level, fileName_, polls);
+    if (!setup_.replayer->completes(setup_.level, levelText, demo.steps)) {
         messages_.say(messages_.text() + " From the title it fails: not proven.");
         return;
     }
@@ -115,7 +120,7 @@ void LevelDocument::proveCompletion(const std::vector<std::string>& polls, const
 }
 
 std::string LevelDocument::linkOf(const LevelLinker& linker) const {
-    return linker.linkOf(setup_.level, grid_.cells(), proven() ? &proof_->demoText : nullptr);
+    return linker.linkOf(setup_.level, grid_.cells(), proven() ? &proof_->demo.steps : nullptr);
 }
 
 }  // namespace wendle

@@ -7,21 +7,22 @@
 #include <string>
 
 #include "editor/grid.h"
+#include "demo/proof_replayer.h"
 
 namespace wendle {
 
 class LevelLinker {
 public:
     virtual ~LevelLinker() = default;
-    // The link of `cells` as level `level` (0 to 21); `proofDemo`, when given, is the
-    // demo text that proves them.
-    virtual std::string linkOf(int level, const GridCells& cells, const std::string* proofDemo) const = 0;
+    // The link of `cells` as level `level` (0 to 21); `proof`, when given, is the demo
+    // that proves them.
+    virtual std::string linkOf(int level, const GridCells& cells, const std::vector<DemoStep>* proof) const = 0;
 };
 
-// A code's level opened in the editor: its cells, and its proof as demo text when it has one.
+// A code's level opened in the editor: its cells, and its proof when it has one.
 struct SharedImport {
     GridCells cells{};
-    std::optional<std::string> proofDemo;
+    std::optional<ProofDemo> proof;
 };
 
 }  // namespace wendle

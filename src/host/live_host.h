@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/live_input.h"
 #include "platform/host.h"
 

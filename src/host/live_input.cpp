@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
 namespace wendle {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/keyboard_core.h"
 
 namespace wendle {

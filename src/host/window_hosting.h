@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "share/share_proof.h"
 
@@ -21,7 +22,7 @@ using SharedCells = std::array<char, SharedCellCount>;
 struct SharedLevel {
     int level = 1;  // 1 to 22, as the screen counts
     SharedCells cells{};
-    std::optional<ProofSteps> proof;
+    std::optional<std::vector<DemoStep>> proof;
 
     bool operator==(const SharedLevel&) const = default;
 };

@@ -20,7 +20,7 @@ constexpr std::uint8_t FirstPrintable = 0x20;
 constexpr std::uint8_t LastPrintable = 0x7e;
 constexpr int VarintBits = 7;
 constexpr std::uint8_t VarintMore = 0x80;
-constexpr int MaxVarintBytes = 6;  // 42 bits hold MaxProofCount
+constexpr int MaxVarintBytes = 6;  // 42 bits hold MaxStepCount
 
 struct SymbolKey {
     std::uint8_t symbol;
@@ -82,7 +82,7 @@ void appendVarint(std::string& bytes, std::uint64_t value) {
 }
 
 void checkCount(std::uint64_t count) {
-    if (count == 0 || count > MaxProofCount) throw std::invalid_argument("a proof step's count is out of range");
+    if (count == 0 || count > MaxStepCount) throw std::invalid_argument("a proof step's count is out of range");
 }
 
 class ByteCursor {
@@ -103,7 +103,7 @@ public:
             value |= static_cast<std::uint64_t>(next & (VarintMore - 1)) << (VarintBits * index);
             if ((next & VarintMore) == 0) {
                 if (index > 0 && next == 0) throw std::invalid_argument("the proof has a number in a longer form");
-                if (value > MaxProofCount) throw std::invalid_argument("a proof step's count is out of range");
+                if (value > MaxStepCount) throw std::invalid_argument("a proof step's count is out of range");
                 return value;
             }
         }
@@ -115,31 +115,31 @@ private:
     std::size_t at_ = 0;
 };
 
-ProofStep stepOfSymbol(std::uint8_t symbol) {
-    if (symbol == ShiftSymbol) return ProofStep{ProofStep::Kind::Shift, {}, 1};
+DemoStep stepOfSymbol(std::uint8_t symbol) {
+    if (symbol == ShiftSymbol) return DemoStep{DemoStep::Kind::Shift, {}, 1};
     auto keystroke = keystrokeOfSymbol(symbol);
     if (!keystroke) throw std::invalid_argument("the proof holds a key this program does not know");
-    return ProofStep{ProofStep::Kind::Key, std::move(*keystroke), 1};
+    return DemoStep{DemoStep::Kind::Key, std::move(*keystroke), 1};
 }
 
 }  // namespace
 
 bool isProofKey(const std::string& keystroke) { return symbolOf(keystroke).has_value(); }
 
-void appendProofBytes(std::string& bytes, const ProofSteps& steps) {
+void appendProofBytes(std::string& bytes, const std::vector<DemoStep>& steps) {
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        const ProofStep& step = steps[index];
+        const DemoStep& step = steps[index];
         checkCount(step.count);
         if (index > 0 && steps[index - 1].kind == step.kind && steps[index - 1].key == step.key)
             throw std::invalid_argument("a proof's steps must be joined");
-        if (step.kind == ProofStep::Kind::Empty) {
+        if (step.kind == DemoStep::Kind::Empty) {
             if (index > 0) throw std::invalid_argument("a proof's empty polls follow a key");
             bytes += static_cast<char>(LeadingGapSymbol);
             appendVarint(bytes, step.count);
             continue;
         }
         std::uint8_t symbol = ShiftSymbol;
-        if (step.kind == ProofStep::Kind::Key) {
+        if (step.kind == DemoStep::Kind::Key) {
             const auto keySymbol = symbolOf(step.key);
             if (!keySymbol) throw std::invalid_argument("a proof can carry only the keys a demo can name");
             symbol = *keySymbol;
@@ -147,7 +147,7 @@ void appendProofBytes(std::string& bytes, const ProofSteps& steps) {
         const bool repeated = step.count > 1;
         bytes += static_cast<char>(repeated ? symbol | RepeatFlag : symbol);
         if (repeated) appendVarint(bytes, step.count);
-        const bool gapFollows = index + 1 < steps.size() && steps[index + 1].kind == ProofStep::Kind::Empty;
+        const bool gapFollows = index + 1 < steps.size() && steps[index + 1].kind == DemoStep::Kind::Empty;
         appendVarint(bytes, gapFollows ? steps[index + 1].count : 0);
         if (gapFollows) {
             checkCount(steps[index + 1].count);
@@ -156,18 +156,18 @@ void appendProofBytes(std::string& bytes, const ProofSteps& steps) {
     }
 }
 
-ProofSteps readProofBytes(std::string_view bytes) {
-    ProofSteps steps;
+std::vector<DemoStep> readProofBytes(std::string_view bytes) {
+    std::vector<DemoStep> steps;
     ByteCursor cursor(bytes);
     while (!cursor.atEnd()) {
         const std::uint8_t head = cursor.byte();
         if (head == LeadingGapSymbol) {
             if (!steps.empty()) throw std::invalid_argument("the proof has a gap without a key");
-            steps.push_back(ProofStep{ProofStep::Kind::Empty, {}, cursor.varint()});
+            steps.push_back(DemoStep{DemoStep::Kind::Empty, {}, cursor.varint()});
             if (steps.back().count == 0) throw std::invalid_argument("the proof has an empty gap");
             continue;
         }
-        ProofStep step = stepOfSymbol(head & static_cast<std::uint8_t>(~RepeatFlag));
+        DemoStep step = stepOfSymbol(head & static_cast<std::uint8_t>(~RepeatFlag));
         if ((head & RepeatFlag) != 0) {
             step.count = cursor.varint();
             if (step.count < 2) throw std::invalid_argument("the proof repeats a key fewer than twice");
@@ -176,7 +176,7 @@ ProofSteps readProofBytes(std::string_view bytes) {
             throw std::invalid_argument("the proof has a key run split in two");
         steps.push_back(std::move(step));
         const std::uint64_t gap = cursor.varint();
-        if (gap > 0) steps.push_back(ProofStep{ProofStep::Kind::Empty, {}, gap});
+        if (gap > 0) steps.push_back(DemoStep{DemoStep::Kind::Empty, {}, gap});
     }
     return steps;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/settings_file.h"
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 #include "host/disk_file_system.h"
 #include "host/pictures_folder.h"
 #include "platform/read_limits.h"
@@ -66,7 +66,7 @@ const std::vector<Reader>& readers() {
     return table;
 }
 
-struct Kind {
+struct FileKind {
     const char* name;
     std::string reason;
     std::function<fs::path(const TempDataFolder&, const Reader&)> make;
@@ -74,8 +74,8 @@ struct Kind {
 
 fs::path madeIn(const TempDataFolder& folder, const Reader& reader) { return folder.path() / reader.fileName; }
 
-const std::vector<Kind>& kinds() {
-    static const std::vector<Kind> table{
+const std::vector<FileKind>& kinds() {
+    static const std::vector<FileKind> table{
         {"a pipe with no writer", "a pipe, not a file",
          [](const TempDataFolder& folder, const Reader& reader) {
              const fs::path path = madeIn(folder, reader);
@@ -101,7 +101,7 @@ const std::vector<Kind>& kinds() {
 
 TEST(FileReaders, EachRefusesWhatIsNoFileToReadAtOnceSayingWhy) {
     for (const Reader& reader : readers()) {
-        for (const Kind& kind : kinds()) {
+        for (const FileKind& kind : kinds()) {
             TempDataFolder folder;
             const fs::path path = kind.make(folder, reader);
             // A reader that waits on the pipe's writer holds the suite until ctest's time-out.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 #include "levels/level_catalogue.h"
 #include "support/run_wendle.h"
 #include "support/shipped_demo.h"

@@ -66,7 +66,7 @@ TEST(SharedLevels, EveryShippedLevelsCodeCarriesItsCellsAndDemoExactly) {
         EXPECT_EQ(read.level, level);
         EXPECT_EQ(levelFileOfSharedCells(read.cells), fileBytes(file)) << "level " << level;
         ASSERT_TRUE(read.proof) << "level " << level;
-        EXPECT_EQ(demoStepsOf(*read.proof), loadDemo(levelDemoPath(Data, level - 1))) << "level " << level;
+        EXPECT_EQ(*read.proof, loadDemo(levelDemoPath(Data, level - 1))) << "level " << level;
         EXPECT_LT(share.code.size(), WellUnderLength) << "level " << level;
         std::cout << "level " << level << ": " << share.code.size() << " characters, proven in frame "
                   << *share.proofFrame << '\n';

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "editor/messages.h"
-#include "editor/proof.h"
+#include "demo/demo_recorder.h"
+#include "demo/proof_replayer.h"
 #include "editor/status.h"
 #include "levels/level_text.h"
 #include "platform/data_folder.h"
@@ -22,29 +23,40 @@ using testing::CrashFileSystem;
 
 constexpr char Lava = '2';
 
-// A demo here is the cells its route walks, "0 12 24": it completes a level while none
-// of them is lava, as a real route dies in lava and nowhere else.
+// A demo here is the cells its route walks, each a held key whose count is the cell's
+// index plus one: it completes a level while none of them is lava, as a real route dies
+// in lava and nowhere else.
+std::vector<DemoStep> routeSteps(const std::vector<std::string>& cells) {
+    std::vector<DemoStep> steps;
+    for (const std::string& cell : cells) {
+        steps.push_back({DemoStep::Kind::Key, "x", std::stoull(cell) + 1});
+        steps.push_back({DemoStep::Kind::Empty, {}, 1});
+    }
+    return steps;
+}
+
+std::string routeText(const std::vector<std::string>& cells) { return demoTextOf(routeSteps(cells)); }
+
 class RouteReplayer : public ProofReplayer {
 public:
-    std::string demoFor(int, std::string_view, const std::vector<std::string>& polls) const override {
-        std::string route;
-        for (const std::string& cell : polls) route += cell + " ";
-        return route;
+    ProofDemo demoFor(int, std::string_view, const std::vector<std::string>& polls) const override {
+        return {routeSteps(polls), routeText(polls)};
     }
-    bool completes(int, std::string_view levelText, std::string_view demoText) const override {
+    bool completes(int, std::string_view levelText, const std::vector<DemoStep>& steps) const override {
         std::vector<std::string> items;
         std::istringstream lines{std::string(levelText)};
         for (std::string line; std::getline(lines, line);) items.push_back(line.substr(0, line.find('\r')));
-        std::istringstream route{std::string(demoText)};
-        for (std::size_t cell = 0; route >> cell;) {
+        for (const DemoStep& step : steps) {
+            if (step.kind != DemoStep::Kind::Key) continue;
+            const std::size_t cell = step.count - 1;
             if (cell >= items.size() || items[cell] == std::string(1, Lava)) return false;
         }
         return true;
     }
-    bool wholeGameCompletes(int, std::string_view, std::string_view) const override { return true; }
+    bool wholeGameCompletes(int, std::string_view, const std::vector<DemoStep>&) const override { return true; }
 };
 
-constexpr std::string_view DiskRoute = "0 12 24 ";  // down the first column
+const std::string DiskRoute = routeText({"0", "12", "24"});  // down the first column
 
 // A grass level whose proof on disk walks the first column, opened.
 struct OpenedLevel {
@@ -91,11 +103,14 @@ TEST(LevelDocumentProof, ASaveKeepsTheNewerProofFirstAndWritesIt) {
     struct Case {
         CellPlace lava;
         bool proven;
-        std::string_view proofOnDisk;
+        std::string proofOnDisk;
         bool written;  // the newer proof went to disk, the one it replaced to .bak
     };
     const Case cases[] = {
-        {.lava = {5, 5}, .proven = true, .proofOnDisk = "0 1 2 ", .written = true},     // off both routes
+        {.lava = {5, 5},
+         .proven = true,
+         .proofOnDisk = routeText({"0", "1", "2"}),
+         .written = true},                                                              // off both routes
         {.lava = {2, 0}, .proven = true, .proofOnDisk = DiskRoute, .written = false},   // on the newer route only
         {.lava = {0, 0}, .proven = false, .proofOnDisk = DiskRoute, .written = false},  // on both
     };

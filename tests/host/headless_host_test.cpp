@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/platform.h"
 #include "platform/program_end.h"
 
@@ -107,6 +111,26 @@ TEST(HeadlessEnds, TimeLimitEndsOncePassed) {
 TEST(HeadlessEnds, TimeLimitAlsoEndsALongPause) {
     HeadlessFixture run("", {200, 2.5});
     EXPECT_EQ(endOf([&] { run.platform.sleepSeconds(10); }), EndReason::Limit);
+}
+
+TEST(HeadlessEnds, WorkLimitEndsTheRunAtTheCallPastItOfEveryKind) {
+    constexpr std::uint64_t Limit = 10;
+    const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>> calls{
+        {"poll", [](HeadlessHost& host) { host.takeKeystroke(); }},
+        {"frame", [](HeadlessHost& host) { host.endFrame(); }},
+        {"timed wait", [](HeadlessHost& host) { host.waitForKeyPress(0.001); }},
+        {"pause", [](HeadlessHost& host) { host.idle(0.001); }},
+    };
+    for (const auto& [kind, call] : calls) {
+        HeadlessFixture run(".1000", {200, 3600, Limit});
+        for (std::uint64_t each = 0; each < Limit; ++each) call(run.host);
+        EXPECT_FALSE(run.host.pastWorkLimit()) << kind;
+        EXPECT_EQ(endOf([&] { call(run.host); }), EndReason::Limit) << kind;
+        EXPECT_TRUE(run.host.pastWorkLimit()) << kind;
+    }
+    HeadlessFixture unbounded(".1000");
+    for (int each = 0; each < 1000; ++each) unbounded.host.takeKeystroke();
+    EXPECT_FALSE(unbounded.host.pastWorkLimit());
 }
 
 TEST(HeadlessEnds, FatalErrorWithTheDemoOverEndsWithStatusOne) {

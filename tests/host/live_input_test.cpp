@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "host/demo_recorder.h"
-#include "host/demo_script.h"
+#include "demo/demo_recorder.h"
+#include "demo/demo_script.h"
 
 namespace wendle {
 namespace {

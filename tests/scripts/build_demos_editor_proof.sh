@@ -23,8 +23,22 @@ export XDG_STATE_HOME="$scratch/state"
 head -1 "$scratch/data/demos/level01.demo" | grep -q 'made by the level editor' ||
     fail "the editor wrote no proof: $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["editor"]["message"])' "$scratch/edit.json")"
 
-python3 "$source_dir/tools/build_demos.py" --tables "$scratch/tables.json" --data "$scratch/data" >"$scratch/build.log" ||
-    fail "build_demos.py failed: $(cat "$scratch/build.log")"
+# The same level brought in by its link (as the page's editor shares one) into a fresh
+# data folder and saved: the proof is written as the editor wrote it, byte for byte.
+link="$("$wendle" --headless --data "$scratch/data" --share 1 --share-base https://example.org/ 2>/dev/null)"
+cp -r "$source_dir/data" "$scratch/imported"
+printf 's\n' >"$scratch/save.demo"
+"$wendle" --headless --data "$scratch/imported" --edit 1 --import "$link" --demo "$scratch/save.demo" \
+    --state "$scratch/import.json"
+cmp -s "$scratch/data/demos/level01.demo" "$scratch/imported/demos/level01.demo" ||
+    fail "the imported proof was saved as: $(head -2 "$scratch/imported/demos/level01.demo")"
+
+for data in data imported; do
+    python3 "$source_dir/tools/build_demos.py" --tables "$scratch/tables.json" --data "$scratch/$data" \
+        >"$scratch/build.log" || fail "build_demos.py failed on $data: $(cat "$scratch/build.log")"
+done
+grep -q "the level editor's proof" "$scratch/imported/demos/level01.demo" ||
+    fail "level01.demo was not built from the imported proof"
 head -1 "$scratch/data/demos/level01.demo" | grep -q 'made by the level editor' ||
     fail "the rebuilt level01.demo is no longer marked as the editor's"
 grep -q "the level editor's proof" "$scratch/data/demos/level01.demo" || fail "level01.demo was not built from the proof"

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
 #include "platform/sequencer.h"

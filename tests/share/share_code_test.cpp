@@ -18,11 +18,11 @@ namespace wendle {
 namespace {
 
 using testing::fileBytes;
-using Kind = ProofStep::Kind;
+using Kind = DemoStep::Kind;
 
-ProofStep key(std::string keystroke, std::uint64_t count = 1) { return {Kind::Key, std::move(keystroke), count}; }
-ProofStep gap(std::uint64_t count) { return {Kind::Empty, {}, count}; }
-ProofStep shift(std::uint64_t count = 1) { return {Kind::Shift, {}, count}; }
+DemoStep key(std::string keystroke, std::uint64_t count = 1) { return {Kind::Key, std::move(keystroke), count}; }
+DemoStep gap(std::uint64_t count) { return {Kind::Empty, {}, count}; }
+DemoStep shift(std::uint64_t count = 1) { return {Kind::Shift, {}, count}; }
 
 SharedCells patternCells() {
     SharedCells cells{};
@@ -32,8 +32,8 @@ SharedCells patternCells() {
 
 SharedLevel provenLevel() {
     return SharedLevel{7, patternCells(),
-                       ProofSteps{key("1", 2), key("n"), gap(850), key("p", 12), gap(6), key(std::string{'\0', 72}),
-                                  shift(), key("\x1b")}};
+                       std::vector<DemoStep>{key("1", 2), key("n"), gap(850), key("p", 12), gap(6),
+                                             key(std::string{'\0', 72}), shift(), key("\x1b")}};
 }
 
 // The message of the refusal, or "accepted".
@@ -47,7 +47,7 @@ std::string refusalOf(std::string_view code) {
 }
 
 TEST(ShareProof, StepsOfEveryShapeComeBackAsTheyWent) {
-    const std::vector<ProofSteps> cases{
+    const std::vector<std::vector<DemoStep>> cases{
         {},
         {gap(1)},
         {gap(1'000'000'000'000ULL), key("a")},
@@ -55,7 +55,7 @@ TEST(ShareProof, StepsOfEveryShapeComeBackAsTheyWent) {
         {shift(3), key("<"), key("#"), key("."), key("*"), key(" ")},
         {key(std::string{'\0', 59}), key(std::string{'\0', 68}), key("\r"), key("\t"), key("\b")},
     };
-    for (const ProofSteps& steps : cases) {
+    for (const std::vector<DemoStep>& steps : cases) {
         std::string bytes;
         appendProofBytes(bytes, steps);
         EXPECT_EQ(readProofBytes(bytes), steps) << bytes.size() << " bytes";
@@ -63,7 +63,7 @@ TEST(ShareProof, StepsOfEveryShapeComeBackAsTheyWent) {
 }
 
 TEST(ShareProof, RefusesStepsAProofCannotCarry) {
-    const std::vector<ProofSteps> cases{
+    const std::vector<std::vector<DemoStep>> cases{
         {key("a"), key("a")},         // not joined
         {key("a"), gap(1), gap(1)},   // not joined
         {key("a", 0)},                // no polls
@@ -71,7 +71,7 @@ TEST(ShareProof, RefusesStepsAProofCannotCarry) {
         {key(std::string{'\0', 1})},  // a key no demo names
         {key("\x7f")},
     };
-    for (const ProofSteps& steps : cases) {
+    for (const std::vector<DemoStep>& steps : cases) {
         std::string bytes;
         EXPECT_THROW(appendProofBytes(bytes, steps), std::invalid_argument);
     }

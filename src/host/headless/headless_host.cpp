@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 #include "host/stop_signals.h"
 #include "host/wav_writer.h"
 #include "platform/program_end.h"
@@ -22,6 +22,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, DemoPlayer demo, DemoRecorde
                            const StopSignalWatch* stopSignals)
     : frameSeconds_(1.0 / (options.framesPerSecond > 0 ? options.framesPerSecond : UnpacedFramesPerSecond)),
       timeLimit_(options.timeLimitSeconds),
+      workLimit_(options.workLimit),
       demo_(std::move(demo)),
       recorder_(recorder),
       wav_(wav),
@@ -32,6 +33,7 @@ void HeadlessHost::attach(const Display&, Sequencer& sequencer) { sequencer_ = &
 
 std::optional<std::string> HeadlessHost::takeKeystroke() {
     endIfStopRequested();
+    countWork();
     if (!framePaced_) advance(PollSeconds);
     framePaced_ = false;
     std::optional<std::string> result = demo_.nextPoll();
@@ -43,12 +45,14 @@ std::optional<std::string> HeadlessHost::takeKeystroke() {
 
 void HeadlessHost::waitForKeyPress(double seconds) {
     endIfStopRequested();
+    countWork();
     if (!waitOnDemo(demo_, seconds, recorder_, [this](double time) { advance(time); })) {
         throw ProgramEnd{0, EndReason::Demo, {}};
     }
 }
 
 void HeadlessHost::endFrame() {
+    countWork();
     advance(frameSeconds_);
     framePaced_ = true;
 }
@@ -58,6 +62,10 @@ void HeadlessHost::advance(double seconds) {
     renderSound();
     endIfStopRequested();
     if (clock_ > timeLimit_) throw ProgramEnd{0, EndReason::Limit, {}};
+}
+
+void HeadlessHost::countWork() {
+    if (workLimit_ != 0 && ++work_ > workLimit_) throw ProgramEnd{0, EndReason::Limit, {}};
 }
 
 // The virtual clock never waits, so the request is looked at wherever the game hands

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -17,6 +17,10 @@ class WavWriter;
 struct HeadlessOptions {
     int framesPerSecond = DefaultFramesPerSecond;  // 0: frames are unpaced, see frameSeconds()
     double timeLimitSeconds = 3600;
+    // The most calls the game may make on the host (polls, waits, frames and pauses)
+    // before the run ends as at the time limit; 0: no bound. A menu or a pause can spin
+    // through much work in little virtual time, so a replay of a stranger's demo sets it.
+    std::uint64_t workLimit = 0;
 };
 
 class HeadlessHost : public Host {
@@ -39,11 +43,16 @@ public:
     std::optional<std::string> takeKeystroke() override;
     void clearKeystrokes() override { demo_.dropPressedKey(); }
     void waitForKeyPress(double seconds) override;
-    void idle(double seconds) override { advance(seconds); }
+    void idle(double seconds) override {
+        countWork();
+        advance(seconds);
+    }
     void endFrame() override;
     double clockSeconds() const override { return clock_; }
 
     double frameSeconds() const { return frameSeconds_; }
+    // True once the run ended at its work limit.
+    bool pastWorkLimit() const { return workLimit_ != 0 && work_ > workLimit_; }
 
 private:
     // Lets virtual time pass: renders the sequencer up to the new time, then ends the
@@ -51,9 +60,13 @@ private:
     void advance(double seconds);
     void renderSound();
     void endIfStopRequested() const;
+    // One call of the game's: past the work limit the run ends.
+    void countWork();
 
     double frameSeconds_;
     double timeLimit_;
+    std::uint64_t workLimit_;
+    std::uint64_t work_ = 0;
     DemoPlayer demo_;
     DemoRecorder* recorder_;
     WavWriter* wav_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
 #include "host/shown_picture.h"

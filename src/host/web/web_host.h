@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/shown_picture.h"
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
 #include "host/web/web_keyboard.h"

@@ -11,8 +11,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/desktop/editor_level_linker.h"
-#include "app/desktop/editor_proof_replay.h"
+#include "app/editing/editor_wiring.h"
 #include "editor/editor.h"
 #include "editor/status.h"
 #include "host/web/web_page.h"
@@ -29,50 +28,50 @@ namespace {
 
 constexpr std::string_view RecoveryFolder = "recovery";
 
-[[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor,
-                                const CommandLine& line) {
-    const std::unique_ptr<FileSystem> files = makeStoredFileSystem(line.dataFolder);
-    const HeadlessProofReplayer replayer(line.dataFolder);
-    // The page always names itself as the links' base.
-    const EditorLevelLinker linker(line.shareBase.value_or(std::string(DefaultShareBase)));
-    std::optional<SharedImport> imported;
-    if (line.importCode) imported = importOf(*line.importCode);
-    // A page may be closed or reloaded at any moment and no signal says so: the unsaved
-    // grid is kept after every change, in a folder of the kept files, and offered when
-    // the level next opens.
-    EditorSetup setup{.level = *line.editLevel,
-                      .files = files.get(),
-                      .replayer = &replayer,
-                      .recoveryFolder = line.dataFolder / RecoveryFolder,
-                      .recoverEveryChange = true};
-    setup.copyFrom = line.copyFrom;
-    setup.linker = &linker;
-    setup.imported = imported;
+// The page has no signals to stop it. It may be closed or reloaded at any moment and
+// nothing says so: the unsaved grid is kept after every change, in a folder of the kept
+// files, and offered when the level next opens. It always names itself as the links' base.
+[[noreturn]] void runPageEditor(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
+                                const SharedLevel* imported) {
+    const EditorWiring wiring(line, makeStoredFileSystem(line.dataFolder),
+                              line.shareBase.value_or(std::string(DefaultShareBase)), imported);
+    EditorSetup setup = wiring.setup();
+    setup.recoveryFolder = line.dataFolder / RecoveryFolder;
+    setup.recoverEveryChange = true;
     runEditor(platform, session, editor, setup);
 }
 
 constexpr std::string_view EditOption = "--edit";
 constexpr std::string_view ImportOption = "--import";
 
+// The page's command line, and the code it imports when it has read it.
+struct PageEdit {
+    std::vector<std::string> args;
+    std::optional<SharedLevel> imported;
+};
+
 // ?edit=CODE arrives as --import CODE alone: the code names its level (1 to 22, as
-// --edit counts), which --edit opens. A bad code is left for the import's own check.
-std::vector<std::string> withCodesLevel(std::vector<std::string> args) {
+// --edit counts), which --edit opens; the code read here is the one the editor imports.
+// A bad code is left for the import's own check.
+PageEdit withCodesLevel(std::vector<std::string> args) {
     const auto import = std::find(args.begin(), args.end(), ImportOption);
-    if (import == args.end() || import + 1 == args.end()) return args;
-    if (std::find(args.begin(), args.end(), EditOption) != args.end()) return args;
+    if (import == args.end() || import + 1 == args.end()) return {std::move(args), std::nullopt};
+    if (std::find(args.begin(), args.end(), EditOption) != args.end()) return {std::move(args), std::nullopt};
+    std::optional<SharedLevel> imported;
     try {
-        const int level = readShareCode(shareCodeInText(*(import + 1))).level;
-        args.insert(args.end(), {std::string(EditOption), std::to_string(level)});
+        imported = readShareCode(shareCodeInText(*(import + 1)));
+        args.insert(args.end(), {std::string(EditOption), std::to_string(imported->level)});
     } catch (const ShareCodeError&) {
         args.insert(args.end(), {std::string(EditOption), "1"});  // the import's check then says why
     }
-    return args;
+    return {std::move(args), std::move(imported)};
 }
 
 }  // namespace
 
 int runPage(const std::vector<std::string>& given) {
-    const std::vector<std::string> args = withCodesLevel(given);
+    const PageEdit page = withCodesLevel(given);
+    const std::vector<std::string>& args = page.args;
     int status = 0;
     const std::optional<CommandLine> line = pageCommandLine(args, status);
     if (!line) return status;
@@ -83,7 +82,10 @@ int runPage(const std::vector<std::string>& given) {
     restoreStoredFiles(line->dataFolder);
     const WebEditorWindowHosting window;
     // The page keeps no settings file: the editor is the one part it carries.
-    return runWatched(args, window, ApplicationParts{nullptr, &runPageEditor});
+    ApplicationParts parts;
+    parts.runEditor = &runPageEditor;
+    if (page.imported) parts.imported = &*page.imported;
+    return runWatched(args, window, parts);
 }
 
 }  // namespace wendle

@@ -1,7 +1,7 @@
 // The demo recorder: run-length steps, written a few per line.
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 
 namespace wendle {
 
@@ -38,13 +38,15 @@ void DemoRecorder::poll(const std::string& result) {
 
 void DemoRecorder::shiftPress() { appendStep(steps_, {DemoStep::Kind::Shift, {}, 1}); }
 
-std::string DemoRecorder::text() const {
+std::string demoTextOf(const std::vector<DemoStep>& steps) {
     std::string text = "# wendle demo: the results of the game's keyboard polls\n";
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        text += demoStepText(steps_[i]);
-        text += (i + 1) % StepsPerLine == 0 || i + 1 == steps_.size() ? "\n" : " ";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        text += demoStepText(steps[i]);
+        text += (i + 1) % StepsPerLine == 0 || i + 1 == steps.size() ? "\n" : " ";
     }
     return text;
 }
+
+std::string DemoRecorder::text() const { return demoTextOf(steps_); }
 
 }  // namespace wendle

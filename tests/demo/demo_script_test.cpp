@@ -1,5 +1,5 @@
 // The demo reader: every token kind, counts, comments, and errors that name the line.
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

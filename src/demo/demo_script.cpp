@@ -1,10 +1,10 @@
 // The demo reader: white-space separated tokens, "#" comments, KEY*N and .N counts.
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 #include <charconv>
 #include <optional>
 
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 #include "platform/escaped_text.h"
 #include "platform/read_limits.h"
 
@@ -12,15 +12,12 @@ namespace wendle {
 
 namespace {
 
-// Far beyond any real session, and small enough that counts never overflow a sum.
-constexpr std::uint64_t MaxCount = 1'000'000'000'000ULL;
-
 std::optional<std::uint64_t> parseCount(std::string_view digits) {
     if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (value == 0 || value > MaxCount) return std::nullopt;
+    if (value == 0 || value > MaxStepCount) return std::nullopt;
     return value;
 }
 

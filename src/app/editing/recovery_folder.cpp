@@ -1,5 +1,5 @@
 // The editor's recovery files live in the XDG state folder.
-#include "app/desktop/recovery_folder.h"
+#include "app/editing/recovery_folder.h"
 
 #include "app/xdg_folders.h"
 

@@ -1,5 +1,5 @@
 // The named-key table of demo files, walked both ways.
-#include "host/demo_tokens.h"
+#include "demo/demo_tokens.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 namespace wendle {
 

@@ -6,9 +6,9 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/desktop/editor_level_linker.h"
-#include "app/desktop/editor_proof_replay.h"
-#include "app/desktop/recovery_folder.h"
+#include "app/editing/editor_level_linker.h"
+#include "app/editing/editor_wiring.h"
+#include "app/editing/recovery_folder.h"
 #include "app/settings_file.h"
 #include "app/shared_levels.h"
 #include "app/window_settings.h"
@@ -31,21 +31,12 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
 // The editor hears SIGTERM, SIGINT and SIGHUP itself, in a window too: installed after
 // the window host, the watch stands in for the handlers SDL put in, until the editor ends.
 [[noreturn]] void runLevelEditor(Platform& platform, GameSession& session, EditorStatus& editor,
-                                 const CommandLine& line) {
-    const std::unique_ptr<FileSystem> files = makeDiskFileSystem();
-    const HeadlessProofReplayer replayer(line.dataFolder);
-    const EditorLevelLinker linker(desktopShareBase(line));
-    std::optional<SharedImport> imported;
-    if (line.importCode) imported = importOf(*line.importCode);
+                                 const CommandLine& line, const SharedLevel* imported) {
+    const EditorWiring wiring(line, makeDiskFileSystem(), desktopShareBase(line), imported);
     const StopSignalWatch signals(true);
-    const EditorSetup setup{.level = *line.editLevel,
-                            .files = files.get(),
-                            .replayer = &replayer,
-                            .recoveryFolder = recoveryFolder().value_or(std::filesystem::path()),
-                            .stopRequested = [&signals] { return signals.requested(); },
-                            .copyFrom = line.copyFrom,
-                            .linker = &linker,
-                            .imported = imported};
+    EditorSetup setup = wiring.setup();
+    setup.recoveryFolder = recoveryFolder().value_or(std::filesystem::path());
+    setup.stopRequested = [&signals] { return signals.requested(); };
     runEditor(platform, session, editor, setup);
 }
 

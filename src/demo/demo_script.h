@@ -19,6 +19,10 @@ struct DemoStep {
     bool operator==(const DemoStep&) const = default;
 };
 
+// The most polls one step may stand for: far beyond any real session, and small enough
+// that counts never overflow a sum.
+inline constexpr std::uint64_t MaxStepCount = 1'000'000'000'000ULL;
+
 // Adds a step to a run of steps, joining it onto the last one when they are the same
 // poll result, so that a demo reads and writes runs compressed.
 void appendStep(std::vector<DemoStep>& steps, DemoStep step);

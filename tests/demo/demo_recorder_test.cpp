@@ -1,9 +1,9 @@
 // The recorder writes runs compressed, and its text reads back as the same polls.
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
 #include <gtest/gtest.h>
 
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 #include "platform/keystrokes.h"
 
 namespace wendle {

@@ -1,7 +1,7 @@
 // Demo playback: one token per poll, presses at waits.
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
 namespace wendle {
 

@@ -1,12 +1,12 @@
 // Demo playback: one step per poll, what the next token does to a wait, and how a
 // host's wait is answered from it.
-#include "host/demo_player.h"
+#include "demo/demo_player.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "host/demo_recorder.h"
+#include "demo/demo_recorder.h"
 
 namespace wendle {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/demo_script.h"
+#include "demo/demo_script.h"
 
 namespace wendle {
 
@@ -23,5 +23,8 @@ private:
 
 // The text of one step as a demo writes it ("p", "p*3", ".", ".850", "<shift>").
 std::string demoStepText(const DemoStep& step);
+
+// The demo file's text of `steps`: a heading comment, then the steps a few per line.
+std::string demoTextOf(const std::vector<DemoStep>& steps);
 
 }  // namespace wendle

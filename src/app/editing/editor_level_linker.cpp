@@ -1,23 +1,23 @@
-// Between the editor's grid and share codes: demo text one way, proof steps the other.
-#include "app/desktop/editor_level_linker.h"
+// Between the editor's grid and share codes: both hold a proof as the same demo steps.
+#include "app/editing/editor_level_linker.h"
 
 #include "app/command_line.h"
+#include "app/editor_proof_text.h"
 #include "app/settings_file.h"
-#include "app/shared_levels.h"
-#include "host/demo_recorder.h"
-#include "host/demo_script.h"
+#include "demo/demo_recorder.h"
+#include "levels/level_catalogue.h"
 #include "share/share_code.h"
 #include "share/share_link.h"
 
 namespace wendle {
 
-std::string EditorLevelLinker::linkOf(int level, const GridCells& cells, const std::string* proofDemo) const {
+std::string EditorLevelLinker::linkOf(int level, const GridCells& cells, const std::vector<DemoStep>* proof) const {
     SharedLevel shared{level + 1, cells, std::nullopt};
-    if (proofDemo != nullptr) {
+    if (proof != nullptr) {
         try {
-            shared.proof = proofStepsOf(parseDemo(*proofDemo, "the proof"));
+            shared.proof = *proof;
             return shareLinkOf(shareBase_, shareCodeOf(shared));
-        } catch (const std::exception&) {
+        } catch (const std::invalid_argument&) {
             shared.proof.reset();  // a proof no code can carry: the cells go alone
         }
     }
@@ -35,13 +35,14 @@ std::string desktopShareBase(const CommandLine& line) {
     return std::string(DefaultShareBase);
 }
 
-SharedImport importOf(const std::string& codeOrLink) {
-    const SharedLevel level = readShareCode(shareCodeInText(codeOrLink));
+SharedImport importOf(const SharedLevel& level, int editedLevel) {
     SharedImport imported{level.cells, std::nullopt};
-    if (level.proof) {
+    if (!level.proof) return imported;
+    imported.proof = editorProofOfSteps(editedLevel, levelFileName(static_cast<float>(editedLevel)), *level.proof);
+    if (!imported.proof) {
         std::string text;
-        for (const DemoStep& step : demoStepsOf(*level.proof)) text += demoStepText(step) + "\n";
-        imported.proofDemo = std::move(text);
+        for (const DemoStep& step : *level.proof) text += demoStepText(step) + "\n";
+        imported.proof = ProofDemo{*level.proof, std::move(text)};
     }
     return imported;
 }
