@@ -6,12 +6,10 @@
 // without end.
 #pragma once
 
+#include "platform/byte_sizes.h"
 #include "platform/regular_file.h"
 
 namespace wendle::read_limits {
-
-inline constexpr std::size_t KiB = 1024;
-inline constexpr std::size_t MiB = 1024 * KiB;
 
 inline constexpr ReadLimit Level{16 * MiB, "a level file"};
 inline constexpr ReadLimit TitlePicture{32 * MiB, "the title picture"};

@@ -12,14 +12,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/read_limits.h"
+#include "platform/byte_sizes.h"
 
 namespace wendle {
 
 namespace {
-
-using read_limits::KiB;
-using read_limits::MiB;
 
 constexpr std::size_t ChunkBytes = 64 * 1024;
 
