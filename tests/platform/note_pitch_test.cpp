@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/music_player.h"
 #include "platform/note_frequencies.h"
-#include "support/scripted_host.h"
+#include "support/rendered_tune.h"
 
 namespace wendle {
 namespace {
@@ -33,18 +31,6 @@ double pitchOf(const std::vector<float>& sound) {
     return double(rises.size() - 1) * Sequencer::SampleRate / (rises.back() - rises.front());
 }
 
-std::vector<float> soundOfTune(const std::string& tune, double seconds) {
-    Display display;
-    Sequencer sequencer;
-    testing::ScriptedHost host;
-    host.attach(display, sequencer);
-    host.keepSound(true);
-    MusicPlayer player(host, sequencer);
-    player.playTune(tune);
-    host.advance(seconds - host.clockSeconds());
-    return host.sound();
-}
-
 TEST(EqualTemperament, TheTableIsEqualTemperament) {
     for (int semitone = 0; semitone < SemitonesPerOctave; ++semitone)
         for (int octave = 0; octave <= HighestOctave; ++octave)
@@ -56,7 +42,7 @@ TEST(EqualTemperament, EveryNoteOfOctaveTwoSoundsAtItsPitch) {
     for (int semitone = 0; semitone < SemitonesPerOctave; ++semitone) {
         const std::string name = NoteNames[semitone];
         const std::string tune = "MLO2" + (name.size() == 2 ? name.substr(0, 1) + "+" : name);
-        EXPECT_NEAR(pitchOf(soundOfTune(tune, 0.2)), equalTempered(2, semitone), 1.0) << tune;
+        EXPECT_NEAR(pitchOf(testing::renderedTune(tune, 0.2)), equalTempered(2, semitone), 1.0) << tune;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/tunes.h"
 #include "platform/display.h"
 #include "platform/music_player.h"
-#include "support/scripted_host.h"
+#include "support/rendered_tune.h"
 
 namespace wendle {
 namespace {
@@ -64,20 +64,10 @@ double powerAt(const std::vector<float>& samples, double hertz) {
     return s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
 }
 
-std::vector<float> renderTune(std::string_view tune, double seconds) {
-    Display display;
-    Sequencer sequencer;
-    testing::ScriptedHost host;
-    host.attach(display, sequencer);
-    host.keepSound(true);
-    MusicPlayer player(host, sequencer);
-    player.playTune(tune);
-    host.advance(seconds - host.clockSeconds());
-    return host.sound();
-}
+using testing::renderedTune;
 
 TEST(SequencerSound, DeathTuneSoundsItsSevenTonesAtTheirPitchesAndLengths) {
-    const std::vector<float> sound = renderTune(DeathTune, 0.5);
+    const std::vector<float> sound = renderedTune(DeathTune, 0.5);
     const std::vector<HeardTone> tones = findTones(sound);
     const double expected[] = {82, 87, 98, 82, 87, 73, 65};  // E F G E F D C of octave 0
     ASSERT_EQ(tones.size(), std::size(expected));
@@ -92,7 +82,7 @@ TEST(SequencerSound, DeathTuneSoundsItsSevenTonesAtTheirPitchesAndLengths) {
 }
 
 TEST(SequencerSound, SquareWaveAtModerateVolume) {
-    const std::vector<float> sound = renderTune("MLO2C", 0.3);
+    const std::vector<float> sound = renderedTune("MLO2C", 0.3);
     const auto [low, high] = std::minmax_element(sound.begin(), sound.end());
     EXPECT_NEAR(*high, SquareWave::Amplitude, 0.01);
     EXPECT_NEAR(*low, -SquareWave::Amplitude, 0.01);
@@ -105,7 +95,7 @@ TEST(SequencerSound, SquareWaveAtModerateVolume) {
 TEST(SequencerSound, TopOctaveDoesNotAlias) {
     // B of octave 6, 7902 Hz: a naive square folds its 5th and 7th harmonics back to
     // 8490 and 7314 Hz at a fifth and a seventh of the fundamental's amplitude.
-    std::vector<float> sound = renderTune("MLO6B", 0.2);
+    std::vector<float> sound = renderedTune("MLO6B", 0.2);
     sound.resize(Sequencer::SampleRate / 10);
     const double fundamental = powerAt(sound, 7902);
     for (double alias : {8490.0, 7314.0}) {
