@@ -23,7 +23,7 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
           std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
       input_(std::move(demo), recorder, *this, std::chrono::milliseconds(WaitSliceMilliseconds)),
       keyboard_(input_.keyboard()),
-      gamepads_(options.buttonKeys),
+      gamepads_(options.buttonKeys, [this](std::string question) { note(std::move(question)); }),
       level_(level),
       volume_(std::clamp(options.volume, 0, SoundLevel::MaxVolume)),
       muted_(options.muted),
@@ -32,6 +32,7 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       pacer_(options.framesPerSecond),
       started_(Clock::now()) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    keyboard_.setKeysByPosition(options.keysByPosition);
     if (level_ != nullptr) {
         level_->volume = volume_;
         level_->muted = muted_;
