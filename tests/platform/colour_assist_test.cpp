@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "platform/colour_assist.h"
@@ -32,6 +33,8 @@ const Deficiency Deficiencies[] = {
     {"Protanopia",
      {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
 };
+
+void PrintTo(const Deficiency& deficiency, std::ostream* out) { *out << deficiency.name; }
 
 double linear(std::uint8_t value) {
     const double v = value / 255.0;

@@ -22,8 +22,22 @@
            ', or 0 for an unpaced replay, not "' + value + '".';
   }
 
+  // A parameter that turns one flag on with one word: ?keys=position, ?colours=assist.
+  function flagParameter(name, word, flag) {
+    return (value, args) => {
+      if (value !== word) return 'The parameter ' + name + ' must be ' + word + ', not "' + value + '".';
+      if (!args.includes(flag)) args.push(flag);
+      return '';
+    };
+  }
+
+  // The settings that stand for options of the program, by the option they add.
+  const SettingFlags = { keysByPosition: '--keys-by-position', colourAssist: '--colour-assist' };
+
   // Each parameter the page knows adds its options, or returns the reason it cannot.
   const Parameters = {
+    keys: flagParameter('keys', 'position', SettingFlags.keysByPosition),
+    colours: flagParameter('colours', 'assist', SettingFlags.colourAssist),
     warp: (value, args) => { args.push('--warp', value); return ''; },
     fps(value, args) {
       const error = framesPerSecondError(value);
@@ -44,7 +58,7 @@
 
   // The command line the parameters stand for, or the reason there is none. Parameters
   // the page does not know (sites add their own to shared links) are left out.
-  function commandLineOf(search, mutedBySettings) {
+  function commandLineOf(search, mutedBySettings, settings) {
     const args = ['--data', DataFolder];
     const given = new URLSearchParams(search);
     for (const [name, value] of given.entries()) {
@@ -57,6 +71,9 @@
       if (error) return { error };
     }
     if (mutedBySettings && !given.has('mute')) args.push('--mute');
+    for (const [name, flag] of Object.entries(SettingFlags)) {
+      if (settings && settings.get(name) && !args.includes(flag)) args.push(flag);
+    }
     return { args };
   }
 

@@ -1,14 +1,17 @@
 // The player's choices, kept in localStorage so they survive a reload: the sound, the
-// on-screen controls, the arrow keys and the gamepad's buttons.
+// on-screen controls, the arrow keys, keys by position, colour assist and the gamepad's buttons.
 (function (page) {
   const StorageKey = 'wendle.settings';
   // The gamepad's buttons by the standard mapping's index, named as a settings file of
-  // the window names them; the d-pad and the south button play as in the window, Start
-  // chooses the menus' first entry.
+  // the window names them; the defaults are the window's: the d-pad steers, the south
+  // button jumps, Start chooses the menus' first entry, north and east answer y and n,
+  // and Back is Escape, which asks first (gamepad.js).
   const GamepadButtons = ['a', 'b', 'x', 'y', 'leftshoulder', 'rightshoulder', 'lefttrigger', 'righttrigger',
                           'back', 'start', 'leftstick', 'rightstick', 'dpup', 'dpdown', 'dpleft', 'dpright', 'guide'];
-  const DefaultGamepadKeys = { a: ' ', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o', dpright: 'p' };
-  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, gamepad: DefaultGamepadKeys };
+  const DefaultGamepadKeys = { a: ' ', b: 'n', y: 'y', back: 'Escape', start: '1', dpup: 'q', dpdown: 'a',
+                               dpleft: 'o', dpright: 'p' };
+  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, keysByPosition: false,
+                     colourAssist: false, gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
   function stored() {
@@ -28,6 +31,8 @@
       volume: typeof raw.volume === 'number' && raw.volume >= 0 && raw.volume <= 1 ? raw.volume : Defaults.volume,
       touch: TouchChoices.includes(raw.touch) ? raw.touch : Defaults.touch,
       arrowKeysSteer: typeof raw.arrowKeysSteer === 'boolean' ? raw.arrowKeysSteer : Defaults.arrowKeysSteer,
+      keysByPosition: typeof raw.keysByPosition === 'boolean' ? raw.keysByPosition : Defaults.keysByPosition,
+      colourAssist: typeof raw.colourAssist === 'boolean' ? raw.colourAssist : Defaults.colourAssist,
       gamepad: Object.assign({}, DefaultGamepadKeys),
     };
     if (raw.gamepad && typeof raw.gamepad === 'object') {
