@@ -54,7 +54,7 @@ public:
             setButton(false);
         }
         // A step that only asks is done once the game has gone on polling after it.
-        if (!steps_[next_].taken && heldFor_ >= ServicesHeld && quiet_ >= 2 * QuietPolls) advance();
+        if (!steps_[next_].taken && heldFor_ >= ServicesHeld && quiet_ >= QuietPolls) advance();
     }
 
     void took(const std::optional<std::string>& key) {
