@@ -235,7 +235,8 @@
   });
   element('again').addEventListener('click', () => window.location.reload());
 
-  // The test hook's figures (web/page/hook.js): the state file's object and the screen's palette indices.
+  // The test hook's figures (web/page/hook.js): the state file's object, the screen's
+  // palette indices and the colours they are shown in.
   page.glue = {
     ready: () => ready,
     state() {
@@ -248,8 +249,11 @@
       const shape = Module._wendleScreenShape() >> 2;
       const width = HEAP32[shape + 1];
       const height = HEAP32[shape + 2];
+      const colours = Module._wendleScreenPalette();
+      const palette = HEAPU8.slice(colours, colours + 3 * Module._wendleScreenPaletteSize());
       return { mode: ModeNames[HEAP32[shape]] || null, width: width, height: height,
-               pixels: HEAPU8.slice(pixels, pixels + width * height) };
+               pixels: HEAPU8.slice(pixels, pixels + width * height),
+               palette: Array.from(palette, (v) => v.toString(16).padStart(2, '0')).join('') };
     },
     audio() {
       return {

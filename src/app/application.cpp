@@ -66,25 +66,28 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
     }
 }
 
+// A window run without settings takes its options from the command line alone.
+WindowOptions windowOptions(const CommandLine& line, WindowOptionSource* settings) {
+    if (settings != nullptr) return settings->options(line);
+    WindowOptions options;
+    options.framesPerSecond = line.framesPerSecond;
+    options.scale = line.scale;
+    options.fullscreen = line.fullscreen;
+    options.squarePixels = line.squarePixels;
+    options.keysByPosition = line.keysByPosition;
+    options.colourAssist = line.colourAssist;
+    return options;
+}
+
 // A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
 // event; a headless one is handed the stop watch.
-// A headless run never reads or writes the settings; a window run without them takes
-// its options from the command line alone.
-std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, DemoPlayer demo,
-                               DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals,
-                               WindowOptionSource* settings) {
+// A headless run never reads or writes the settings.
+std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, const WindowOptions& options,
+                               DemoPlayer demo, DemoRecorder* recorder, WavWriter* wav,
+                               const StopSignalWatch* stopSignals) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
                                               std::move(demo), recorder, wav, stopSignals);
-    }
-    WindowOptions options;
-    if (settings != nullptr) {
-        options = settings->options(line);
-    } else {
-        options.framesPerSecond = line.framesPerSecond;
-        options.scale = line.scale;
-        options.fullscreen = line.fullscreen;
-        options.squarePixels = line.squarePixels;
     }
     std::optional<DemoPlayer> windowDemo;
     if (line.demo || line.watchProof) windowDemo = std::move(demo);
@@ -189,8 +192,10 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
     std::unique_ptr<WindowOptionSource> settings;
     if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
-    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get());
+    const WindowOptions options = windowOptions(line, settings.get());
+    std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
+    platform.screen().setColourAssist(options.colourAssist);
     // A shared level's cells reach the unchanged tile renderer as a level file of their
     // own; the real data folder is never written.
     std::unique_ptr<ScratchDataFolder> sharedFolder;

@@ -127,6 +127,10 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--square-pixels", line.squarePixels,
                  "window: show pixels square (320 x 200 times the scale) instead of at 4:3");
     app.add_flag("--mute", line.mute, "window: no sound device");
+    app.add_flag("--keys-by-position", line.keysByPosition,
+                 "read the letters, digits and space where a QWERTY keyboard has them, whatever the layout");
+    app.add_flag("--colour-assist", line.colourAssist,
+                 "show lava and the other killing reds apart from green for red-green colour blindness");
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

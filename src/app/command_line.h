@@ -36,6 +36,8 @@ struct CommandLine {
     bool fullscreen = false;
     bool squarePixels = false;
     bool mute = false;
+    bool keysByPosition = false;  // --keys-by-position: keys read at their QWERTY place
+    bool colourAssist = false;    // --colour-assist: the kill colours shown apart from grass
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.

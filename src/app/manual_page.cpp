@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/playing_your_way.h"
 #include "app/settings.h"
 #include "app/window_keys_help.h"
 #include "platform/data_folder.h"
@@ -98,6 +99,16 @@ void writeKeys(std::ostringstream& page) {
         page << ".TP\n.B " << roffText(key.key) << '\n' << roffText(key.effect) << '\n';
 }
 
+void writePlayingYourWay(std::ostringstream& page) {
+    page << ".SH PLAYING YOUR WAY\n";
+    for (const PlayingChoice& choice : PlayingChoices) {
+        page << ".TP\n";
+        if (choice.option[0] != '\0') page << "\\fB" << roffText(choice.option) << "\\fR, ";
+        page << "\\fB" << roffText(choice.setting) << "\\fR\n"
+             << roffText(choice.what) << ".\n.br\nDefault: " << roffText(choice.byDefault) << ".\n";
+    }
+}
+
 void writeFiles(std::ostringstream& page, const ManualFacts& facts) {
     page << ".SH FILES\n"
          << ".TP\nThe data folder\n"
@@ -156,6 +167,7 @@ std::string manualPage(const std::vector<OptionHelp>& options, const ManualFacts
          << Description << ".SH OPTIONS\n";
     for (const OptionHelp& option : options) writeOption(page, option);
     writeKeys(page);
+    writePlayingYourWay(page);
     writeFiles(page, facts);
     writeEnvironment(page);
     page << ".SH EXIT STATUS\n";

@@ -132,6 +132,12 @@ const std::vector<Entry>& entries() {
         {"volume", wholeField(&Settings::volume, 0, Settings::MaxVolume), ""},
         {"arrow_keys_steer", choiceField(&Settings::arrowKeysSteer),
          "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"},
+        {"keys_by_position", choiceField(&Settings::keysByPosition),
+         "# yes: the game reads the key where a QWERTY keyboard has the letter or digit,\n"
+         "# whatever this keyboard's layout prints on it (--keys-by-position).\n"},
+        {"colour_assist", choiceField(&Settings::colourAssist),
+         "# yes: lava and the other killing reds are shown apart from green for\n"
+         "# red-green colour blindness (--colour-assist).\n"},
         {"share_base", addressField(),
          "# Where the page lives: the address that shared levels' links start with\n"
          "# (nothing for the project's own page; the command line's --share-base wins).\n"},
@@ -144,7 +150,8 @@ constexpr std::string_view FileHeading =
     "# The program rewrites this file when a setting is changed in its window.\n";
 constexpr std::string_view ButtonsHeading =
     "# Gamepad buttons: a character or a name as in demo files (<space>, <esc>, <enter>),\n"
-    "# nothing for none. The left stick steers like the d-pad.\n";
+    "# nothing for none. The left stick steers like the d-pad. A button giving <esc>\n"
+    "# asks first: pressed again at once, it ends the game.\n";
 
 // "key = value", or "key =" when there is no value.
 std::string fileLine(std::string_view key, const std::string& value) {

@@ -22,6 +22,8 @@ struct Settings {
     bool mute = false;
     int volume = MaxVolume;       // percent
     bool arrowKeysSteer = false;  // the game's rules read only the letters
+    bool keysByPosition = false;  // the letters and digits where a QWERTY keyboard has them
+    bool colourAssist = false;    // lava shown apart from grass for red-green deficient eyes
     ButtonKeys buttons = defaultButtonKeys();
     std::string shareBase;  // the page's address in links; empty: the project's own
 

@@ -27,6 +27,8 @@ WindowOptions WindowSettings::options(const CommandLine& line) {
     options.volume = settings_.volume;
     options.muted = settings_.mute;
     options.arrowKeysSteer = settings_.arrowKeysSteer;
+    options.keysByPosition = line.keysByPosition || settings_.keysByPosition;
+    options.colourAssist = line.colourAssist || settings_.colourAssist;
     options.buttonKeys = settings_.buttons;
     options.changed = [this](const WindowChange& change) { this->change(change); };
     return options;

@@ -10,7 +10,8 @@ bool isGamepadButtonName(std::string_view name) {
 }
 
 ButtonKeys defaultButtonKeys() {
-    return {{"dpup", "q"}, {"dpdown", "a"}, {"dpleft", "o"}, {"dpright", "p"}, {"a", " "}};
+    return {{"dpup", "q"},  {"dpdown", "a"}, {"dpleft", "o"}, {"dpright", "p"},   {"a", " "},
+            {"start", "1"}, {"y", "y"},      {"b", "n"},      {"back", EscapeKey}};
 }
 
 }  // namespace wendle

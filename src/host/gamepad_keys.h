@@ -34,8 +34,13 @@ inline constexpr std::array<std::string_view, 21> GamepadButtonNames = {"a",
 
 bool isGamepadButtonName(std::string_view name);
 
+// The keystroke of Escape, which ends the game: a button giving it asks first.
+inline constexpr const char* EscapeKey = "\x1b";
+
 // Button name -> keystroke: the d-pad steers as "q", "a", "o", "p" (up, down, left,
-// right) and the south button jumps (space).
+// right), the south button jumps (space), Start chooses 1 (the menus' first entry, the
+// first character), north answers y and east n (the difficulty question), and Back is
+// Escape.
 using ButtonKeys = std::map<std::string, std::string, std::less<>>;
 ButtonKeys defaultButtonKeys();
 

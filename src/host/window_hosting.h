@@ -34,6 +34,8 @@ struct WindowOptions {
     int volume = 100;             // percent
     bool muted = false;           // silent, but the device stays open so that the player can unmute
     bool arrowKeysSteer = false;  // the arrow keys give "q", "a", "o", "p"
+    bool keysByPosition = false;  // letters, digits and space read at their QWERTY place
+    bool colourAssist = false;    // the kill colours shown apart from grass
     ButtonKeys buttonKeys = defaultButtonKeys();
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/byte_words.h"
+#include "platform/colour_assist.h"
 #include "platform/font.h"
 #include "platform/program_end.h"
 #include "platform/palette_colours.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr double CoordinateModulus = 65536.0;
 constexpr int InitialTextColour = palette::White;
 constexpr int InitialDrawingColour = palette::White;
+
+std::array<Rgb, 256> shownPalette(ScreenMode mode, bool colourAssist) {
+    return colourAssist ? withAssistedColours(modePalette(mode)) : modePalette(mode);
+}
 
 constexpr std::size_t WordBytes = sizeof(std::uint64_t);
 constexpr int AllColoursMask = 0xFF;
@@ -65,13 +70,21 @@ void Display::setScreenMode(ScreenMode mode) {
     colourMask_ = info.colours - 1;
     font_ = fontFaceFor(info.cellHeight);
     pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
-    palette_ = modePalette(mode);
+    palette_ = shownPalette(mode, colourAssist_);
     textColour_ = InitialTextColour;
     drawingColour_ = InitialDrawingColour;
     row_ = 1;
     column_ = 1;
     wrapPending_ = false;
     centrePen();
+    ++revision_;
+}
+
+void Display::setColourAssist(bool on) {
+    if (colourAssist_ == on) return;
+    colourAssist_ = on;
+    if (!mode_) return;
+    palette_ = shownPalette(*mode_, on);
     ++revision_;
 }
 

@@ -37,6 +37,9 @@ public:
     // Operations of the game. Coordinates are single precision; each point is rounded
     // half to even and wrapped to a signed 16-bit value before it is used.
     void setScreenMode(ScreenMode mode);  // a no-op for the mode already on
+    // Shows the kill colours' entries in their assisted colours (platform/colour_assist.h);
+    // the pixels keep their indices.
+    void setColourAssist(bool on);
     void clearScreen();
     void plot(float x, float y, int colour);
     void drawBox(float x1, float y1, float x2, float y2, int colour);
@@ -111,6 +114,7 @@ private:
     const FontFace* font_ = nullptr;
     std::vector<PaletteIndex> pixels_;
     std::array<Rgb, 256> palette_{};
+    bool colourAssist_ = false;
     int textColour_ = palette::White;
     int drawingColour_ = palette::White;
     int row_ = 1;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/playing_your_way.h"
 #include "app/settings.h"
 #include "app/window_keys_help.h"
 
@@ -64,11 +66,31 @@ TEST(ManualPage, NamesTheWindowKeysTheSettingsAndTheEnvironment) {
     EXPECT_GE(settings, 6 + static_cast<int>(GamepadButtonNames.size()));
     EXPECT_NE(page.find("\nscale = 3\n"), std::string::npos);
     EXPECT_NE(page.find("\nbutton.a = <space>\n"), std::string::npos);
-    for (const char* section : {".SH KEYS", ".SS In the window", ".SH FILES", ".SH ENVIRONMENT", ".SH EXIT STATUS"})
+    for (const char* section :
+         {".SH KEYS", ".SS In the window", ".SH PLAYING YOUR WAY", ".SH FILES", ".SH ENVIRONMENT", ".SH EXIT STATUS"})
         EXPECT_NE(page.find(std::string("\n") + section + "\n"), std::string::npos) << section;
     for (const char* variable :
          {"XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "XDG_STATE_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
         EXPECT_NE(page.find(".TP\n.B " + roffText(variable) + "\n"), std::string::npos) << variable;
+}
+
+// Each choice names an option the program takes and a setting its file holds.
+TEST(ManualPage, PlayingYourWayNamesRealOptionsAndSettings) {
+    const std::vector<OptionHelp> options = describeOptions();
+    const std::string page = manualPage(options, {"1.2.3", "2026-01-02", "../share/wendle", "/built/in"});
+    const std::string settings = formatSettings(Settings{});
+    for (const PlayingChoice& choice : PlayingChoices) {
+        const std::string option = choice.option;
+        if (!option.empty()) {
+            EXPECT_TRUE(std::any_of(options.begin(), options.end(), [&option](const OptionHelp& row) {
+                return row.names == option;
+            })) << option;
+        }
+        const std::string setting = choice.setting;
+        const std::string key = setting.substr(0, setting.find(' '));
+        if (key != "button.NAME") EXPECT_NE(settings.find("\n" + key + " = "), std::string::npos) << key;
+        EXPECT_NE(page.find(roffText(choice.what)), std::string::npos) << choice.what;
+    }
 }
 
 TEST(ManualPage, RoffTextEscapesWhatRoffWouldRead) {

@@ -18,7 +18,7 @@ namespace {
 // What a window shows of its options (the change callback is the settings' own).
 auto shownOf(const WindowOptions& options) {
     return std::tuple(options.scale, options.fullscreen, options.squarePixels, options.volume, options.muted,
-                      options.arrowKeysSteer, options.buttonKeys);
+                      options.arrowKeysSteer, options.keysByPosition, options.colourAssist, options.buttonKeys);
 }
 
 WindowOptions optionsOf(const std::string& file, const std::vector<std::string>& args = {"wendle"}) {
@@ -41,6 +41,8 @@ TEST(WindowSettings, EachSettingChangesItsOwnOption) {
         {"mute = yes", [](WindowOptions& o) { o.muted = true; }},
         {"volume = 40", [](WindowOptions& o) { o.volume = 40; }},
         {"arrow_keys_steer = yes", [](WindowOptions& o) { o.arrowKeysSteer = true; }},
+        {"keys_by_position = yes", [](WindowOptions& o) { o.keysByPosition = true; }},
+        {"colour_assist = yes", [](WindowOptions& o) { o.colourAssist = true; }},
         {"button.start = <esc>", [](WindowOptions& o) { o.buttonKeys["start"] = "\x1b"; }},
         {"button.a =", [](WindowOptions& o) { o.buttonKeys.erase("a"); }},
         {"share_base = https://example.org/", [](WindowOptions&) {}},
@@ -59,6 +61,9 @@ TEST(WindowSettings, TheCommandLineWinsOverTheFile) {
     EXPECT_TRUE(options.fullscreen);
     EXPECT_TRUE(options.squarePixels);
     EXPECT_EQ(optionsOf("scale = 5\n", {"wendle", "--fullscreen"}).scale, 5);
+    const WindowOptions asked = optionsOf("", {"wendle", "--keys-by-position", "--colour-assist"});
+    EXPECT_TRUE(asked.keysByPosition);
+    EXPECT_TRUE(asked.colourAssist);
 }
 
 }  // namespace

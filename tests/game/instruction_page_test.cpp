@@ -11,8 +11,8 @@
 namespace wendle {
 namespace {
 
-using testing::GameRig;
 using testing::gameFixture;
+using testing::GameRig;
 using testing::ScreenShot;
 using testing::showsText;
 

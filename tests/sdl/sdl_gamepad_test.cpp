@@ -96,20 +96,35 @@ struct PressCase {
     const char* keystroke;
 };
 
-TEST_F(SdlGamepad, DpadAndSouthButtonGiveTheGameKeys) {
+TEST_F(SdlGamepad, DefaultButtonsGiveTheGameKeys) {
     open(WindowOptions{});
     const std::vector<PressCase> cases{
         {SDL_CONTROLLER_BUTTON_DPAD_UP, "q"},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "a"},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "o"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "p"},
-        {SDL_CONTROLLER_BUTTON_A, " "},
+        {SDL_CONTROLLER_BUTTON_A, " "},         {SDL_CONTROLLER_BUTTON_START, "1"},
+        {SDL_CONTROLLER_BUTTON_Y, "y"},         {SDL_CONTROLLER_BUTTON_B, "n"},
     };
     for (const PressCase& c : cases) {
         button(c.button, true);
         button(c.button, false);
         EXPECT_EQ(keystrokes(), std::vector<std::string>{c.keystroke}) << c.keystroke;
     }
-    button(SDL_CONTROLLER_BUTTON_START, true);  // unmapped by default
-    button(SDL_CONTROLLER_BUTTON_START, false);
+    button(SDL_CONTROLLER_BUTTON_X, true);  // unmapped by default
+    button(SDL_CONTROLLER_BUTTON_X, false);
+    EXPECT_EQ(keystrokes(), std::vector<std::string>{});
+}
+
+// Back is Escape, which ends the game: its first press only asks, the second ends it.
+TEST_F(SdlGamepad, BackAsksBeforeItGivesEscape) {
+    open(WindowOptions{});
+    button(SDL_CONTROLLER_BUTTON_BACK, true);
+    button(SDL_CONTROLLER_BUTTON_BACK, false);
+    EXPECT_EQ(keystrokes(), std::vector<std::string>{}) << "the first Back went through";
+    button(SDL_CONTROLLER_BUTTON_BACK, true);
+    button(SDL_CONTROLLER_BUTTON_BACK, false);
+    EXPECT_EQ(keystrokes(), std::vector<std::string>{"\x1b"});
+    button(SDL_CONTROLLER_BUTTON_BACK, true);  // answered: the next Back asks again
+    button(SDL_CONTROLLER_BUTTON_BACK, false);
     EXPECT_EQ(keystrokes(), std::vector<std::string>{});
 }
 
@@ -117,12 +132,14 @@ TEST_F(SdlGamepad, SettingsMapButtonsToAnyKey) {
     WindowOptions options;
     options.buttonKeys = {{"start", "\x1b"}, {"x", "1"}, {"y", "n"}};
     open(options);
-    for (SDL_GameControllerButton which : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_X,
-                                           SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_DPAD_UP}) {
+    // Start, now Escape, asks first as Back did.
+    for (SDL_GameControllerButton which :
+         {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+          SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_BACK}) {
         button(which, true);
         button(which, false);
     }
-    EXPECT_EQ(keystrokes(), (std::vector<std::string>{"\x1b", "1", "n"}));  // the d-pad was mapped away
+    EXPECT_EQ(keystrokes(), (std::vector<std::string>{"\x1b", "1", "n"}));  // the d-pad and Back were mapped away
 }
 
 TEST_F(SdlGamepad, LeftStickSteersAndRepeatsWhileHeld) {

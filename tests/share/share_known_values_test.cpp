@@ -29,7 +29,7 @@ TEST(ShareChecksum, IsTheStandardCrc32) {
 TEST(Base64Url, MatchesTheStandardsVectors) {
     // RFC 4648, section 10, without the padding, and the two characters section 5 swaps in.
     const std::vector<std::pair<std::string, std::string>> vectors{
-        {"", ""},          {"f", "Zg"},         {"fo", "Zm8"},         {"foo", "Zm9v"},
+        {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},          {"foo", "Zm9v"},
         {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "-_8"},
     };
     for (const auto& [bytes, text] : vectors) {

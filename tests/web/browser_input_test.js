@@ -1,14 +1,15 @@
 // The page's other inputs and its memory: a gamepad (a stub of navigator.getGamepads)
 // chooses from the menus with Start and moves the figure with its d-pad, stick and a
-// button mapped in the settings; the settings survive a reload, and "arrow keys steer"
+// button mapped in the settings, and plays alone from the title to the end (north
+// answers y, east n, Back asks first in the page's question); the settings survive a reload, and "arrow keys steer"
 // (off by default) makes the arrows the letters; a hidden tab stands still (no frames,
 // no music, the sound suspended) and goes on where it was without catching up.
 // Usage: node browser_input_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, sleep, expectScreen, type, titleShown, watchErrors, furthestRightWhileHeld,
+const { assert, sleep, expectScreen, type, titleShown, watchErrors, furthestRightWhileHeld, waitFor, figureOf,
         run } = require('./browser_common');
 
-const Button = { a: 0, start: 9, dpright: 15 };
+const Button = { a: 0, b: 1, y: 3, back: 8, start: 9, dpright: 15 };
 const MinSteps = 20;  // how far right a held button must take the figure
 const HiddenMs = 2600;
 
@@ -24,6 +25,45 @@ const setButton = (page, index, pressed) => page.evaluate((index, pressed) => {
   window.stubGamepad.buttons[index] = { pressed, value: pressed ? 1 : 0 };
 }, index, pressed);
 const setStick = (page, x) => page.evaluate((x) => { window.stubGamepad.axes[0] = x; }, x);
+
+async function pressButton(page, index) {
+  await setButton(page, index, true);
+  await sleep(100);
+  await setButton(page, index, false);
+  await sleep(100);
+}
+
+const questionShown = (page) => page.evaluate(() => !document.getElementById('escape-question').hidden);
+
+// The pad alone, through every screen: Start, Start, north (y) to play; Back asks, east
+// (n) keeps playing, Back and Back again end the game.
+async function padAlone(browser, address, errors) {
+  const page = await browser.newPage();
+  watchErrors(page, errors);
+  await page.evaluateOnNewDocument(installGamepad);
+  await page.goto(address + '?mute=1');
+  await titleShown(page);
+  await expectScreen(page, '', 'the title');
+  const steps = [[Button.start, '1'], [Button.start, '1 1'], [Button.y, '1 1 y']];
+  for (const [button, keys] of steps) {
+    await pressButton(page, button);
+    await expectScreen(page, keys, 'after the pad gave ' + keys);
+  }
+  // One step right: with one life the figure must not be steered into lava.
+  const start = await figureOf(page);
+  await pressButton(page, Button.dpright);
+  assert.ok((await figureOf(page))[0] > start[0], 'the d-pad did not steer');
+  await pressButton(page, Button.back);
+  assert.ok(await questionShown(page), 'Back did not ask first');
+  assert.strictEqual(await page.evaluate(() => window.wendle.ended()), null, 'Back ended the game at once');
+  await pressButton(page, Button.b);
+  assert.ok(!(await questionShown(page)), 'east (n) did not keep playing');
+  await pressButton(page, Button.back);
+  await pressButton(page, Button.back);
+  await waitFor(page, () => window.wendle.ended() !== null);
+  assert.strictEqual((await page.evaluate(() => window.wendle.state())).ended, 'endProgram', 'Back twice');
+  await page.close();
+}
 
 async function held(page, press, release, what) {
   const { start, furthest } = await furthestRightWhileHeld(page, press, release);
@@ -149,6 +189,7 @@ async function hiddenTab(browser, address, errors, figures) {
 
 run('browser_input', async ({ browser, address, errors, figures }) => {
   await gamepad(browser, address, errors);
+  await padAlone(browser, address, errors);
   await settingsKept(browser, address, errors);
   await hiddenTab(browser, address, errors, figures);
 });

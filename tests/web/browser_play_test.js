@@ -151,6 +151,8 @@ async function parameters(browser, address, errors) {
     ['?fps=100000', /fps must be a whole number of frames a second from 1 to 1000, or 0/],
     ['?fps=-1', /fps must be/],
     ['?mute=yes', /mute must be 0 or 1/],
+    ['?keys=qwerty', /keys must be position, not "qwerty"/],
+    ['?colours=bright', /colours must be assist, not "bright"/],
     ['?demo=demos/none.demo', /could not start: .*none\.demo/],
   ];
   for (const [query, expected] of cases) {

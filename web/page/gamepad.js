@@ -1,6 +1,7 @@
 // Gamepads through the Gamepad API, plugged in at any time: their buttons and left stick
 // press keys as the window's gamepads do (the d-pad and the stick steer with q, a, o, p,
-// the south button jumps, Start chooses 1), with the game's typematic while held.
+// the south button jumps, Start chooses 1, north and east answer y and n), with the
+// game's typematic while held; Back's Escape asks first.
 (function (page) {
   // How far the stick must lean to press its direction, and how far back to let go, as
   // in the window (16000 and 12000 of 32767), so a stick resting near the edge does not chatter.
@@ -18,16 +19,33 @@
     return key || null;
   }
 
+  // Escape ends the game, so from a pad it opens the page's question (as the touch Esc
+  // does), which the pad answers as well: Escape again or y ends the game, n goes on.
+  // True when the key went to the question, not to the game.
+  function answeredByQuestion(key) {
+    const question = document.getElementById('escape-question');
+    if (question.hidden) {
+      if (key !== 'Escape') return false;
+      question.hidden = false;
+      return true;
+    }
+    const answer = { Escape: 'escape-yes', y: 'escape-yes', n: 'escape-no' }[key];
+    if (!answer) return false;
+    document.getElementById(answer).click();
+    return true;
+  }
+
   function setHeld(pad, button, down) {
     const id = pad + '/' + button;
     if (down === held.has(id)) return;
     if (down) {
       const key = keyOf(button);
       if (!key) return;
-      held.set(id, key);
-      page.keys.press(key, 'Gamepad' + id);
+      const toGame = !answeredByQuestion(key);
+      held.set(id, toGame ? key : null);
+      if (toGame) page.keys.press(key, 'Gamepad' + id);
     } else {
-      page.keys.release(held.get(id), 'Gamepad' + id);
+      if (held.get(id)) page.keys.release(held.get(id), 'Gamepad' + id);
       held.delete(id);
     }
   }
@@ -78,7 +96,7 @@
     // A gamepad unplugged lets go of what it held.
     for (const [id, key] of Array.from(held.entries())) {
       if (!seen.has(id.split('/')[0])) {
-        page.keys.release(key, 'Gamepad' + id);
+        if (key) page.keys.release(key, 'Gamepad' + id);
         held.delete(id);
         stickHeld.delete(Number(id.split('/')[0]));
       }

@@ -21,7 +21,8 @@
   startButtons();
   page.gamepad.start();
 
-  const commandLine = page.parameters.commandLineOf(window.location.search, page.settings.get('muted'));
+  const commandLine = page.parameters.commandLineOf(window.location.search, page.settings.get('muted'),
+                                                      page.settings);
   const module = window.Module = window.Module || {};
   if (commandLine.error) {
     page.messages.loadingDone();

@@ -49,8 +49,22 @@
     return 'The parameter warp: levels are numbered ' + FirstLevel + ' to ' + LastLevel;
   }
 
+  // A parameter that turns one flag on with one word: ?keys=position, ?colours=assist.
+  function flagParameter(name, word, flag) {
+    return (value, args) => {
+      if (value !== word) return 'The parameter ' + name + ' must be ' + word + ', not "' + shown(value) + '".';
+      if (!args.includes(flag)) args.push(flag);
+      return '';
+    };
+  }
+
+  // The settings that stand for options of the program, by the option they add.
+  const SettingFlags = { keysByPosition: '--keys-by-position', colourAssist: '--colour-assist' };
+
   // Each parameter the page knows adds its options, or returns the reason it cannot.
   const Parameters = {
+    keys: flagParameter('keys', 'position', SettingFlags.keysByPosition),
+    colours: flagParameter('colours', 'assist', SettingFlags.colourAssist),
     warp(value, args) {
       const error = warpError(value);
       if (!error) args.push('--warp', value);
@@ -75,7 +89,7 @@
 
   // The command line the parameters stand for, or the reason there is none. Parameters
   // the page does not know (sites add their own to shared links) are left out.
-  function commandLineOf(search, mutedBySettings) {
+  function commandLineOf(search, mutedBySettings, settings) {
     const args = ['--data', DataFolder];
     const given = new URLSearchParams(search);
     for (const [name, value] of given.entries()) {
@@ -88,6 +102,9 @@
       if (error) return { error };
     }
     if (mutedBySettings && !given.has('mute')) args.push('--mute');
+    for (const [name, flag] of Object.entries(SettingFlags)) {
+      if (settings && settings.get(name) && !args.includes(flag)) args.push(flag);
+    }
     return { args };
   }
 

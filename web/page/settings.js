@@ -1,14 +1,17 @@
 // The player's choices, kept in localStorage so they survive a reload: the sound, the
-// on-screen controls, the arrow keys and the gamepad's buttons.
+// on-screen controls, the arrow keys, keys by position, colour assist and the gamepad's buttons.
 (function (page) {
   const StorageKey = 'wendle.settings';
   // The gamepad's buttons by the standard mapping's index, named as a settings file of
-  // the window names them; the d-pad and the south button play as in the window, Start
-  // chooses the menus' first entry.
+  // the window names them; the defaults are the window's: the d-pad steers, the south
+  // button jumps, Start chooses the menus' first entry, north and east answer y and n,
+  // and Back is Escape, which asks first (gamepad.js).
   const GamepadButtons = ['a', 'b', 'x', 'y', 'leftshoulder', 'rightshoulder', 'lefttrigger', 'righttrigger',
                           'back', 'start', 'leftstick', 'rightstick', 'dpup', 'dpdown', 'dpleft', 'dpright', 'guide'];
-  const DefaultGamepadKeys = { a: ' ', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o', dpright: 'p' };
-  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, gamepad: DefaultGamepadKeys };
+  const DefaultGamepadKeys = { a: ' ', b: 'n', y: 'y', back: 'Escape', start: '1', dpup: 'q', dpdown: 'a',
+                               dpleft: 'o', dpright: 'p' };
+  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, keysByPosition: false,
+                     colourAssist: false, gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
   const ShownLength = 40;  // of a value quoted in a note
@@ -44,6 +47,8 @@
     volume: (value) => typeof value === 'number' && value >= 0 && value <= 1,
     touch: (value) => TouchChoices.includes(value),
     arrowKeysSteer: (value) => typeof value === 'boolean',
+    keysByPosition: (value) => typeof value === 'boolean',
+    colourAssist: (value) => typeof value === 'boolean',
     gamepad: isRecord,
   };
   const has = (record, name) => Object.prototype.hasOwnProperty.call(record, name);

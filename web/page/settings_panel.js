@@ -30,6 +30,15 @@
     for (const name of page.settings.GamepadButtons) rows.appendChild(gamepadRow(name));
   }
 
+  // Choices the program takes when it starts: they hold from the next start of the page.
+  function bindReloadedChoices() {
+    for (const [id, name] of [['set-positions', 'keysByPosition'], ['set-colours', 'colourAssist']]) {
+      const box = element(id);
+      box.checked = page.settings.get(name);
+      box.addEventListener('change', () => page.settings.set(name, box.checked));
+    }
+  }
+
   function bindControls() {
     const mute = element('set-mute');
     const volume = element('set-volume');
@@ -43,6 +52,7 @@
     volume.addEventListener('input', () => page.settings.set('volume', Number(volume.value)));
     touch.addEventListener('change', () => page.settings.set('touch', touch.value));
     arrows.addEventListener('change', () => page.settings.set('arrowKeysSteer', arrows.checked));
+    bindReloadedChoices();
     page.settings.onChange((name, value) => { if (name === 'muted') mute.checked = value; });
     element('pad-defaults').addEventListener('click', () => {
       page.settings.set('gamepad', Object.assign({}, page.settings.DefaultGamepadKeys));

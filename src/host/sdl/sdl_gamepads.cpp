@@ -27,7 +27,8 @@ std::optional<int> stickButton(int x, int y, int threshold) {
 
 }  // namespace
 
-SdlGamepads::SdlGamepads(ButtonKeys keys) : keys_(std::move(keys)) {
+SdlGamepads::SdlGamepads(ButtonKeys keys, std::function<void(std::string)> ask)
+    : keys_(std::move(keys)), ask_(std::move(ask)) {
     // Gamepads are a convenience: a machine without the subsystem still plays.
     subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -43,6 +44,14 @@ std::optional<std::string> SdlGamepads::keystrokeFor(int button) const {
     const auto found = keys_.find(name);
     if (found == keys_.end() || found->second.empty()) return std::nullopt;
     return found->second;
+}
+
+bool SdlGamepads::pressGoesThrough(int button, const std::string& keystroke, Clock::time_point now) {
+    if (keystroke != EscapeKey || escape_.confirms(now)) return true;
+    if (ask_)
+        ask_(EscapeConfirmation::question(
+            SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button))));
+    return false;
 }
 
 void SdlGamepads::added(int deviceIndex) {
@@ -67,7 +76,8 @@ void SdlGamepads::button(int instance, int button, bool down, KeyboardCore& keyb
         keyboard.release(keyIdOf(instance, button));
         return;
     }
-    if (std::optional<std::string> keystroke = keystrokeFor(button))
+    std::optional<std::string> keystroke = keystrokeFor(button);
+    if (keystroke && pressGoesThrough(button, *keystroke, now))
         keyboard.press(keyIdOf(instance, button), *keystroke, now);
 }
 

@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "host/escape_confirmation.h"
 #include "host/gamepad_keys.h"
 
 namespace wendle {
@@ -24,7 +26,8 @@ public:
     static constexpr int ReleaseThreshold = 12000;
 
     // Initialises SDL's game controller subsystem; without one, gamepads are not heard.
-    explicit SdlGamepads(ButtonKeys keys);
+    // `ask` shows the question a button giving Escape asks before it ends the game.
+    SdlGamepads(ButtonKeys keys, std::function<void(std::string)> ask);
     ~SdlGamepads();
     SdlGamepads(const SdlGamepads&) = delete;
     SdlGamepads& operator=(const SdlGamepads&) = delete;
@@ -44,9 +47,13 @@ private:
     void button(int instance, int button, bool down, KeyboardCore& keyboard, Clock::time_point now);
     void axis(int instance, int axis, int value, KeyboardCore& keyboard, Clock::time_point now);
     std::optional<std::string> keystrokeFor(int button) const;
+    // False when the button's Escape only asked.
+    bool pressGoesThrough(int button, const std::string& keystroke, Clock::time_point now);
 
     bool subsystem_ = false;
     ButtonKeys keys_;
+    std::function<void(std::string)> ask_;
+    EscapeConfirmation escape_;
     std::map<int, SDL_GameController*> open_;  // by joystick instance id
     std::map<int, Stick> sticks_;
 };

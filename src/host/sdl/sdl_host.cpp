@@ -23,10 +23,15 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
           std::make_unique<SdlPresenter>(PresenterOptions{options.scale, options.fullscreen, options.squarePixels})),
       windowKeys_(options, level, *presenter_),
       keyboard_(input().keyboard()),
-      gamepads_(options.buttonKeys),
+      gamepads_(options.buttonKeys,
+                [this](std::string question) {
+                    windowKeys_.showNote(std::move(question));
+                    needsPresent_ = true;
+                }),
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    keyboard_.setKeysByPosition(options.keysByPosition);
     SDL_StartTextInput();
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "host/sdl/sdl_key_map.h"
+#include "host/sdl/sdl_key_positions.h"
 
 namespace wendle {
 
@@ -39,7 +40,8 @@ void SdlKeyboard::keyDown(const SDL_Event& event, Clock::time_point now) {
     // The desktop's repeats are ignored: the typematic makes the game's own.
     if (event.key.repeat != 0) return;
     const int keyId = event.key.keysym.scancode;
-    std::optional<std::string> keystroke = keystrokeFor(event.key.keysym.sym);
+    std::optional<std::string> keystroke = keysByPosition_ ? keystrokeAtPosition(event.key.keysym) : std::nullopt;
+    if (!keystroke) keystroke = keystrokeFor(event.key.keysym.sym);
     if (keystroke) {
         awaitingText_.reset();
     } else {

@@ -22,6 +22,8 @@ public:
 
     // The arrow keys give the letters the game steers with instead of their own keystrokes.
     void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
+    // The letters, digits and space are read at their QWERTY places (sdl_key_positions.h).
+    void setKeysByPosition(bool on) { keysByPosition_ = on; }
 
 private:
     void keyDown(const SDL_Event& event, Clock::time_point now);
@@ -30,6 +32,7 @@ private:
 
     KeyboardCore& core_;
     bool arrowKeysSteer_ = false;
+    bool keysByPosition_ = false;
     std::optional<int> awaitingText_;  // the scancode whose character text input will bring
 };
 

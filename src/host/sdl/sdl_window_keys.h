@@ -35,6 +35,9 @@ public:
     Outcome handle(const SDL_KeyboardEvent& key, const Display* display);
     // True, once, when the note's time has run out and the window must be drawn without it.
     bool expireNote(Clock::time_point now);
+    // A note over the window's border from elsewhere (a gamepad's question); the window
+    // must then be drawn again.
+    void showNote(std::string text) { note(std::move(text)); }
 
 private:
     void toggleFullscreen();

@@ -31,6 +31,7 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       pacer_(options.framesPerSecond),
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}) {
+    keyboard_.setKeysByPosition(options.keysByPosition);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "host/key_positions.h"
 #include "host/web/web_key_map.h"
 
 namespace wendle {
@@ -51,6 +52,12 @@ std::optional<std::string> WebKeyboard::keystrokeFor(const WebKeyEvent& event) c
         for (const ArrowLetter& arrow : ArrowLetters) {
             if (arrow.key == event.key) return std::string(arrow.letter);
         }
+    }
+    if (keysByPosition_ && !event.shortcutHeld) {
+        // The case a letter takes is the one the layout typed: Shift and Caps Lock are in `key`.
+        const bool upperCase = event.key.size() == 1 && event.key.front() >= 'A' && event.key.front() <= 'Z';
+        if (const std::optional<char> qwerty = qwertyCharacterAt(event.code))
+            return positionKeystroke(*qwerty, upperCase);
     }
     return webKeystroke(event.key, event.shortcutHeld);
 }

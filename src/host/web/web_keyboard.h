@@ -30,6 +30,8 @@ public:
     void keyUp(std::string_view code) { core_.release(keyId(code)); }
     // The arrow keys give the letters the game steers with instead of their own keystrokes.
     void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
+    // The letters, digits and space are read by KeyboardEvent.code at their QWERTY places.
+    void setKeysByPosition(bool on) { keysByPosition_ = on; }
 
 private:
     static int keyId(std::string_view code);
@@ -37,6 +39,7 @@ private:
 
     KeyboardCore& core_;
     bool arrowKeysSteer_ = false;
+    bool keysByPosition_ = false;
 };
 
 }  // namespace wendle

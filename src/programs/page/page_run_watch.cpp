@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "app/shared_levels.h"
 #include "app/state_file.h"
@@ -24,6 +25,7 @@ const PageRunWatch* pageWatch = nullptr;
 std::string stateBuffer;
 std::optional<IndexedPicture> screenBuffer;
 std::array<int, 3> screenShape{-1, 0, 0};
+std::vector<std::uint8_t> paletteBuffer;  // r, g, b a palette entry
 
 }  // namespace
 
@@ -97,5 +99,17 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreen() {
 }
 
 EMSCRIPTEN_KEEPALIVE const int* wendleScreenShape() { return wendle::screenShape.data(); }
+
+// The colours the palette entries of the screen wendleScreen last gave are shown in (the
+// assisted ones under colour assist), r, g, b an entry; wendleScreenPaletteSize entries.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreenPalette() {
+    wendle::paletteBuffer.clear();
+    if (!wendle::screenBuffer) return nullptr;
+    for (const wendle::Rgb& colour : wendle::screenBuffer->palette)
+        wendle::paletteBuffer.insert(wendle::paletteBuffer.end(), {colour.r, colour.g, colour.b});
+    return wendle::paletteBuffer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int wendleScreenPaletteSize() { return static_cast<int>(wendle::paletteBuffer.size() / 3); }
 
 }  // extern "C"
