@@ -181,10 +181,32 @@ std::optional<std::string> applyLine(Settings& settings, std::string_view line) 
     return "unknown setting \"" + std::string(key) + "\"";
 }
 
+// The key written first by the program that gave the pad's buttons the prompts' answers.
+constexpr std::string_view PadAnswersKey = "keys_by_position";
+// The buttons whose keys that program gave, which earlier ones wrote out as nothing.
+constexpr std::array<std::string_view, 4> PadAnswerButtons = {"start", "y", "b", "back"};
+
+bool namesKey(std::string_view line, std::string_view key) { return trimmed(line.substr(0, line.find('='))) == key; }
+
+// A file written before the pad's buttons answered the prompts holds every button, those
+// four as nothing: kept so, a pad alone could never answer "Y/N". A file from then on
+// holds keys_by_position, and its empty buttons stay the player's choice.
+void giveOldFilesThePadAnswers(Settings& settings) {
+    for (std::string_view button : PadAnswerButtons) {
+        if (settings.buttons.contains(button)) return;  // mapped: not the old default
+    }
+    const ButtonKeys defaults = defaultButtonKeys();
+    for (std::string_view button : PadAnswerButtons) {
+        const auto found = defaults.find(button);
+        if (found != defaults.end()) settings.buttons.insert(*found);
+    }
+}
+
 }  // namespace
 
 SettingsRead parseSettings(std::string_view text) {
     SettingsRead read;
+    bool padAnswersKnown = false;
     int number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -193,9 +215,11 @@ SettingsRead parseSettings(std::string_view text) {
         ++number;
         if (line.empty() || line.front() == '#') continue;
         line = withoutComment(line);
+        padAnswersKnown = padAnswersKnown || namesKey(line, PadAnswersKey);
         if (std::optional<std::string> problem = applyLine(read.settings, line))
             read.problems.push_back({number, std::move(*problem)});
     }
+    if (!padAnswersKnown) giveOldFilesThePadAnswers(read.settings);
     return read;
 }
 

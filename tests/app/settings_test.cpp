@@ -57,6 +57,20 @@ TEST(Settings, WrittenFileIsWordForWordTheKnownOne) {
     EXPECT_EQ(formatSettings(changedEverywhere()), fileBytes(fixtures / "changed_everywhere.ini"));
 }
 
+// A file an earlier program wrote out whole left the buttons that now answer the prompts
+// empty; read today it gives them their defaults, or a pad alone could not answer. A file
+// of today's program that leaves them empty keeps them so.
+TEST(Settings, FilesWrittenBeforeThePadsAnswersGetThem) {
+    const std::filesystem::path fixtures = std::filesystem::path(WENDLE_FIXTURES) / "settings";
+    const SettingsRead old = parseSettings(fileBytes(fixtures / "written_before_pad_answers.ini"));
+    EXPECT_TRUE(old.problems.empty());
+    EXPECT_EQ(old.settings.buttons, defaultButtonKeys());
+
+    Settings cleared;
+    for (const char* button : {"start", "y", "b", "back"}) cleared.buttons.erase(button);
+    EXPECT_EQ(parseSettings(formatSettings(cleared)).settings.buttons, cleared.buttons);
+}
+
 TEST(Settings, HandWrittenFileWithCommentsBlanksAndSpacing) {
     const SettingsRead read = parseSettings(
         "# mine\r\n\n   scale=2 # small\r\n\tfullscreen =   on \nvolume = 0\t# quiet\nbutton.start = <esc>\n"
