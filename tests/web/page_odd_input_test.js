@@ -6,8 +6,12 @@
 'use strict';
 const { assert, fs, path, site, openPage, watchErrors, titleShown, waitFor, run } = require('./browser_common');
 
-const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false,
-                   gamepad: { a: ' ', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o', dpright: 'p' } };
+const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, keysByPosition: false,
+                   colourAssist: false,
+                   gamepad: { a: ' ', b: 'n', y: 'y', back: 'Escape', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o',
+                              dpright: 'p' } };
+// What a map kept before the pad's buttons answered the prompts gains.
+const PadAnswers = { y: 'y', b: 'n', back: 'Escape' };
 const Names = Object.keys(Defaults);
 const withDefaults = (changes) => Object.assign({}, Defaults, changes);
 
@@ -23,9 +27,10 @@ const StoredCases = [
   ['{"muted": "yes", "volume": 2, "touch": "sideways", "arrowKeysSteer": 1, "gamepad": []}', Defaults, 5],
   ['{"muted": null, "volume": -0.1, "touch": null, "gamepad": "a"}', Defaults, 4],
   ['{"muted": true, "volume": 0.5, "touch": "off", "gamepad": {"a": "x", "b": 7, "start": ""}}',
-   withDefaults({ muted: true, volume: 0.5, touch: 'off', gamepad: { a: 'x' } }), 2],
+   withDefaults({ muted: true, volume: 0.5, touch: 'off', gamepad: Object.assign({ a: 'x' }, PadAnswers) }), 2],
   ['{"arrowKeysSteer": true, "gamepad": {"dpup": "w", "nothing": 3}, "unknown": {}}',
-   withDefaults({ arrowKeysSteer: true, gamepad: { dpup: 'w' } }), 0],
+   withDefaults({ arrowKeysSteer: true, gamepad: Object.assign({ dpup: 'w' }, PadAnswers) }), 0],
+  ['{"keysByPosition": false, "gamepad": {"a": " "}}', withDefaults({ gamepad: { a: ' ' } }), 0],
   ['{"__proto__": {"muted": true}, "constructor": 1}', Defaults, 0],
 ];
 

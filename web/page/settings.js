@@ -63,6 +63,16 @@
     return keys;
   }
 
+  // A page from before the pad's buttons answered the prompts kept maps without them, and
+  // no keysByPosition beside them: such a map gains today's answers, or a pad alone could
+  // not answer "Y/N". Today's maps are the player's, buttons left out included.
+  const PadAnswerButtons = ['y', 'b', 'back'];
+  function withPadAnswers(raw, keys) {
+    if (has(raw, 'keysByPosition') || PadAnswerButtons.some((button) => has(keys, button))) return keys;
+    for (const button of PadAnswerButtons) keys[button] = DefaultGamepadKeys[button];
+    return keys;
+  }
+
   // Whatever was kept, checked field by field: a bad or missing one takes its default.
   function sanitized(raw) {
     const settings = {};
@@ -71,7 +81,7 @@
       settings[name] = has(raw, name) && check(raw[name]) ? raw[name] : Defaults[name];
     }
     settings.gamepad = settings.gamepad === Defaults.gamepad ? Object.assign({}, DefaultGamepadKeys)
-                                                            : gamepadKeys(settings.gamepad);
+                                                            : withPadAnswers(raw, gamepadKeys(settings.gamepad));
     return settings;
   }
 
