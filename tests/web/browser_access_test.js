@@ -1,6 +1,7 @@
 // The page as assistive technology reads it: axe-core finds nothing wrong on the title, in
-// play and with the Settings panel open, on a desktop and on a phone; and the panel is a
-// modal dialog: Tab and Shift+Tab stay inside it, Escape closes it.
+// play and with the Settings panel open, on a desktop and on a phone; the panel is a
+// modal dialog: Tab and Shift+Tab stay inside it, Escape closes it; and it names the
+// gamepad's buttons as people do.
 // Usage: node browser_access_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { assert, path, openPage, expectScreen, type, waitFor, titleShown, run } = require('./browser_common');
@@ -54,6 +55,21 @@ async function expectModal(page, what) {
   }
 }
 
+// Some of the gamepad's buttons by the name a settings file gives them and the one the
+// panel must show.
+const PadNames = [['a', 'A (bottom)'], ['y', 'Y (top)'], ['leftshoulder', 'Left shoulder'], ['dpup', 'D-pad up'],
+                  ['righttrigger', 'Right trigger']];
+
+async function expectPadNames(page, what) {
+  const shown = await page.$$eval('.pad-row', (rows) => rows.map((row) => [row.querySelector('select').dataset.button,
+                                                                            row.firstChild.textContent.trim()]));
+  for (const [button, name] of PadNames) {
+    assert.deepStrictEqual(shown.find(([b]) => b === button), [button, name], what + ': the pad\'s ' + button);
+  }
+  const raw = shown.filter(([button, name]) => name === button);
+  assert.deepStrictEqual(raw, [], what + ': buttons shown by their file names');
+}
+
 async function oneSize(browser, address, errors, size) {
   const page = await openPage(browser, address, '?mute=1', errors, size.viewport);
   await titleShown(page);
@@ -68,6 +84,7 @@ async function oneSize(browser, address, errors, size) {
   await waitFor(page, () => !document.getElementById('settings').hidden);
   await expectClean(page, size.name + ' settings');
   await expectModal(page, size.name + ' settings');
+  await expectPadNames(page, size.name + ' settings');
   await page.keyboard.press('Escape');
   await waitFor(page, () => document.getElementById('settings').hidden);
   assert.strictEqual(await page.evaluate(() => window.wendle.ended()), null, size.name + ': Escape in the panel ended the game');

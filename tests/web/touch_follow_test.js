@@ -4,7 +4,8 @@
 // the direction; and in play the figure keeps going right through a tap on Jump.
 // Usage: node touch_follow_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, sleep, openPage, expectScreen, titleShown, figureOf, rectOf, run } = require('./browser_common');
+const { assert, sleep, openPage, expectScreen, titleShown, figureOf, rectOf, recordKeys, takeSeen,
+        run } = require('./browser_common');
 
 const Phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const SlideSteps = 6;  // touch moves between two points, as a thumb reports them
@@ -39,8 +40,6 @@ async function slideOver(page, faces) {
 }
 
 const slide = async (page, faces) => (await slideOver(page, faces)).end();
-
-const takeSeen = (page) => page.evaluate(() => window.seenKeys.splice(0));
 
 const Slides = [
   { what: 'from right onto down', path: ['\u25b6', '\u25bc'], keys: ['down:p', 'up:p', 'down:a', 'up:a'] },
@@ -104,12 +103,7 @@ async function keepsGoing(page, figures) {
 run('touch_follow_test', async ({ browser, address, errors, figures }) => {
   const page = await openPage(browser, address, '?mute=1', errors, Phone);
   await titleShown(page);
-  await page.evaluate(() => {
-    window.seenKeys = [];
-    for (const type of ['keydown', 'keyup']) {
-      window.addEventListener(type, (event) => window.seenKeys.push(type.slice(3) + ':' + event.key), true);
-    }
-  });
+  await recordKeys(page);
   for (const { what, path, keys } of Slides) {
     await slide(page, path);
     assert.deepStrictEqual(await takeSeen(page), keys, 'a slide ' + what);
