@@ -138,6 +138,16 @@ const figureOf = (page) => page.evaluate(() => {
   return state ? [state.run.figureX, state.run.figureY] : null;
 });
 
+// From now on the keys the window sees are kept, as "down:key" and "up:key"; takeSeen
+// hands over those seen since its last call.
+const recordKeys = (page) => page.evaluate(() => {
+  window.seenKeys = [];
+  for (const type of ['keydown', 'keyup']) {
+    window.addEventListener(type, (event) => window.seenKeys.push(type.slice(3) + ':' + event.key), true);
+  }
+});
+const takeSeen = (page) => page.evaluate(() => window.seenKeys.splice(0));
+
 const rectOf = (page, selector) => page.evaluate((selector) => {
   const box = document.querySelector(selector).getBoundingClientRect();
   return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height };
@@ -207,5 +217,5 @@ function run(name, steps, from = {}) {
 module.exports = {
   assert, fs, path, site, native, sourceDir, windowKeyTable, work, Viewport, engine, engineEmulatesTouch, sleep,
   nativeScreenOf, nativeScreen, serve, launch, watchErrors, newPage, openPage, screenOf, screenBecomes, expectScreen,
-  expectPicture, expectShape, rectOf, type, waitFor, titleShown, figureOf, furthestRightWhileHeld, run,
+  expectPicture, expectShape, rectOf, type, waitFor, titleShown, figureOf, recordKeys, takeSeen, furthestRightWhileHeld, run,
 };

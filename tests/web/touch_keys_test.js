@@ -4,16 +4,13 @@
 // control presses Escape only once its question is answered yes.
 // Usage: node touch_keys_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
-const { assert, openPage, titleShown, waitFor, run } = require('./browser_common');
+const { assert, openPage, titleShown, waitFor, recordKeys, takeSeen, run } = require('./browser_common');
 
 const Phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const GameKeys = [
   ['\u25b2', 'q'], ['\u25bc', 'a'], ['\u25c0', 'o'], ['\u25b6', 'p'], ['Jump', ' '],
   ['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['Y', 'y'], ['N', 'n'],
 ];
-
-// The keys the window saw since the last call, as "down:key" and "up:key".
-const takeSeen = (page) => page.evaluate(() => window.seenKeys.splice(0));
 
 async function tapFace(page, face) {
   const handle = await page.evaluateHandle((face) => [...document.querySelectorAll('#dpad button, #buttons button')]
@@ -25,12 +22,7 @@ async function tapFace(page, face) {
 run('touch_keys_test', async ({ browser, address, errors }) => {
   const page = await openPage(browser, address, '?mute=1', errors, Phone);
   await titleShown(page);
-  await page.evaluate(() => {
-    window.seenKeys = [];
-    for (const type of ['keydown', 'keyup']) {
-      window.addEventListener(type, (event) => window.seenKeys.push(type.slice(3) + ':' + event.key), true);
-    }
-  });
+  await recordKeys(page);
   for (const [face, key] of GameKeys) {
     await tapFace(page, face);
     assert.deepStrictEqual(await takeSeen(page), ['down:' + key, 'up:' + key], 'the control ' + face);

@@ -3,7 +3,15 @@
 (function (page) {
   const Aspect = 4 / 3;
 
+  // The height the bar leaves the picture beside the touch controls in landscape (wendle.css).
+  function measurePlayRoom() {
+    const app = document.getElementById('app');
+    const room = Math.max(1, app.clientHeight - document.getElementById('bar').offsetHeight) + 'px';
+    if (app.style.getPropertyValue('--play-room') !== room) app.style.setProperty('--play-room', room);
+  }
+
   function fit() {
+    measurePlayRoom();
     const area = document.getElementById('play-area');
     const stage = document.getElementById('stage');
     // A line the play area shows above the picture (a shared level's proof) takes its room.
@@ -30,6 +38,7 @@
   function applyTouch() {
     const shown = touchWanted();
     document.body.classList.toggle('touch', shown);
+    document.body.classList.toggle('fingers', shown || window.matchMedia('(pointer: coarse)').matches);
     document.getElementById('touch-toggle').setAttribute('aria-pressed', String(shown));
     fit();
   }

@@ -13,6 +13,10 @@
     element('touch-toggle').addEventListener('click', () => {
       page.settings.set('touch', page.layout.touchWanted() ? 'off' : 'on');
     });
+    // The full screen button says what a press of it does now.
+    document.addEventListener('fullscreenchange', () => {
+      element('fullscreen').textContent = document.fullscreenElement ? 'Exit full screen' : 'Full screen';
+    });
   }
 
   page.layout.start();

@@ -7,10 +7,19 @@
                       [' ', 'space (jump)'], ['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['y', 'y'], ['n', 'n'],
                       ['Enter', 'Enter'], ['Escape', 'Escape']];
 
+  // The gamepad's buttons as people call them, by the name a settings file gives them;
+  // the face buttons by their place, as their letters differ from pad to pad.
+  const ButtonNames = {
+    a: 'A (bottom)', b: 'B (right)', x: 'X (left)', y: 'Y (top)', leftshoulder: 'Left shoulder',
+    rightshoulder: 'Right shoulder', lefttrigger: 'Left trigger', righttrigger: 'Right trigger', back: 'Back',
+    start: 'Start', leftstick: 'Left stick (pressed)', rightstick: 'Right stick (pressed)', dpup: 'D-pad up',
+    dpdown: 'D-pad down', dpleft: 'D-pad left', dpright: 'D-pad right', guide: 'Guide (centre)',
+  };
+
   function gamepadRow(name) {
     const row = document.createElement('label');
     row.className = 'pad-row';
-    row.textContent = name + ' ';
+    row.textContent = (ButtonNames[name] || name) + ' ';
     const select = document.createElement('select');
     select.dataset.button = name;
     for (const [key, label] of KeyChoices) select.add(new Option(label, key));
@@ -61,15 +70,38 @@
     fillGamepadRows();
   }
 
+  // What Tab may reach inside the panel, in its order.
+  function focusable(panel) {
+    return Array.from(panel.querySelectorAll('button, input, select, [tabindex]'))
+      .filter((item) => !item.disabled && item.tabIndex >= 0 && item.getClientRects().length > 0);
+  }
+
+  // A modal dialog: Tab and Shift+Tab go round its own controls, never out of it.
+  function keepFocusInside(panel, event) {
+    const items = focusable(panel);
+    if (items.length === 0) return;
+    const at = items.indexOf(document.activeElement);
+    const step = event.shiftKey ? -1 : 1;
+    if (at >= 0 && items[at + step]) return;  // the browser's own step stays inside
+    event.preventDefault();
+    items[at < 0 ? 0 : (at + step + items.length) % items.length].focus();
+  }
+
   function start() {
     const panel = element('settings');
     bindControls();
-    element('settings-open').addEventListener('click', () => { panel.hidden = false; element('settings-close').focus(); });
-    element('settings-close').addEventListener('click', () => { panel.hidden = true; });
+    const close = () => {
+      panel.hidden = true;
+      // The focus leaves the panel: the game's Space and Enter must not press a control.
+      if (panel.contains(document.activeElement)) document.activeElement.blur();
+    };
+    element('settings-open').addEventListener('click', () => { panel.hidden = false; focusable(panel)[0].focus(); });
+    element('settings-close').addEventListener('click', close);
     // The game hears no key while the panel is open (its handler comes later on the window).
     window.addEventListener('keydown', (event) => {
       if (panel.hidden) return;
-      if (event.key === 'Escape') panel.hidden = true;
+      if (event.key === 'Escape') close();
+      if (event.key === 'Tab') keepFocusInside(panel, event);
       event.stopImmediatePropagation();
     }, true);
   }

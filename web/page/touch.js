@@ -1,13 +1,7 @@
-// The on-screen controls for touch screens: a direction pad held like keys, jump, the
-// menus' digits and answers, and Escape behind a question. Each control's data-key is the
-// KeyboardEvent.key it stands for.
+// The on-screen controls for touch screens besides the direction pad (dpad.js): jump,
+// the menus' digits and answers, held like keys, and Escape behind a question. Each
+// control's data-key is the KeyboardEvent.key it stands for.
 (function (page) {
-  const DirectionPad = [
-    { key: 'q', label: '\u25b2', name: 'up', area: 'up' },
-    { key: 'o', label: '\u25c0', name: 'left', area: 'left' },
-    { key: 'p', label: '\u25b6', name: 'right', area: 'right' },
-    { key: 'a', label: '\u25bc', name: 'down', area: 'down' },
-  ];
   const Buttons = [
     { key: ' ', label: 'Jump', name: 'jump (space)', wide: true },
     { key: '1', label: '1' }, { key: '2', label: '2' }, { key: '3', label: '3' }, { key: '4', label: '4' },
@@ -21,7 +15,6 @@
     button.dataset.key = item.key;
     button.textContent = item.label;
     button.setAttribute('aria-label', item.name || item.label);
-    if (item.area) button.style.gridArea = item.area;
     holdable(button, item.key, code);
     return button;
   }
@@ -33,7 +26,7 @@
       if (!held) return;
       held = false;
       button.classList.remove('held');
-      page.keys.release(key, code);
+      page.touchHolds.letGo(code);
     };
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
@@ -41,7 +34,7 @@
       held = true;
       button.classList.add('held');
       if (button.setPointerCapture) button.setPointerCapture(event.pointerId);
-      page.keys.press(key, code);
+      page.touchHolds.hold(key, code);
     });
     for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(type, up);
     button.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -54,7 +47,7 @@
     button.className = 'control';
     button.dataset.key = 'Escape';
     button.textContent = 'Esc';
-    button.setAttribute('aria-label', 'Escape (asks first)');
+    button.setAttribute('aria-label', 'Esc: end the game (asks first)');
     const question = document.getElementById('escape-question');
     button.addEventListener('click', () => { question.hidden = false; });
     document.getElementById('escape-yes').addEventListener('click', () => {
@@ -67,8 +60,7 @@
   }
 
   function start() {
-    const pad = document.getElementById('dpad');
-    for (const item of DirectionPad) pad.appendChild(control(item, 'Touch' + item.name));
+    page.dpad.start();
     const buttons = document.getElementById('buttons');
     Buttons.forEach((item, index) => buttons.appendChild(control(item, 'Touch' + index)));
     buttons.appendChild(escapeControl());
