@@ -87,6 +87,7 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
         options.fullscreen = line.fullscreen;
         options.squarePixels = line.squarePixels;
     }
+    options.speedPercent = line.speedPercent;
     std::optional<DemoPlayer> windowDemo;
     if (line.demo || line.watchProof) windowDemo = std::move(demo);
     return window.openHost(options, std::move(windowDemo), recorder);
@@ -197,14 +198,16 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
+    if (observer != nullptr)
+        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted()});
     const ProgramEnd end = playGame(platform, session, editor, line, parts, sharedStatus);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
-                             wallSeconds, underruns,         &editor, sharedStatus};
+    const StateReport report{
+        end,       platform.screen(), session,      platform.polls(), host->clockSeconds(), wallSeconds,
+        underruns, &editor,           sharedStatus, host->paused(),   line.assisted()};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

@@ -8,6 +8,7 @@
 
 #include "app/help_text.h"
 #include "app/installed_data.h"
+#include "app/speed_option.h"
 #include "levels/level_numbers.h"
 #include "platform/data_folder.h"
 #include "share/share_link.h"
@@ -114,6 +115,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--square-pixels", line.squarePixels,
                  "window: show pixels square (320 x 200 times the scale) instead of at 4:3");
     app.add_flag("--mute", line.mute, "window: no sound device");
+    addSpeedOption(app, line.speedPercent);
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

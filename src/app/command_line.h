@@ -36,6 +36,9 @@ struct CommandLine {
     bool fullscreen = false;
     bool squarePixels = false;
     bool mute = false;
+    int speedPercent = FullSpeedPercent;  // --speed: below full speed the run is assisted
+
+    bool assisted() const { return speedPercent < FullSpeedPercent; }
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.

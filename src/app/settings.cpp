@@ -138,6 +138,8 @@ const std::vector<Entry>& entries() {
         {"volume", wholeField(&Settings::volume, 0, Settings::MaxVolume), ""},
         {"arrow_keys_steer", choiceField(&Settings::arrowKeysSteer),
          "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"},
+        {"pause_on_focus_loss", choiceField(&Settings::pauseOnFocusLoss),
+         "# The game stands still while its window is in the background; Pause pauses too.\n"},
         {"share_base", addressField(),
          "# Where the page lives: the address that shared levels' links start with\n"
          "# (nothing for the project's own page; the command line's --share-base wins).\n"},

@@ -27,6 +27,7 @@ WindowOptions WindowSettings::options(const CommandLine& line) {
     options.volume = settings_.volume;
     options.muted = settings_.mute;
     options.arrowKeysSteer = settings_.arrowKeysSteer;
+    options.pauseOnFocusLoss = settings_.pauseOnFocusLoss;
     options.buttonKeys = settings_.buttons;
     options.changed = [this](const WindowChange& change) { this->change(change); };
     return options;

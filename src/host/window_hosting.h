@@ -35,6 +35,8 @@ struct WindowOptions {
     bool muted = false;           // silent, but the device stays open so that the player can unmute
     bool arrowKeysSteer = false;  // the arrow keys give "q", "a", "o", "p"
     ButtonKeys buttonKeys = defaultButtonKeys();
+    bool pauseOnFocusLoss = true;  // the game stands still while the window is in the background
+    int speedPercent = 100;        // of framesPerSecond: below 100, slow play
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

@@ -44,7 +44,8 @@ std::unique_ptr<WindowOptionSource> openSettingsFile() {
                             .stopRequested = [&signals] { return signals.requested(); },
                             .copyFrom = line.copyFrom,
                             .linker = &linker,
-                            .imported = imported};
+                            .imported = imported,
+                            .assisted = line.assisted()};
     runEditor(platform, session, editor, setup);
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "host/screenshot_files.h"
+#include "host/sdl/sdl_pause_events.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sound_level.h"
 #include "platform/display.h"
@@ -29,9 +30,10 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       muted_(options.muted),
       changed_(options.changed),
       pointer_(options.squarePixels),
-      pacer_(options.framesPerSecond),
+      pacer_(options.framesPerSecond, options.speedPercent),
       started_(Clock::now()) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    input_.setPauseOnFocusLoss(options.pauseOnFocusLoss);
     if (level_ != nullptr) {
         level_->volume = volume_;
         level_->muted = muted_;
@@ -46,7 +48,7 @@ void SdlHost::attach(const Display& display, Sequencer& sequencer) {
     sequencer_ = &sequencer;
 }
 
-double SdlHost::clockSeconds() const { return std::chrono::duration<double>(Clock::now() - started_).count(); }
+double SdlHost::clockSeconds() const { return std::chrono::duration<double>(now() - started_).count(); }
 
 void SdlHost::windowClosed() {
     if (closesHeld_) {
@@ -60,6 +62,10 @@ void SdlHost::windowClosed() {
 void SdlHost::setTitle(const std::string& title) { presenter_->setTitle(title); }
 
 void SdlHost::handle(const SDL_Event& event) {
+    const bool wasPaused = input_.paused();
+    const bool pauseOnly = takePauseEvent(event, input_, Clock::now());
+    if (input_.paused() != wasPaused) pauseChanged();
+    if (pauseOnly) return;
     switch (event.type) {
         case SDL_QUIT: windowClosed(); return;
         case SDL_WINDOWEVENT:
@@ -111,6 +117,11 @@ bool SdlHost::windowKey(const SDL_KeyboardEvent& key) {
         return false;
     }
     return true;
+}
+
+void SdlHost::pauseChanged() {
+    if (level_ != nullptr) level_->paused = input_.paused();
+    note(input_.paused() ? "Paused" : "Playing on");
 }
 
 void SdlHost::tell(const WindowChange& change) const {
@@ -242,6 +253,7 @@ void SdlHost::idle(double seconds) {
 
 void SdlHost::endFrame() {
     lastFrame_ = Clock::now();
+    input_.frameEnded(lastFrame_);
     if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
 }
 

@@ -70,6 +70,7 @@ public:
     void idle(double seconds) override;
     void endFrame() override;
     double clockSeconds() const override;
+    bool paused() const override { return input_.paused(); }
     void holdCloseRequests(bool held) override { closesHeld_ = held; }
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
     void setTitle(const std::string& title) override;
@@ -80,9 +81,13 @@ private:
     bool pumpEvents(int waitMilliseconds);
     void pump(Clock::duration wait) override;
     void takePending() override { pumpEvents(0); }
+    // The wall clock without the time the game stood paused.
+    Clock::time_point now() const override { return Clock::now() - input_.stood(Clock::now()); }
     void handle(const union SDL_Event& event);
     // The window's own keys, which the game never sees; true when the key was one.
     bool windowKey(const SDL_KeyboardEvent& key);
+    // Tells the sound and the player that the game stopped or goes on.
+    void pauseChanged();
     void changeVolume(int step);
     void toggleMute();
     void takeScreenshot();
