@@ -207,6 +207,7 @@
     canvasSize, draw, toggleFullscreen, startAudio, audioWanted, playAudio,
     audioUnderruns: () => sound.underruns,
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
+    holdsGame: () => page.pause.holds(),
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
   };
@@ -252,6 +253,7 @@
       };
     },
     ended: () => ended,
+    paused: () => Module._wendlePaused() !== 0,
     firstDrawMs: () => firstDrawMs,
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };

@@ -46,9 +46,9 @@ void LiveInput::afterPauseChange(Clock::time_point now) {
 void LiveInput::standStill() {
     if (!paused()) return;
     const bool signalled = keyboard_.pressSignalled();
+    // Keys pressed meanwhile were dropped as they came (afterEvent); one pressed after the
+    // key that went on is the game's.
     while (paused()) pump_.pump(waitSlice_);
-    keyboard_.releaseAll();
-    keyboard_.clear();
     if (!signalled) keyboard_.clearPressSignal();
 }
 

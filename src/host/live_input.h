@@ -67,8 +67,8 @@ public:
 
 private:
     void afterPauseChange(Clock::time_point now);
-    // Pumps for as long as the game is paused; keys of the pause are dropped, a key
-    // press seen before it still counts.
+    // Pumps for as long as the game is paused; a key press seen before it still ends a
+    // wait, the presses of the pause do not.
     void standStill();
     void waitOnKeyboard(double seconds);
     // Pumps in slices until `end` (none: no end) or, with untilPress, until the key-press

@@ -148,6 +148,19 @@ TEST(LiveInput, APollStandsStillWhilePausedAndKeysOfThePauseNeverReachTheGame) {
     EXPECT_EQ(rig.input.takeKeystroke(), "a");
 }
 
+// The key that goes on and the next key can come in one batch of events.
+TEST(LiveInput, AKeyPressedRightAfterGoingOnReachesTheGame) {
+    PauseRig rig;
+    rig.input.togglePause(rig.pump.steady);
+    rig.pump.events = {[&rig] {
+        rig.press(1, "x");
+        rig.input.togglePause(rig.pump.steady);
+        rig.press(2, "y");
+    }};
+    EXPECT_EQ(rig.input.takeKeystroke(), "y");
+    EXPECT_EQ(rig.input.takeKeystroke(), std::nullopt);
+}
+
 TEST(LiveInput, ATimedWaitLeavesThePauseOut) {
     PauseRig rig;
     // Paused for the 2nd to the 50th slice of a wait of 10 slices.

@@ -18,6 +18,7 @@
   page.layout.start();
   page.touch.start();
   page.settingsPanel.start();
+  page.pause.start();
   startButtons();
   page.gamepad.start();
 

@@ -8,7 +8,8 @@
   const GamepadButtons = ['a', 'b', 'x', 'y', 'leftshoulder', 'rightshoulder', 'lefttrigger', 'righttrigger',
                           'back', 'start', 'leftstick', 'rightstick', 'dpup', 'dpdown', 'dpleft', 'dpright', 'guide'];
   const DefaultGamepadKeys = { a: ' ', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o', dpright: 'p' };
-  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, gamepad: DefaultGamepadKeys };
+  const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, pauseOnFocusLoss: true,
+                     gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
   function stored() {
@@ -28,6 +29,7 @@
       volume: typeof raw.volume === 'number' && raw.volume >= 0 && raw.volume <= 1 ? raw.volume : Defaults.volume,
       touch: TouchChoices.includes(raw.touch) ? raw.touch : Defaults.touch,
       arrowKeysSteer: typeof raw.arrowKeysSteer === 'boolean' ? raw.arrowKeysSteer : Defaults.arrowKeysSteer,
+      pauseOnFocusLoss: typeof raw.pauseOnFocusLoss === 'boolean' ? raw.pauseOnFocusLoss : Defaults.pauseOnFocusLoss,
       gamepad: Object.assign({}, DefaultGamepadKeys),
     };
     if (raw.gamepad && typeof raw.gamepad === 'object') {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/web/web_key_map.h"
+#include "host/web/web_pause_keys.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -25,12 +26,13 @@ bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
 
 }  // namespace
 
-WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
+WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder, MusicHold* music)
     : input_(std::move(demo), recorder, pump_, WaitSlice),
       keyboard_(input_.keyboard()),
-      pacer_(options.framesPerSecond),
+      pacer_(options.framesPerSecond, options.speedPercent),
       started_(Clock::now()),
       lastYield_(started_),
+      music_(music),
       animationLoop_(new AnimationLoop{this}) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
@@ -64,6 +66,7 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
         if (event.repeat == 0) web_page::toggleFullscreen();
         return true;
     }
+    if (pauseKey(event)) return true;
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
     const bool gameKey = keyboard_.keyDown(key, now());
@@ -140,6 +143,7 @@ void WebHost::sleepFor(Clock::duration duration) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
+    followPageHolds();
     lastYield_ = now();
     input_.tick(lastYield_);
 }
@@ -148,9 +152,12 @@ void WebHost::sleepFor(Clock::duration duration) {
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
     const Clock::time_point hidden = Clock::now();
+    const Clock::duration stoodBefore = input_.stood(hidden);
     input_.keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
-    paused_ += Clock::now() - hidden;
+    // A pause that went on meanwhile has left that time out already.
+    const Clock::time_point shown = Clock::now();
+    hidden_ += (shown - hidden) - (input_.stood(shown) - stoodBefore);
 }
 
 void WebHost::yieldIfOverdue() {
@@ -182,6 +189,7 @@ void WebHost::idle(double seconds) {
 
 void WebHost::endFrame() {
     lastFrame_ = now();
+    input_.frameEnded(Clock::now());
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
     if (next && *next - now() >= ShortestSleep) {
         sleepFor(*next - now());

@@ -50,7 +50,9 @@ std::string PageRunWatch::stateText() const {
                              wallSeconds,
                              std::nullopt,
                              live_->editor,
-                             live_->shared};
+                             live_->shared,
+                             live_->host.paused(),
+                             live_->assisted};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();
@@ -90,5 +92,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreen() {
 }
 
 EMSCRIPTEN_KEEPALIVE const int* wendleScreenShape() { return wendle::screenShape.data(); }
+
+// 1 while the game stands paused, for the page's Pause button.
+EMSCRIPTEN_KEEPALIVE int wendlePaused() { return wendle::pageWatch != nullptr && wendle::pageWatch->paused() ? 1 : 0; }
 
 }  // extern "C"
