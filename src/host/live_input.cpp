@@ -14,14 +14,19 @@ void LiveInput::afterEvent() {
     if (demoPlaying() || paused()) keyboard_.clear();
 }
 
+void LiveInput::allowPause(bool allowed, Clock::time_point now) {
+    pauseAllowed_ = allowed;
+    afterPauseChange(now);
+}
+
 void LiveInput::togglePause(Clock::time_point now) {
-    if (demoPlaying()) return;
+    if (!pausable()) return;
     pause_.toggle(now);
     afterPauseChange(now);
 }
 
 bool LiveInput::padStart(Clock::time_point now) {
-    if (demoPlaying() || !pause_.padStart(now)) return false;
+    if (!pausable() || !pause_.padStart(now)) return false;
     afterPauseChange(now);
     return true;
 }
@@ -37,7 +42,7 @@ void LiveInput::holdForPage(bool held, Clock::time_point now) {
 }
 
 void LiveInput::afterPauseChange(Clock::time_point now) {
-    if (demoPlaying()) pause_.release(now);
+    if (!pausable()) pause_.release(now);
     if (!paused()) return;
     keyboard_.releaseAll();
     keyboard_.clear();

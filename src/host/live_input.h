@@ -54,6 +54,9 @@ public:
     void focusChanged(bool focused, Clock::time_point now);
     void holdForPage(bool held, Clock::time_point now);
     void setPauseOnFocusLoss(bool on) { pause_.setPauseOnFocusLoss(on); }
+    // Whether anything may pause the game now: the level editor, which must answer a
+    // close or a signal at once, never is.
+    void allowPause(bool allowed, Clock::time_point now);
     void frameEnded(Clock::time_point now) { pause_.frameEnded(now); }
     bool paused() const { return pause_.paused(); }
     // The time stood still, on the steady clock: the host's clock leaves it out.
@@ -66,6 +69,7 @@ public:
     void idle(double seconds);
 
 private:
+    bool pausable() const { return pauseAllowed_ && !demoPlaying(); }
     void afterPauseChange(Clock::time_point now);
     // Pumps for as long as the game is paused; a key press seen before it still ends a
     // wait, the presses of the pause do not.
@@ -82,6 +86,7 @@ private:
     EventPump& pump_;
     Clock::duration waitSlice_;
     LivePause pause_;
+    bool pauseAllowed_ = true;
 };
 
 }  // namespace wendle

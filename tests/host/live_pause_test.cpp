@@ -181,6 +181,21 @@ TEST(LiveInput, AKeyOfThePauseDoesNotEndAWaitForAKey) {
     EXPECT_EQ(rig.input.takeKeystroke(), "y");
 }
 
+TEST(LiveInput, NothingPausesWhilePausesAreNotAllowed) {
+    PauseRig rig;
+    rig.input.togglePause(rig.pump.steady);
+    rig.input.allowPause(false, rig.pump.steady);
+    EXPECT_FALSE(rig.input.paused());
+    rig.input.togglePause(rig.pump.steady);
+    rig.input.focusChanged(false, rig.pump.steady);
+    EXPECT_FALSE(rig.input.paused());
+    rig.press(1, "e");
+    EXPECT_EQ(rig.input.takeKeystroke(), "e");
+    rig.input.allowPause(true, rig.pump.steady);
+    rig.input.togglePause(rig.pump.steady);
+    EXPECT_TRUE(rig.input.paused());
+}
+
 TEST(LiveInput, ADemoIsNeverPaused) {
     PauseRig rig(DemoPlayer(parseDemo("x y", "demo")));
     rig.input.togglePause(rig.pump.steady);

@@ -71,7 +71,10 @@ public:
     void endFrame() override;
     double clockSeconds() const override;
     bool paused() const override { return input_.paused(); }
-    void holdCloseRequests(bool held) override { closesHeld_ = held; }
+    void holdCloseRequests(bool held) override {
+        closesHeld_ = held;
+        input_.allowPause(!held, Clock::now());
+    }
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
     void setTitle(const std::string& title) override;
 
