@@ -253,7 +253,7 @@
       };
     },
     ended: () => ended,
-    paused: () => Module._wendlePaused() !== 0,
+    paused: () => Boolean(Module._wendlePaused && Module._wendlePaused()),  // the editor's program has none
     firstDrawMs: () => firstDrawMs,
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };

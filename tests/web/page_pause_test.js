@@ -1,8 +1,9 @@
 // The page's pause and slow play in headless Chromium: the "Pause" button and the Pause
 // key stand the game still (state().paused, keys dropped, frames and clock still) and go
-// on; the Escape question, the settings panel and a lost focus hold it while they last,
-// the focus only while the panel's choice says so; ?speed=P marks the run assisted and a
-// speed out of 25 to 100 starts nothing and says why.
+// on; the Escape question, the settings panel and a lost focus hold it while they last
+// (a key that comes as the question closes is the game's), the focus only while the
+// panel's choice says so; ?speed=P marks the run assisted and a speed out of 25 to 100
+// starts nothing and says why.
 // Usage: node page_pause_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { assert, expectScreen, openPage, sleep, titleShown, type, waitFor, run } = require('./browser_common');
@@ -91,6 +92,12 @@ run('page_pause_test', async (context) => {
   await pausedMenu(page);
   await pageHolds(page);
   await pausedPlay(page, context);
+  // "End it" closes the question and presses Escape at once: the game, held until then,
+  // takes the key.
+  await page.evaluate(() => { document.getElementById('escape-question').hidden = false; });
+  await pausedIs(page, true);
+  await click(page, 'escape-yes');
+  await waitFor(page, () => window.wendle.ended() !== null);
   await page.close();
 
   for (const [value, assisted] of [['50', true], ['100', undefined], ['25', true]]) {

@@ -66,6 +66,8 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
         if (event.repeat == 0) web_page::toggleFullscreen();
         return true;
     }
+    // A key can come as a question of the page closes, before the next turn looks.
+    followPageHolds();
     if (pauseKey(event)) return true;
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
