@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Pause key in the real window under a private X server: in the title menu a key
 # pressed while paused never reaches the game and Pause goes on (the next key then
-# chooses from the menu); paused in play, the game's clock stands still and the state
-# says "paused": true; never in a run that did not pause.
+# chooses from the menu), as in the background unless the settings say otherwise;
+# paused in play, the game's clock stands still and the state says "paused": true;
+# never in a run that did not pause.
 # Called as: bash window_pause_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
@@ -88,6 +89,28 @@ await_screen "$window" "$workdir/menu.err" "$workdir/instructions.png" "$screen_
 keys_handled menu
 stop menu
 state_is menu '"paused" not in s and "assisted" not in s'
+
+# In the background the game stands still as well: with the focus on the screen's root,
+# "1" is dropped; back in focus, "2" shows the instructions. With pause_on_focus_loss
+# off in the settings, the "1" of the background chooses Play and the "2" a character.
+focus_away_then() {  # name expected-screen
+    start "$1"
+    await_screen "$window" "$workdir/$1.err" "$workdir/menu.png" "$screen_timeout" || fail "$1: the menu never showed"
+    # The server queues the focus's events and the keys for the window in this order.
+    xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
+    xdotool key --window "$window" 1
+    xdotool windowfocus "$window"
+    xdotool key --window "$window" 2
+    await_screen "$window" "$workdir/$1.err" "$workdir/$2.png" "$screen_timeout" || fail "$1: the screen never became $2"
+    keys_handled "$1"
+    stop "$1"
+}
+reference character "1 2"
+focus_away_then background instructions
+mkdir -p "$XDG_CONFIG_HOME/wendle"
+printf 'pause_on_focus_loss = no\n' >"$XDG_CONFIG_HOME/wendle/settings.ini"
+focus_away_then background_plays_on character
+rm "$XDG_CONFIG_HOME/wendle/settings.ini"
 
 # In play: paused for a while, the host's clock stays behind the wall clock by as long.
 start play --warp 3
