@@ -215,6 +215,7 @@
     canvasSize, draw, toggleFullscreen, startAudio, audioWanted, playAudio,
     audioUnderruns: () => sound.underruns,
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
+    holdsGame: () => page.pause.holds(),
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
     sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
@@ -265,6 +266,7 @@
       };
     },
     ended: () => ended,
+    paused: () => Boolean(Module._wendlePaused && Module._wendlePaused()),  // the editor's program has none
     firstDrawMs: () => firstDrawMs,
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };

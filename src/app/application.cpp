@@ -68,14 +68,18 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
 
 // A window run without settings takes its options from the command line alone.
 WindowOptions windowOptions(const CommandLine& line, WindowOptionSource* settings) {
-    if (settings != nullptr) return settings->options(line);
     WindowOptions options;
-    options.framesPerSecond = line.framesPerSecond;
-    options.scale = line.scale;
-    options.fullscreen = line.fullscreen;
-    options.squarePixels = line.squarePixels;
-    options.keysByPosition = line.keysByPosition;
-    options.colourAssist = line.colourAssist;
+    if (settings != nullptr) {
+        options = settings->options(line);
+    } else {
+        options.framesPerSecond = line.framesPerSecond;
+        options.scale = line.scale;
+        options.fullscreen = line.fullscreen;
+        options.squarePixels = line.squarePixels;
+        options.keysByPosition = line.keysByPosition;
+        options.colourAssist = line.colourAssist;
+    }
+    options.speedPercent = line.speedPercent;
     return options;
 }
 
@@ -212,15 +216,17 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
+    if (observer != nullptr)
+        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted()});
     const ProgramEnd end =
         playGame(platform, session, editor, line, parts, sharedStatus, imported ? &*imported : nullptr);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
-                             wallSeconds, underruns,         &editor, sharedStatus};
+    const StateReport report{
+        end,       platform.screen(), session,      platform.polls(), host->clockSeconds(), wallSeconds,
+        underruns, &editor,           sharedStatus, host->paused(),   line.assisted()};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

@@ -76,6 +76,7 @@ struct LiveRun {
     std::chrono::steady_clock::time_point started;
     const EditorStatus* editor = nullptr;       // with --edit: the editor object of the state
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
+    bool assisted = false;                      // slow play (--speed below 100)
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

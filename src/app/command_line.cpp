@@ -9,6 +9,7 @@
 #include "app/help_text.h"
 #include "app/installed_data.h"
 #include "app/strict_numbers.h"
+#include "app/speed_option.h"
 #include "levels/level_numbers.h"
 #include "platform/data_folder.h"
 #include "share/share_link.h"
@@ -131,6 +132,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
                  "read the letters, digits and space where a QWERTY keyboard has them, whatever the layout");
     app.add_flag("--colour-assist", line.colourAssist,
                  "show lava and the other killing reds apart from green for red-green colour blindness");
+    addSpeedOption(app, line.speedPercent);
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

@@ -38,6 +38,9 @@ struct CommandLine {
     bool mute = false;
     bool keysByPosition = false;  // --keys-by-position: keys read at their QWERTY place
     bool colourAssist = false;    // --colour-assist: the kill colours shown apart from grass
+    int speedPercent = FullSpeedPercent;  // --speed: below full speed the run is assisted
+
+    bool assisted() const { return speedPercent < FullSpeedPercent; }
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.

@@ -138,6 +138,8 @@ const std::vector<Entry>& entries() {
         {"colour_assist", choiceField(&Settings::colourAssist),
          "# yes: lava and the other killing reds are shown apart from green for\n"
          "# red-green colour blindness (--colour-assist).\n"},
+        {"pause_on_focus_loss", choiceField(&Settings::pauseOnFocusLoss),
+         "# The game stands still while its window is in the background; Pause pauses too.\n"},
         {"share_base", addressField(),
          "# Where the page lives: the address that shared levels' links start with\n"
          "# (nothing for the project's own page; the command line's --share-base wins).\n"},

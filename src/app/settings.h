@@ -24,6 +24,7 @@ struct Settings {
     bool arrowKeysSteer = false;  // the game's rules read only the letters
     bool keysByPosition = false;  // the letters and digits where a QWERTY keyboard has them
     bool colourAssist = false;    // lava shown apart from grass for red-green deficient eyes
+    bool pauseOnFocusLoss = true;
     ButtonKeys buttons = defaultButtonKeys();
     std::string shareBase;  // the page's address in links; empty: the project's own
 

@@ -117,6 +117,9 @@ Json stateJson(const StateReport& report) {
                                {"proven", shared.proven},
                                {"frame", shared.frame ? Json(*shared.frame) : Json(nullptr)}};
     }
+    // Only when they hold, so that a run at full speed and unpaused reads as before.
+    if (report.paused) state["paused"] = true;
+    if (report.assisted) state["assisted"] = true;
     return state;
 }
 

@@ -29,6 +29,10 @@ struct StateReport {
     const EditorStatus* editor = nullptr;
     // With --play-shared: the shared object.
     const SharedLevelStatus* shared = nullptr;
+    // The player had paused the game when the report was made.
+    bool paused = false;
+    // Slow play (--speed below 100): the run's outcomes are no proof of anything.
+    bool assisted = false;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

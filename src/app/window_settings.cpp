@@ -29,6 +29,7 @@ WindowOptions WindowSettings::options(const CommandLine& line) {
     options.arrowKeysSteer = settings_.arrowKeysSteer;
     options.keysByPosition = line.keysByPosition || settings_.keysByPosition;
     options.colourAssist = line.colourAssist || settings_.colourAssist;
+    options.pauseOnFocusLoss = settings_.pauseOnFocusLoss;
     options.buttonKeys = settings_.buttons;
     options.changed = [this](const WindowChange& change) { this->change(change); };
     return options;

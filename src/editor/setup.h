@@ -28,6 +28,7 @@ struct EditorSetup {
     std::optional<int> copyFrom;           // --from: another level whose cells are copied in at the start
     const LevelLinker* linker = nullptr;   // none: `l` has no link to give
     std::optional<SharedImport> imported;  // --import: cells to start from, unsaved
+    bool assisted = false;                 // slow play: a test-play's completion proves nothing
 };
 
 }  // namespace wendle

@@ -64,10 +64,12 @@ void TestPlayer::report(const TestPlayResult& result, bool proofCounts, const st
     }
     if (result.outcome == LevelOutcome::LostRace) messages_.add("The brown snail reached the pellet first.");
     if (result.outcome != LevelOutcome::Completed) return;
-    if (proofCounts) {
-        document.proveCompletion(result.polls, text);
-    } else {
+    if (!proofCounts) {
         messages_.add("Not from the level's start: no proof.");
+    } else if (setup_.assisted) {
+        messages_.add("Played slowed down: no proof.");
+    } else {
+        document.proveCompletion(result.polls, text);
     }
 }
 

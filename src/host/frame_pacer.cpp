@@ -3,9 +3,10 @@
 
 namespace wendle {
 
-FramePacer::FramePacer(int framesPerSecond) {
-    if (framesPerSecond > 0) {
-        period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+FramePacer::FramePacer(int framesPerSecond, int speedPercent) {
+    if (framesPerSecond > 0 && speedPercent > 0) {
+        const double seconds = static_cast<double>(FullSpeedPercent) / (framesPerSecond * speedPercent);
+        period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     }
 }
 

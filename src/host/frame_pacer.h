@@ -5,6 +5,8 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/frame_rate.h"
+
 namespace wendle {
 
 class FramePacer {
@@ -14,7 +16,8 @@ public:
     // afresh instead of running frames unpaced to catch up.
     static constexpr std::chrono::milliseconds MaxLag{100};
 
-    explicit FramePacer(int framesPerSecond);
+    // speedPercent, 1 to 100, slows the pace: at 50 each frame takes twice as long.
+    explicit FramePacer(int framesPerSecond, int speedPercent = FullSpeedPercent);
 
     // A frame ends at `now`: when the next one may start, or nothing when unpaced.
     std::optional<Clock::time_point> frameEnded(Clock::time_point now);

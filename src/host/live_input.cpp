@@ -11,7 +11,50 @@ LiveInput::LiveInput(std::optional<DemoPlayer> demo, DemoRecorder* recorder, Eve
     : demo_(std::move(demo)), recorder_(recorder), pump_(pump), waitSlice_(waitSlice) {}
 
 void LiveInput::afterEvent() {
-    if (demoPlaying()) keyboard_.clear();
+    if (demoPlaying() || paused()) keyboard_.clear();
+}
+
+void LiveInput::allowPause(bool allowed, Clock::time_point now) {
+    pauseAllowed_ = allowed;
+    afterPauseChange(now);
+}
+
+void LiveInput::togglePause(Clock::time_point now) {
+    if (!pausable()) return;
+    pause_.toggle(now);
+    afterPauseChange(now);
+}
+
+bool LiveInput::padStart(Clock::time_point now) {
+    if (!pausable() || !pause_.padStart(now)) return false;
+    afterPauseChange(now);
+    return true;
+}
+
+void LiveInput::focusChanged(bool focused, Clock::time_point now) {
+    pause_.focusChanged(focused, now);
+    afterPauseChange(now);
+}
+
+void LiveInput::holdForPage(bool held, Clock::time_point now) {
+    pause_.holdForPage(held, now);
+    afterPauseChange(now);
+}
+
+void LiveInput::afterPauseChange(Clock::time_point now) {
+    if (!pausable()) pause_.release(now);
+    if (!paused()) return;
+    keyboard_.releaseAll();
+    keyboard_.clear();
+}
+
+void LiveInput::standStill() {
+    if (!paused()) return;
+    const bool signalled = keyboard_.pressSignalled();
+    // Keys pressed meanwhile were dropped as they came (afterEvent); one pressed after the
+    // key that went on is the game's.
+    while (paused()) pump_.pump(waitSlice_);
+    if (!signalled) keyboard_.clearPressSignal();
 }
 
 void LiveInput::tick(Clock::time_point now) {
@@ -20,6 +63,7 @@ void LiveInput::tick(Clock::time_point now) {
 }
 
 std::optional<std::string> LiveInput::takeKeystroke() {
+    standStill();
     return pollDemoThenKeyboard(demo_, recorder_, [this] { return keyboard_.take(); });
 }
 
@@ -59,6 +103,7 @@ bool LiveInput::pumpUntil(std::optional<Clock::time_point> end, bool untilPress)
         // The last slice ends on the deadline.
         if (end) slice = std::min<Clock::duration>(slice, *end - now);
         pump_.pump(slice);
+        standStill();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "demo/demo_player.h"
 #include "host/keyboard_core.h"
+#include "host/live_pause.h"
 
 namespace wendle {
 
@@ -46,6 +47,21 @@ public:
     // The typematic's repeats, then as afterEvent.
     void tick(Clock::time_point now);
 
+    // The pause (host/live_pause.h), from the host's events; while a demo plays the game
+    // is never paused. Keys pressed while it stands still never reach it.
+    void togglePause(Clock::time_point now);
+    bool padStart(Clock::time_point now);  // true when the pad's Start paused or resumed
+    void focusChanged(bool focused, Clock::time_point now);
+    void holdForPage(bool held, Clock::time_point now);
+    void setPauseOnFocusLoss(bool on) { pause_.setPauseOnFocusLoss(on); }
+    // Whether anything may pause the game now: the level editor, which must answer a
+    // close or a signal at once, never is.
+    void allowPause(bool allowed, Clock::time_point now);
+    void frameEnded(Clock::time_point now) { pause_.frameEnded(now); }
+    bool paused() const { return pause_.paused(); }
+    // The time stood still, on the steady clock: the host's clock leaves it out.
+    Clock::duration stood(Clock::time_point now) const { return pause_.stood(now); }
+
     std::optional<std::string> takeKeystroke();
     void clearKeystrokes();
     // The platform's waits: until a key press (or the time, seconds >= 0), or the time.
@@ -53,6 +69,11 @@ public:
     void idle(double seconds);
 
 private:
+    bool pausable() const { return pauseAllowed_ && !demoPlaying(); }
+    void afterPauseChange(Clock::time_point now);
+    // Pumps for as long as the game is paused; a key press seen before it still ends a
+    // wait, the presses of the pause do not.
+    void standStill();
     void waitOnKeyboard(double seconds);
     // Pumps in slices until `end` (none: no end) or, with untilPress, until the key-press
     // signal; true when the signal ended it.
@@ -64,6 +85,8 @@ private:
     DemoRecorder* recorder_;
     EventPump& pump_;
     Clock::duration waitSlice_;
+    LivePause pause_;
+    bool pauseAllowed_ = true;
 };
 
 }  // namespace wendle

@@ -37,6 +37,8 @@ struct WindowOptions {
     bool keysByPosition = false;  // letters, digits and space read at their QWERTY place
     bool colourAssist = false;    // the kill colours shown apart from grass
     ButtonKeys buttonKeys = defaultButtonKeys();
+    bool pauseOnFocusLoss = true;  // the game stands still while the window is in the background
+    int speedPercent = 100;        // of framesPerSecond: below 100, slow play
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

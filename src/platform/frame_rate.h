@@ -6,4 +6,9 @@ namespace wendle {
 
 inline constexpr int DefaultFramesPerSecond = 200;
 
+// Slow play paces frames at a share of that rate, in per cent; a run below full speed is
+// assisted.
+inline constexpr int FullSpeedPercent = 100;
+inline constexpr int SlowestSpeedPercent = 25;
+
 }  // namespace wendle

@@ -69,6 +69,10 @@ public:
     // The end of one frame of the play loop: the host paces frames here.
     virtual void endFrame() = 0;
 
+    // True while the player (or the window's focus) holds the game still; the host's
+    // clock stands with it. A demo and a headless run are never paused.
+    virtual bool paused() const { return false; }
+
     // Seconds since the program started, on the host's clock (virtual when headless).
     virtual double clockSeconds() const = 0;
 };

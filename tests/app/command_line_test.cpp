@@ -97,6 +97,26 @@ TEST(CommandLine, NumbersOfDecimalDigitsAreTakenToTheEndsOfTheirRange) {
     EXPECT_EQ(good({"--time-limit", "0.001"}).timeLimitSeconds, 0.001);
 }
 
+// Slow play's share of the frame rate is read strictly: decimal digits, 25 to 100.
+TEST(CommandLine, SpeedIsAWholePerCentFromTwentyFiveToAHundred) {
+    EXPECT_EQ(good({}).speedPercent, 100);
+    EXPECT_FALSE(good({}).assisted());
+    for (const auto& [typed, percent] :
+         {std::pair{"25", 25}, std::pair{"50", 50}, std::pair{"99", 99}, std::pair{"100", 100}, std::pair{"075", 75}}) {
+        const CommandLine line = good({"--speed", typed});
+        EXPECT_EQ(line.speedPercent, percent) << typed;
+        EXPECT_EQ(line.assisted(), percent < 100) << typed;
+    }
+    for (const char* typed :
+         {"24", "101", "0", "-50", "+50", " 50", "50 ", "50.0", "5e1", "0x32", "", "fifty", "1000000000000000000050"}) {
+        auto parsed = parse({"--speed", typed});
+        auto* exit = std::get_if<CommandLineExit>(&parsed);
+        ASSERT_NE(exit, nullptr) << "--speed '" << typed << "' accepted";
+        EXPECT_EQ(exit->status, 2);
+        EXPECT_NE(exit->error.find("from 25 to 100"), std::string::npos) << exit->error;
+    }
+}
+
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadCommandLine, IsOneLineAndStatusTwo) {

@@ -175,6 +175,22 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
     EXPECT_EQ(run.state["editor"]["proven"], false);
 }
 
+// Slow play helps a player through; it shows nothing about the level at the game's pace.
+TEST_F(EditorProgramTest, ATestPlayUnderSlowPlayIsNeverAProof) {
+    const std::string shippedProof = fileBytes(proofPath());
+    const WendleRun run =
+        runWendle("<right>*11 4 t\n" + level0Route(), {"--data", data.path().string(), "--edit", "1", "--speed", "50"});
+    const auto& editor = run.state["editor"];
+    EXPECT_EQ(editor["outcome"], "Completed");
+    EXPECT_EQ(editor["frame"], 472);
+    EXPECT_EQ(editor["saved"], false);
+    EXPECT_EQ(editor["proven"], false);
+    EXPECT_EQ(run.state["assisted"], true);
+    const std::string message = editor["message"];
+    EXPECT_NE(message.find("slowed down: no proof"), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(proofPath()), shippedProof);
+}
+
 // With no tiles, level 8's first frame meets whatever its backdrop left in front of the
 // figure: black kills, a turquoise speck completes. The seventh test-play here meets a
 // speck; the replay from the title draws other specks, so the completion proves nothing.

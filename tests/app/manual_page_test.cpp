@@ -41,6 +41,7 @@ TEST(ManualPage, DefaultsAreTheCommandLinesOwn) {
         {"--warp", std::to_string(defaults.warpLevel + 1)},  // the first level, as the screen numbers it
         {"--time-limit", "3600"},
         {"--scale", std::to_string(defaults.scale)},
+        {"--speed", std::to_string(defaults.speedPercent)},
     };
     for (const OptionHelp& option : describeOptions()) {
         const auto it = shown.find(option.names);

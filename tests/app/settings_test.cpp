@@ -36,6 +36,7 @@ Settings changedEverywhere() {
     settings.arrowKeysSteer = true;
     settings.keysByPosition = true;
     settings.colourAssist = true;
+    settings.pauseOnFocusLoss = false;
     settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
     return settings;

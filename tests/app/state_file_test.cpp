@@ -75,6 +75,33 @@ TEST(StateJson, WindowRunsAddTheSoundUnderrunsLast) {
     EXPECT_EQ(state["audioUnderruns"], 3);
 }
 
+// A pause and slow play show only while they hold: every other state reads as before.
+TEST(StateJson, PausedAndAssistedComeLastAndOnlyWhenTheyHold) {
+    Display display;
+    GameSession session;
+    const ProgramEnd end{0, EndReason::EndProgram, {}};
+    struct Case {
+        bool paused, assisted;
+        std::vector<std::string> last;
+    };
+    for (const Case& c : {Case{false, false, {"wallSeconds"}}, Case{true, false, {"paused"}},
+                          Case{false, true, {"assisted"}}, Case{true, true, {"paused", "assisted"}}}) {
+        StateReport report{end, display, session, 1, 0.5, 0.5, std::nullopt};
+        report.paused = c.paused;
+        report.assisted = c.assisted;
+        const nlohmann::ordered_json state = stateJson(report);
+        std::vector<std::string> keys;
+        for (const auto& item : state.items()) keys.push_back(item.key());
+        const std::vector<std::string> last(keys.end() - static_cast<std::ptrdiff_t>(c.last.size()), keys.end());
+        EXPECT_EQ(last, c.last) << c.paused << c.assisted;
+        EXPECT_EQ(state.contains("paused"), c.paused);
+        EXPECT_EQ(state.contains("assisted"), c.assisted);
+        for (const auto& key : c.last) {
+            if (key != "wallSeconds") EXPECT_EQ(state[key], true) << key;
+        }
+    }
+}
+
 TEST(StateJson, FatalErrorIsNamedOnlyWhenItEndedTheProgram) {
     Display display;
     GameSession session;

@@ -41,5 +41,18 @@ TEST(FramePacer, ShortLateFramesAreMadeUpLongLagsStartAfresh) {
     EXPECT_EQ(*pacer.frameEnded(later), later + milliseconds(10));
 }
 
+// Slow play: each frame takes 100 / P times as long as at full speed.
+TEST(FramePacer, SlowPlayStretchesEveryFrameBySpeed) {
+    const Clock::time_point start = Clock::time_point{} + milliseconds(1000);
+    for (const auto& [percent, frame] : {std::pair{100, microseconds(5000)}, std::pair{50, microseconds(10'000)},
+                                         std::pair{25, microseconds(20'000)}, std::pair{80, microseconds(6250)}}) {
+        FramePacer pacer(200, percent);
+        const auto first = pacer.frameEnded(start);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(*first - start, frame) << percent << " %";
+        EXPECT_EQ(*pacer.frameEnded(*first) - *first, frame) << percent << " %";
+    }
+}
+
 }  // namespace
 }  // namespace wendle

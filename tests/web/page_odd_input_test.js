@@ -7,7 +7,7 @@
 const { assert, fs, path, site, openPage, watchErrors, titleShown, waitFor, run } = require('./browser_common');
 
 const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, keysByPosition: false,
-                   colourAssist: false,
+                   colourAssist: false, pauseOnFocusLoss: true,
                    gamepad: { a: ' ', b: 'n', y: 'y', back: 'Escape', start: '1', dpup: 'q', dpdown: 'a', dpleft: 'o',
                               dpright: 'p' } };
 // What a map kept before the pad's buttons answered the prompts gains.

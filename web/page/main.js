@@ -22,6 +22,7 @@
   page.layout.start();
   page.touch.start();
   page.settingsPanel.start();
+  page.pause.start();
   startButtons();
   page.gamepad.start();
 

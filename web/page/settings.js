@@ -11,7 +11,7 @@
   const DefaultGamepadKeys = { a: ' ', b: 'n', y: 'y', back: 'Escape', start: '1', dpup: 'q', dpdown: 'a',
                                dpleft: 'o', dpright: 'p' };
   const Defaults = { muted: false, volume: 1, touch: 'auto', arrowKeysSteer: false, keysByPosition: false,
-                     colourAssist: false, gamepad: DefaultGamepadKeys };
+                     colourAssist: false, pauseOnFocusLoss: true, gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
   const ShownLength = 40;  // of a value quoted in a note
@@ -49,6 +49,7 @@
     arrowKeysSteer: (value) => typeof value === 'boolean',
     keysByPosition: (value) => typeof value === 'boolean',
     colourAssist: (value) => typeof value === 'boolean',
+    pauseOnFocusLoss: (value) => typeof value === 'boolean',
     gamepad: isRecord,
   };
   const has = (record, name) => Object.prototype.hasOwnProperty.call(record, name);

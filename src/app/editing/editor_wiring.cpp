@@ -18,6 +18,7 @@ EditorSetup EditorWiring::setup() const {
     setup.copyFrom = line_.copyFrom;
     setup.linker = &linker_;
     setup.imported = imported_;
+    setup.assisted = line_.assisted();
     return setup;
 }
 

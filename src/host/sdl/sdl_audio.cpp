@@ -88,11 +88,23 @@ struct SdlAudio::Impl {
         }
     }
 
+    // While the game stands paused its music does too: no sample is rendered, and the
+    // lag is measured afresh once it goes on.
+    bool paused() {
+        if (level == nullptr || !level->paused) return false;
+        metering = false;
+        return true;
+    }
+
     static void callback(void* user, Uint8* stream, int bytes) {
         auto* self = static_cast<Impl*>(user);
-        self->meterLag(Clock::now());
         auto* samples = reinterpret_cast<float*>(stream);
         const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+        if (self->paused()) {
+            std::fill(samples, samples + count, 0.0F);
+            return;
+        }
+        self->meterLag(Clock::now());
         self->renderInto(samples, count);
         if (self->level == nullptr) return;
         const float gain = self->level->gain();
@@ -133,11 +145,18 @@ struct SdlAudio::Impl {
     // Renders, silently, as many samples as the wall clock has advanced since the start.
     void runTimer() {
         std::array<float, TimerChunkSamples> buffer{};
-        const Clock::time_point start = Clock::now();
+        Clock::time_point start = Clock::now();
+        Clock::time_point last = start;
         std::uint64_t done = 0;
         while (running) {
             std::this_thread::sleep_for(TimerPeriod);
             const Clock::time_point now = Clock::now();
+            const Clock::duration since = now - last;
+            last = now;
+            if (paused()) {
+                start += since;  // the time paused is left out
+                continue;
+            }
             meterLag(now);
             const double elapsed = std::chrono::duration<double>(now - start).count();
             const auto due = static_cast<std::uint64_t>(elapsed * Sequencer::SampleRate);

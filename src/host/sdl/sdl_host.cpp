@@ -7,8 +7,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "host/sdl/window_loss.h"
+#include "host/sdl/sdl_pause_events.h"
 #include "host/sdl/sdl_presenter.h"
+#include "host/sdl/window_loss.h"
 #include "host/stop_signals.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
@@ -29,9 +30,10 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
                     needsPresent_ = true;
                 }),
       pointer_(options.squarePixels),
-      pacer_(options.framesPerSecond) {
+      pacer_(options.framesPerSecond, options.speedPercent) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
     keyboard_.setKeysByPosition(options.keysByPosition);
+    input().setPauseOnFocusLoss(options.pauseOnFocusLoss);
     SDL_StartTextInput();
 }
 
@@ -63,7 +65,16 @@ void SdlHost::endIfWindowLost() {
 
 void SdlHost::setTitle(const std::string& title) { presenter_->setTitle(title); }
 
+void SdlHost::pauseChanged() {
+    windowKeys_.showPaused(input().paused());
+    needsPresent_ = true;
+}
+
 void SdlHost::handle(const SDL_Event& event) {
+    const bool wasPaused = input().paused();
+    const bool pauseOnly = takePauseEvent(event, input(), Clock::now());
+    if (input().paused() != wasPaused) pauseChanged();
+    if (pauseOnly) return;
     switch (event.type) {
         case SDL_QUIT: windowClosed(); return;
         case SDL_WINDOWEVENT:
@@ -162,6 +173,7 @@ void SdlHost::service() {
 
 void SdlHost::endFrame() {
     lastFrame_ = Clock::now();
+    input().frameEnded(lastFrame_);
     if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
 }
 

@@ -61,7 +61,11 @@ public:
     std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     bool copyText(const std::string& text) override;
     void endFrame() override;
-    void holdCloseRequests(bool held) override { closesHeld_ = held; }
+    bool paused() const override { return input().paused(); }
+    void holdCloseRequests(bool held) override {
+        closesHeld_ = held;
+        input().allowPause(!held, Clock::now());
+    }
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
     void setTitle(const std::string& title) override;
 
@@ -71,7 +75,11 @@ private:
     bool pumpEvents(int waitMilliseconds);
     void pumpFor(Clock::duration wait) override;
     void takePendingEvents() override { pumpEvents(0); }
+    // The wall clock without the time the game stood paused.
+    Clock::time_point now() const override { return Clock::now() - input().stood(Clock::now()); }
     void handle(const union SDL_Event& event);
+    // Tells the sound and the player that the game stopped or goes on.
+    void pauseChanged();
     void presentIfDue(Clock::time_point now);
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;

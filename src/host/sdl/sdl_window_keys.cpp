@@ -89,6 +89,11 @@ void SdlWindowKeys::toggleMute() {
     note(muted_ ? std::string("Sound off") : "Sound on, volume " + std::to_string(volume_) + " %");
 }
 
+void SdlWindowKeys::showPaused(bool paused) {
+    if (level_ != nullptr) level_->paused = paused;
+    note(paused ? "Paused" : "Playing on");
+}
+
 void SdlWindowKeys::note(std::string text) {
     note_.show(std::move(text), Clock::now());
     presenter_.showNote(note_.text());

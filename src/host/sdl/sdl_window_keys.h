@@ -38,6 +38,8 @@ public:
     // A note over the window's border from elsewhere (a gamepad's question); the window
     // must then be drawn again.
     void showNote(std::string text) { note(std::move(text)); }
+    // The sound stands still with the game, and the player is told.
+    void showPaused(bool paused);
 
 private:
     void toggleFullscreen();

@@ -17,7 +17,7 @@ std::uint64_t samplesOfEndedRuns = 0;
 
 }  // namespace
 
-WebAudio::WebAudio(Sequencer& sequencer, bool mute) : sequencer_(sequencer) {
+WebAudio::WebAudio(Sequencer& sequencer, bool mute, const MusicHold* music) : sequencer_(sequencer), music_(music) {
     web_page::startAudio(mute, Sequencer::SampleRate);
     interval_ = emscripten_set_interval(onPump, PumpMilliseconds, this);
     liveAudio = this;
@@ -39,10 +39,22 @@ void WebAudio::render(std::size_t count) {
     rendered_ += count;
 }
 
+void WebAudio::playSilence() {
+    const int wanted = web_page::audioSamplesWanted();
+    if (wanted < BlockSamples) return;
+    block_.assign(static_cast<std::size_t>(wanted), 0.0F);
+    web_page::playAudio(block_.data(), wanted);
+}
+
 void WebAudio::pump() {
     // A hidden page's game stands still, and so does its music.
     if (web_page::pageHidden()) {
         onClock_ = false;
+        return;
+    }
+    if (music_ != nullptr && music_->held) {
+        onClock_ = false;
+        playSilence();
         return;
     }
     const int wanted = web_page::audioSamplesWanted();

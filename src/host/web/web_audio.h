@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/web/music_hold.h"
 #include "host/window_hosting.h"
 
 namespace wendle {
@@ -21,8 +22,9 @@ public:
     static constexpr int BlockSamples = 256;
 
     // mute: the page starts with its sound off and opens no audio output until the
-    // player turns it on. The sequencer must outlive this object.
-    WebAudio(Sequencer& sequencer, bool mute);
+    // player turns it on. The sequencer must outlive this object, and so must music,
+    // when given: while it is held the music stands still.
+    WebAudio(Sequencer& sequencer, bool mute, const MusicHold* music = nullptr);
     ~WebAudio() override;
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
@@ -34,8 +36,11 @@ private:
     static void onPump(void* audio);
     void pump();
     void render(std::size_t count);
+    // Keeps the running output fed with silence while the music stands still.
+    void playSilence();
 
     Sequencer& sequencer_;
+    const MusicHold* music_;
     long interval_ = 0;
     std::vector<float> block_;
     std::uint64_t rendered_ = 0;

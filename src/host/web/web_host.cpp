@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "host/web/web_key_map.h"
+#include "host/web/web_pause_keys.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -25,10 +26,11 @@ bool isFullscreenKey(const EmscriptenKeyboardEvent& event) {
 
 }  // namespace
 
-WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder)
+WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder, MusicHold* music)
     : LiveHost(std::move(demo), recorder, WaitSlice, ShortestMusicWait),
       keyboard_(input().keyboard()),
-      pacer_(options.framesPerSecond),
+      pacer_(options.framesPerSecond, options.speedPercent),
+      music_(music),
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}) {
     keyboard_.setKeysByPosition(options.keysByPosition);
@@ -60,6 +62,9 @@ bool WebHost::keyDown(const EmscriptenKeyboardEvent& event) {
         if (event.repeat == 0) web_page::toggleFullscreen();
         return true;
     }
+    // A key can come as a question of the page closes, before the next turn looks.
+    followPageHolds();
+    if (pauseKey(event)) return true;
     const WebKeyEvent key{event.key, event.code, event.repeat != 0, event.ctrlKey != 0 || event.metaKey != 0};
     keyboard_.setArrowKeysSteer(web_page::arrowKeysSteer());
     const bool gameKey = keyboard_.keyDown(key, now());
@@ -136,6 +141,7 @@ void WebHost::sleepFor(Clock::duration duration) {
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
+    followPageHolds();
     lastYield_ = now();
     input().tick(lastYield_);
 }
@@ -144,9 +150,12 @@ void WebHost::sleepFor(Clock::duration duration) {
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
     const Clock::time_point hidden = Clock::now();
+    const Clock::duration stoodBefore = input().stood(hidden);
     input().keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
-    paused_ += Clock::now() - hidden;
+    // A pause that went on meanwhile has left that time out already.
+    const Clock::time_point shown = Clock::now();
+    hidden_ += (shown - hidden) - (input().stood(shown) - stoodBefore);
 }
 
 void WebHost::yieldIfOverdue() {
@@ -167,6 +176,7 @@ void WebHost::service() {
 
 void WebHost::endFrame() {
     lastFrame_ = now();
+    input().frameEnded(Clock::now());
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
     if (next && *next - now() >= ShortestSleep) {
         sleepFor(*next - now());

@@ -14,6 +14,7 @@
 #include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
+#include "host/web/music_hold.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
@@ -52,14 +53,17 @@ public:
     static constexpr std::chrono::milliseconds HiddenCheck{250};
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
-    // optional and must outlive the host.
-    WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder);
+    // optional and must outlive the host; so must music, when given, which the host
+    // tells when the game stands paused.
+    WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, DemoRecorder* recorder,
+            MusicHold* music = nullptr);
     ~WebHost() override;
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
 
     void service() override;
     void endFrame() override;
+    bool paused() const override { return input().paused(); }
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
@@ -73,8 +77,14 @@ private:
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
-    // The host's clock: the steady clock without the time the page spent hidden.
-    Clock::time_point now() const override { return Clock::now() - paused_; }
+    // The host's clock: the steady clock without the time the page spent hidden or paused.
+    Clock::time_point now() const override {
+        const Clock::time_point steady = Clock::now();
+        return steady - hidden_ - input().stood(steady);
+    }
+    // The page's pause keys and holds (its questions, its focus).
+    bool pauseKey(const EmscriptenKeyboardEvent& event);
+    void followPageHolds();
     void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
@@ -83,7 +93,8 @@ private:
 
     WebKeyboard keyboard_;
     FramePacer pacer_;
-    Clock::duration paused_{};
+    Clock::duration hidden_{};
+    MusicHold* music_;
     Clock::time_point lastYield_;
     Clock::time_point lastFrame_{};
     std::optional<std::uint64_t> presentedRevision_;

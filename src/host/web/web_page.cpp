@@ -19,6 +19,7 @@ EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
 EM_JS(void, pagePlayAudio, (const float* samples, int count), { Module.wendlePage.playAudio(samples, count); });
 EM_JS(double, pageAudioUnderruns, (), { return Module.wendlePage.audioUnderruns(); });
 EM_JS(int, pageIsHidden, (), { return document.hidden ? 1 : 0; });
+EM_JS(int, pageHolds, (), { return Module.wendlePage.holdsGame() ? 1 : 0; });
 EM_JS(int, pageArrowKeysSteer, (), { return Module.wendlePage.arrowKeysSteer() ? 1 : 0; });
 EM_JS(void, pageShowMessage, (const char* text), { Module.wendlePage.showMessage(UTF8ToString(text)); });
 EM_JS(void, pageProgramEnded, (int status, const char* reason), {
@@ -52,6 +53,8 @@ std::uint64_t audioUnderruns() { return static_cast<std::uint64_t>(pageAudioUnde
 bool pageHidden() { return pageIsHidden() != 0; }
 
 bool arrowKeysSteer() { return pageArrowKeysSteer() != 0; }
+
+bool pageHoldsGame() { return pageHolds() != 0; }
 
 void showMessage(const std::string& text) { pageShowMessage(text.c_str()); }
 

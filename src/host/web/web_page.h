@@ -36,6 +36,9 @@ std::uint64_t audioUnderruns();
 // The page's state and settings, as the host reads them.
 bool pageHidden();      // the tab is in the background: the game pauses
 bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless chosen)
+// A question or the settings panel is open, or the page lost the focus and the player
+// wants the game to stand still then: the game pauses while it holds.
+bool pageHoldsGame();
 
 // A bad parameter and the like: shown on the page, written to the console.
 void showMessage(const std::string& text);

@@ -1,6 +1,7 @@
 // Opens the browser host and the page's sound for the application.
 #pragma once
 
+#include "host/web/music_hold.h"
 #include "host/window_hosting.h"
 
 namespace wendle {
@@ -11,6 +12,10 @@ public:
                                    DemoRecorder* recorder) const override;
     // wav is not offered in the page: nothing is written.
     std::unique_ptr<SoundOutput> startSound(Sequencer& sequencer, bool mute, WavWriter* wav) const override;
+
+private:
+    // The host's pause reaches the sound through it.
+    mutable MusicHold music_;
 };
 
 }  // namespace wendle

@@ -59,7 +59,9 @@ std::string PageRunWatch::stateText() const {
                              wallSeconds,
                              std::nullopt,
                              live_->editor,
-                             live_->shared};
+                             live_->shared,
+                             live_->host.paused(),
+                             live_->assisted};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();
@@ -111,5 +113,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreenPalette() {
 }
 
 EMSCRIPTEN_KEEPALIVE int wendleScreenPaletteSize() { return static_cast<int>(wendle::paletteBuffer.size() / 3); }
+// 1 while the game stands paused, for the page's Pause button.
+EMSCRIPTEN_KEEPALIVE int wendlePaused() { return wendle::pageWatch != nullptr && wendle::pageWatch->paused() ? 1 : 0; }
 
 }  // extern "C"

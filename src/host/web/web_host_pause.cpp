@@ -1,0 +1,31 @@
+// The page's pause: its keys, and the holds of its questions and of its focus.
+#include "host/web/web_host.h"
+
+#include <emscripten/html5.h>
+
+#include "host/web/web_page.h"
+#include "host/web/web_pause_keys.h"
+
+namespace wendle {
+
+bool WebHost::pauseKey(const EmscriptenKeyboardEvent& event) {
+    const Clock::time_point steady = Clock::now();
+    switch (pauseKeyOf(event.key, event.code)) {
+        case PauseKey::Pause:
+            if (event.repeat == 0) input().togglePause(steady);
+            break;
+        case PauseKey::PadStart:
+            if (!input().padStart(steady)) return false;  // in the menus it gives its key
+            break;
+        case PauseKey::None: return false;
+    }
+    if (music_ != nullptr) music_->held = input().paused();
+    return true;
+}
+
+void WebHost::followPageHolds() {
+    input().holdForPage(web_page::pageHoldsGame(), Clock::now());
+    if (music_ != nullptr) music_->held = input().paused();
+}
+
+}  // namespace wendle

@@ -1,0 +1,70 @@
+// The page's pause: the "Pause" button presses the Pause key, which the game's host takes
+// as the window's Pause key (the same key goes on; a gamepad's Start does too during
+// play). The host also asks, at every turn it gives the browser, whether the page holds
+// the game still: while the Escape question or the settings panel is open, and, unless
+// the player turned it off in the panel, while the page is in the background.
+// ?speed=P (25 to 100) plays the frames at P per cent of their rate.
+(function (page) {
+  const element = (id) => document.getElementById(id);
+  const LookEveryMs = 250;  // how often the button looks whether the game is paused
+  const SlowestSpeed = 25;
+  const FullSpeed = 100;
+  let focused = true;
+
+  page.parameters.add('speed', (value, args) => {
+    const percent = Number(value);
+    if (/^\d+$/.test(value) && percent >= SlowestSpeed && percent <= FullSpeed) {
+      args.push('--speed', String(percent));
+      return '';
+    }
+    return 'The parameter speed must be a whole number of per cent from ' + SlowestSpeed + ' to ' + FullSpeed +
+           ', not "' + value + '".';
+  });
+
+  const shown = (id) => { const item = element(id); return Boolean(item) && !item.hidden; };
+
+  function holds() {
+    const background = !focused && page.settings.get('pauseOnFocusLoss');
+    return shown('escape-question') || shown('settings') || background;
+  }
+
+  function pauseButton() {
+    const button = document.createElement('button');
+    button.id = 'pause';
+    button.type = 'button';
+    button.title = 'Pause key';
+    button.textContent = 'Pause';
+    button.setAttribute('aria-pressed', 'false');
+    button.addEventListener('click', () => {
+      page.keys.press('Pause', 'Pause');
+      page.keys.release('Pause', 'Pause');
+    });
+    element('settings-open').before(button);
+    setInterval(() => {
+      const paused = Boolean(page.glue && page.glue.ready() && page.glue.paused());
+      if (button.getAttribute('aria-pressed') === String(paused)) return;
+      button.setAttribute('aria-pressed', String(paused));
+      button.textContent = paused ? 'Go on' : 'Pause';
+    }, LookEveryMs);
+  }
+
+  function focusChoice() {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.id = 'set-pause-focus';
+    box.type = 'checkbox';
+    box.checked = page.settings.get('pauseOnFocusLoss');
+    box.addEventListener('change', () => page.settings.set('pauseOnFocusLoss', box.checked));
+    label.append(box, ' Pause when the page loses the focus');
+    element('set-arrows').closest('label').after(label);
+  }
+
+  function start() {
+    window.addEventListener('blur', () => { focused = false; });
+    window.addEventListener('focus', () => { focused = true; });
+    pauseButton();
+    focusChoice();
+  }
+
+  page.pause = { start, holds };
+})(window.WendlePage);
