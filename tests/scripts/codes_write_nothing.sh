@@ -14,26 +14,27 @@ fail() { echo "codes_write_nothing: $*" >&2; exit 1; }
 export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config"
 mkdir -p "$work/tmp" "$work/bait"
 
-# Runs the program with the names it would pick under TMPDIR already taken: sh's $$ is
-# the process id the program keeps after exec.
-run_planted() {
-    TMPDIR="$work/tmp" sh -c '
-        ln -s "$1/bait" "$TMPDIR/wendle-editor-$$-0"
-        : >"$TMPDIR/wendle-editor-$$-1"
-        ln -s "$1/bait/missing" "$TMPDIR/wendle-editor-$$-2"
-        shift
-        exec "$@"' planter "$work" "$wendle" --headless "$@"
-}
+# The program with the names it would pick under TMPDIR already taken: sh's $$ is the
+# process id the program keeps after exec.
+# shellcheck disable=SC2016  # expanded by that sh, not here
+planted=(env TMPDIR="$work/tmp" sh -c '
+    ln -s "$1/bait" "$TMPDIR/wendle-editor-$$-0"
+    : >"$TMPDIR/wendle-editor-$$-1"
+    ln -s "$1/bait/missing" "$TMPDIR/wendle-editor-$$-2"
+    shift
+    exec "$@"' planter "$work" "$wendle" --headless)
 
-# Runs a step and checks that TMPDIR holds what was planted and nothing else.
+# Runs a step and checks that nothing was made in TMPDIR, even for a while, but what was
+# planted.
 check_nothing_written() {
     local what="$1"
     shift
     rm -rf "$work/tmp" && mkdir "$work/tmp"
-    run_planted "$@" >"$work/out.log" 2>"$work/err.log" || fail "$what failed: $(cat "$work/err.log")"
-    local left
-    left="$(cd "$work/tmp" && find . -mindepth 1 ! -name 'wendle-editor-*-[012]')"
-    [ -z "$left" ] || fail "$what left in TMPDIR: $left"
+    python3 "$(dirname "$0")/lib/names_made_in.py" "$work/tmp" "${planted[@]}" "$@" >"$work/made.log" \
+        2>"$work/err.log" || fail "$what failed: $(cat "$work/err.log")"
+    local made
+    made="$(grep -v '^wendle-editor-[0-9]*-[012]$' "$work/made.log" || true)"
+    [ -z "$made" ] || fail "$what made in TMPDIR: $made"
     [ "$(find "$work/tmp" -mindepth 1 | wc -l)" -eq 3 ] || fail "$what removed a planted name"
     [ -z "$(ls -A "$work/bait")" ] || fail "$what wrote through a planted link: $(ls -A "$work/bait")"
 }
