@@ -17,10 +17,10 @@
 
 namespace {
 
-const std::string DataFolder = WENDLE_SOURCE_DATA;
+const std::string SourceData = WENDLE_SOURCE_DATA;
 
 std::string levelOneText() {
-    std::ifstream in(DataFolder + "/old/LVl1.LVL", std::ios::binary);
+    std::ifstream in(SourceData + "/old/LVl1.LVL", std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -29,7 +29,7 @@ std::string levelOneText() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace wendle;
     static const std::string level = levelOneText();
-    static const HeadlessProofReplayer replayer(DataFolder);
+    static const HeadlessProofReplayer replayer(SourceData);
     std::vector<DemoStep> steps;
     try {
         steps = readProofBytes(std::string_view(reinterpret_cast<const char*>(data), size));

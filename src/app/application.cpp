@@ -201,13 +201,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     Platform platform(*host, DataFolder(line.dataFolder));
     platform.screen().setColourAssist(options.colourAssist);
     // A shared level's cells reach the unchanged tile renderer as a level file of their
-    // own; the real data folder is never written.
-    std::unique_ptr<ScratchDataFolder> sharedFolder;
-    if (shared) {
-        sharedFolder.reset(
-            new ScratchDataFolder(scratchLevelFolder(line.dataFolder, shared->status.level, shared->levelText)));
-        platform.useDataFolder(DataFolder(sharedFolder->root()));
-    }
+    // own, held in memory: a code writes nothing anywhere.
+    if (shared) platform.useDataFolder(sharedLevelFolder(line.dataFolder, shared->status.level, shared->levelText));
     const SharedLevelStatus* sharedStatus = shared ? &shared->status : nullptr;
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;

@@ -1,4 +1,4 @@
-// The replay: one level file in a scratch folder, so the level after the proven one is
+// The replay: one level file in a folder in memory, so the level after the proven one is
 // missing and the replay stops there with a fatal error, if the demo has not run out.
 #include "app/proof_replay.h"
 
@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "host/headless/headless_host.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_in_memory.h"
 #include "platform/data_folder.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
@@ -64,14 +65,14 @@ struct Replay {
     bool pastWorkLimit = false;
 };
 
-// The demo replayed headless over a scratch folder, from `startLevel`, until the tap
+// The demo replayed headless over a folder in memory, from `startLevel`, until the tap
 // decides, a fatal error (a level the folder lacks), the demo's end, the time limit or
 // the work limit.
 template <class Tap>
-Replay replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& steps, int startLevel,
-                double timeLimitSeconds, std::uint64_t workLimit) {
+Replay replayed(const DataFolder& data, const std::vector<DemoStep>& steps, int startLevel, double timeLimitSeconds,
+                std::uint64_t workLimit) {
     HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds, workLimit}, DemoPlayer(steps));
-    Platform platform(host, DataFolder(scratch.root()));
+    Platform platform(host, data);
     GameSession session;
     Tap tap(session.log);
     platform.setPollTap(&tap);
@@ -86,8 +87,8 @@ Replay replayed(const ScratchDataFolder& scratch, const std::vector<DemoStep>& s
 
 }  // namespace
 
-ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText) {
-    return ScratchDataFolder(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder));
+DataFolder sharedLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText) {
+    return levelInMemory(levelFileName(static_cast<float>(level)), levelText, titlePicture(dataFolder));
 }
 
 ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
@@ -99,8 +100,8 @@ ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
 
 ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelText,
                                             const std::vector<DemoStep>& steps) const {
-    const ScratchDataFolder scratch = scratchLevelFolder(dataFolder_, level, levelText);
-    const Replay replay = replayed<FirstOutcomeTap>(scratch, steps, level, ProofTimeLimitSeconds, ProofWorkLimit);
+    const DataFolder data = sharedLevelFolder(dataFolder_, level, levelText);
+    const Replay replay = replayed<FirstOutcomeTap>(data, steps, level, ProofTimeLimitSeconds, ProofWorkLimit);
     const auto& events = replay.log.events;
     if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
         events.front().outcome != LevelOutcome::Completed)
@@ -111,10 +112,10 @@ ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelTex
 bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText,
                                                const std::vector<DemoStep>& steps) const {
     // Every other level as the data folder has it, this one as given.
-    const ScratchDataFolder scratch(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
-                                    titlePicture(dataFolder_));
+    const DataFolder data = levelAmongTheOthers(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
+                                                titlePicture(dataFolder_));
     const Replay replay =
-        replayed<FirstFailureTap>(scratch, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit);
+        replayed<FirstFailureTap>(data, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit);
     const auto& events = replay.log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {

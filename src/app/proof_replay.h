@@ -1,6 +1,6 @@
 // A proof replayed through the whole game on a headless host in-process: the game from
-// its title with the run starting at the level, as `--warp` starts it, over a scratch
-// data folder that holds the level's text and the real title picture. The one replay of
+// its title with the run starting at the level, as `--warp` starts it, over a data
+// folder in memory that holds the level's text and the real title picture. The one replay of
 // the editor's proofs, the shared levels' and the whole-game demo.
 #pragma once
 
@@ -13,13 +13,13 @@
 
 #include "demo/demo_script.h"
 #include "demo/proof_replayer.h"
-#include "levels/scratch_data_folder.h"
+#include "platform/data_folder.h"
 
 namespace wendle {
 
-// A scratch data folder holding `levelText` as level `level`'s file (0 to 21) and the
+// A data folder in memory holding `levelText` as level `level`'s file (0 to 21) and the
 // title picture of `dataFolder` (when it has one), for a run of the unchanged game.
-ScratchDataFolder scratchLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText);
+DataFolder sharedLevelFolder(const std::filesystem::path& dataFolder, int level, std::string_view levelText);
 
 // The most calls a proof of one level may make on the host (polls, waits, frames and
 // pauses), so that no code takes long to check, whatever it spins through in little

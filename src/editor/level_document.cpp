@@ -12,8 +12,8 @@
 #include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
 #include "levels/level_text.h"
-#include "levels/scratch_data_folder.h"
 #include "platform/data_folder.h"
+#include "platform/game_names.h"
 #include "platform/program_end.h"
 
 namespace wendle {

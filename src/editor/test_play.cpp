@@ -1,16 +1,16 @@
-// The run controller's level start and the play loop, unchanged, over a scratch data
-// folder. Escape would end the program inside the play loop, so the poll tap takes it
+// The run controller's level start and the play loop, unchanged, over a data folder in
+// memory. Escape would end the program inside the play loop, so the poll tap takes it
 // before the loop sees it; the tap also notes where the figure stood at every key.
 #include "editor/test_play.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "levels/scratch_data_folder.h"
 #include "game/ending_screen.h"
 #include "game/game.h"
 #include "game/level_attempt.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_in_memory.h"
 #include "levels/playfield_grid.h"
 #include "levels/run_state.h"
 #include "platform/display.h"
@@ -60,9 +60,8 @@ private:
 // Puts the platform back as the editor had it, however the attempt ends.
 class PlatformOverlay {
 public:
-    PlatformOverlay(Platform& platform, const std::filesystem::path& root, PollTap& tap)
-        : platform_(platform), real_(platform.data()) {
-        platform_.useDataFolder(DataFolder(root));
+    PlatformOverlay(Platform& platform, DataFolder level, PollTap& tap) : platform_(platform), real_(platform.data()) {
+        platform_.useDataFolder(std::move(level));
         platform_.setPollTap(&tap);
     }
     ~PlatformOverlay() {
@@ -133,13 +132,13 @@ CellPlace cellOfSpot(const FigureSpot& spot) {
 }
 
 TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlayRequest& request) {
-    const ScratchDataFolder scratch(levelFileName(static_cast<float>(request.level)), request.levelText);
     RunState& run = session.run;
     RunLog& log = session.log;
     RecordingTap tap(platform, run, request.stopRequested);
     TestPlayResult result;
     {
-        const PlatformOverlay overlay(platform, scratch.root(), tap);
+        const PlatformOverlay overlay(
+            platform, levelInMemory(levelFileName(static_cast<float>(request.level)), request.levelText), tap);
         run.character = TestCharacter;
         run.difficulty = NormalDifficulty;
         run.attempts = FirstAttempt;

@@ -55,7 +55,7 @@ struct TestPlayRequest {
 // Plays the request's text as its level with character 1 in normal mode: the run's level
 // pause, reset, cleared screen, level setup and play loop (with the figure moved to
 // `from` after the setup). The outcome is logged in the session as a run logs it; the
-// level file the game reads is a scratch copy.
+// level file the game reads is held in memory.
 TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlayRequest& request);
 
 // The figure's spot at the corner of a cell, as the level start puts it in the first.

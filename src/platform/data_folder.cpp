@@ -1,40 +1,17 @@
 // Resolving game file names: drive dropped, backslashes as separators, case-insensitive fallback.
 #include "platform/data_folder.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/game_names.h"
 #include "platform/program_end.h"
 
 namespace wendle {
 
 namespace {
-
-std::vector<std::string> nameParts(std::string_view name) {
-    if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : name) {
-        if (c == '\\' || c == '/') {
-            if (!part.empty()) parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The entry of `folder` called `part`, as written or else in any case.
 std::optional<std::filesystem::path> findEntry(const std::filesystem::path& folder, const std::string& part) {
@@ -51,12 +28,12 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
 }  // namespace
 
 std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
-    const std::vector<std::string> parts = nameParts(gameName);
+    const std::vector<std::string> parts = gameNameParts(gameName);
     // Built only on failure: the level file is resolved on every repaint.
     const auto missing = [gameName](const char* message, const char* kind, const std::filesystem::path& path) {
         return FatalError(message, "opening " + std::string(gameName), std::string("no ") + kind + " " + path.string());
     };
-    if (parts.empty()) throw missing("File not found", "file name in", root_);
+    if (parts.empty() || memory_) throw missing("File not found", "file name in", root_);
     std::filesystem::path current = root_;
     std::error_code error;
     // A name that exists as written is what the walk below would find part by part,
@@ -78,6 +55,7 @@ std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
 }
 
 std::string DataFolder::read(std::string_view gameName, ReadLimit limit, const char* refusal) const {
+    if (memory_) return memory_->read(gameName, limit, refusal);
     const std::filesystem::path path = resolve(gameName);
     try {
         return readRegularFile(path, limit);

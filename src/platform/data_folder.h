@@ -4,9 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/memory_folder.h"
 #include "platform/regular_file.h"
 
 namespace wendle {
@@ -18,9 +20,13 @@ inline constexpr std::string_view TitlePictureFile = "wendle.PED";
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    // A folder that is nowhere on disk: its root is only a name for messages.
+    explicit DataFolder(std::shared_ptr<const MemoryFolder> memory)
+        : root_(MemoryFolderName), memory_(std::move(memory)) {}
 
     // The host path of a game file name. Throws FatalError "Path not found" when a
-    // folder on the way is missing and "File not found" when the file is.
+    // folder on the way is missing and "File not found" when the file is, and for every
+    // name in a folder in memory, where no file has a host path.
     std::filesystem::path resolve(std::string_view gameName) const;
 
     // The whole bytes of a game file, found as resolve finds it. A file that cannot be
@@ -31,6 +37,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::shared_ptr<const MemoryFolder> memory_;
 };
 
 }  // namespace wendle

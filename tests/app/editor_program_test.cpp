@@ -247,6 +247,8 @@ TEST_F(EditorProgramTest, EscapeWithChangesAsksToSave) {
 // LVl11.LVL is level 1's, 8's and 15's (Levels 2, 9 and 16 on the screen): lava where their
 // routes start breaks all three. The message counts as the screen does.
 TEST_F(EditorProgramTest, SavingASharedFileSaysWhichOtherLevelsDemosNoLongerComplete) {
+    // Saved as it was, every demo that plays the file still completes, the whole game's too.
+    EXPECT_EQ(edit(1, "s").state["editor"]["message"], "Saved LVl11.LVL.");
     const WendleRun run = edit(1, "<right> 2 s");
     const std::string message = run.state["editor"]["message"];
     EXPECT_NE(message.find("Failing demos: levels 2, 9, 16, whole game."), std::string::npos) << message;
