@@ -103,9 +103,10 @@ void writePlayingYourWay(std::ostringstream& page) {
     page << ".SH PLAYING YOUR WAY\n";
     for (const PlayingChoice& choice : PlayingChoices) {
         page << ".TP\n";
-        if (choice.option[0] != '\0') page << "\\fB" << roffText(choice.option) << "\\fR, ";
-        page << "\\fB" << roffText(choice.setting) << "\\fR\n"
-             << roffText(choice.what) << ".\n.br\nDefault: " << roffText(choice.byDefault) << ".\n";
+        const bool both = choice.option[0] != '\0' && choice.setting[0] != '\0';
+        if (choice.option[0] != '\0') page << "\\fB" << roffText(choice.option) << "\\fR" << (both ? ", " : "");
+        if (choice.setting[0] != '\0') page << "\\fB" << roffText(choice.setting) << "\\fR";
+        page << "\n" << roffText(choice.what) << ".\n.br\nDefault: " << roffText(choice.byDefault) << ".\n";
     }
 }
 

@@ -7,7 +7,7 @@ namespace wendle {
 struct PlayingChoice {
     const char* what;
     const char* option;   // empty: none
-    const char* setting;  // in the settings file
+    const char* setting;  // in the settings file; empty: none
     const char* byDefault;
 };
 
@@ -27,6 +27,16 @@ inline constexpr PlayingChoice PlayingChoices[] = {
      .setting = "button.NAME = KEY",
      .byDefault = "the d-pad and the left stick steer, south is space, Start 1, north y, east n, and Back "
                   "Escape, which asks first: a second Back while the note shows ends the game"},
+    {.what = "the game, its music and its clock stand still under the Pause key (or a gamepad's Start "
+             "during play) until it is pressed again, and while the window is in the background",
+     .option = "",
+     .setting = "pause_on_focus_loss = no",
+     .byDefault = "the Pause key always pauses; the background pauses unless the setting says no"},
+    {.what = "slow play: frames at P per cent of the frame rate, 25 to 100; a run below 100 is assisted "
+             "and a test-play in the level editor then makes no proof",
+     .option = "--speed P",
+     .setting = "",
+     .byDefault = "100"},
     {.what = "the arrow keys steer as q, a, o and p",
      .option = "",
      .setting = "arrow_keys_steer = yes",

@@ -81,7 +81,8 @@ TEST(ManualPage, PlayingYourWayNamesRealOptionsAndSettings) {
     const std::string page = manualPage(options, {"1.2.3", "2026-01-02", "../share/wendle", "/built/in"});
     const std::string settings = formatSettings(Settings{});
     for (const PlayingChoice& choice : PlayingChoices) {
-        const std::string option = choice.option;
+        const std::string typed = choice.option;
+        const std::string option = typed.substr(0, typed.find(' '));  // "--speed P" names --speed
         if (!option.empty()) {
             EXPECT_TRUE(std::any_of(options.begin(), options.end(), [&option](const OptionHelp& row) {
                 return row.names == option;
@@ -89,7 +90,8 @@ TEST(ManualPage, PlayingYourWayNamesRealOptionsAndSettings) {
         }
         const std::string setting = choice.setting;
         const std::string key = setting.substr(0, setting.find(' '));
-        if (key != "button.NAME") EXPECT_NE(settings.find("\n" + key + " = "), std::string::npos) << key;
+        if (!key.empty() && key != "button.NAME")
+            EXPECT_NE(settings.find("\n" + key + " = "), std::string::npos) << key;
         EXPECT_NE(page.find(roffText(choice.what)), std::string::npos) << choice.what;
     }
 }
