@@ -35,8 +35,8 @@ async function pressButton(page, index) {
 
 const questionShown = (page) => page.evaluate(() => !document.getElementById('escape-question').hidden);
 
-// The pad alone, through every screen: Start, Start, north (y) to play; Back asks, east
-// (n) keeps playing, Back and Back again end the game.
+// The pad alone, through every screen: Start, Start, north (y) to play; Start pauses and
+// goes on; Back asks, east (n) keeps playing, Back and Back again end the game.
 async function padAlone(browser, address, errors) {
   const page = await browser.newPage();
   watchErrors(page, errors);
@@ -53,6 +53,11 @@ async function padAlone(browser, address, errors) {
   const start = await figureOf(page);
   await pressButton(page, Button.dpright);
   assert.ok((await figureOf(page))[0] > start[0], 'the d-pad did not steer');
+  // Start during play pauses, and Start again goes on.
+  await pressButton(page, Button.start);
+  await waitFor(page, () => window.wendle.state().paused === true);
+  await pressButton(page, Button.start);
+  await waitFor(page, () => window.wendle.state().paused !== true);
   await pressButton(page, Button.back);
   assert.ok(await questionShown(page), 'Back did not ask first');
   assert.strictEqual(await page.evaluate(() => window.wendle.ended()), null, 'Back ended the game at once');

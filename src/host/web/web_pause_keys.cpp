@@ -8,8 +8,9 @@ namespace wendle {
 
 namespace {
 
-// web/page/gamepad.js: "Gamepad<pad>/<button>", Start being button 9.
-constexpr std::string_view GamepadCodePrefix = "Gamepad";
+// web/page/gamepad.js names a button "Gamepad<pad>/<button>" (Start is button 9), and
+// web/page/keys.js puts "Page" before every code of the page's own controls.
+constexpr std::string_view GamepadCodePrefix = "PageGamepad";
 constexpr std::string_view StartButtonSuffix = "/9";
 
 bool isPadStart(std::string_view code) {
