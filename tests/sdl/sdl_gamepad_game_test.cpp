@@ -1,7 +1,8 @@
 // The whole game played with a gamepad alone in the window (SDL's dummy video driver and
 // its virtual joystick, sound on the silent timer): Start chooses Play and the first
 // character, north answers the difficulty question with y, the d-pad steers, and Back,
-// pressed twice, ends the game. Each button is pressed once the game sits polling on the
+// pressed twice, ends the game; Start during play pauses and goes on. Each button is
+// pressed once the game sits polling on the
 // screen before, and the test follows what the game took, never the clock.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ constexpr int StuckStatus = 99;
 struct PadStep {
     SDL_GameControllerButton button;
     std::optional<std::string> taken;  // the key the game takes for it; nothing: it only asks
+    std::optional<bool> paused;        // it pauses (true) or goes on (false) instead
 };
 
 // Presses the steps' buttons one by one on a virtual gamepad as the game comes to each.
@@ -42,11 +44,15 @@ public:
     // The pad, plugged in once the window listens for it.
     void plugIn(SDL_Joystick* joystick) { joystick_ = joystick; }
 
-    void beforeService() {
+    void beforeService(bool paused) {
         if (std::chrono::steady_clock::now() - started_ > GiveUpAfter)
             throw ProgramEnd{StuckStatus, EndReason::Limit, "the game never took step " + std::to_string(next_)};
         SDL_JoystickUpdate();
         if (joystick_ == nullptr || next_ >= steps_.size()) return;
+        if (steps_[next_].paused && heldFor_ >= 0 && paused == *steps_[next_].paused) {
+            advance();
+            return;
+        }
         if (heldFor_ < 0 && quiet_ >= QuietPolls) {
             setButton(true);
             heldFor_ = 0;
@@ -54,7 +60,22 @@ public:
             setButton(false);
         }
         // A step that only asks is done once the game has gone on polling after it.
-        if (!steps_[next_].taken && heldFor_ >= ServicesHeld && quiet_ >= QuietPolls) advance();
+        if (!steps_[next_].taken && !steps_[next_].paused && heldFor_ >= ServicesHeld && quiet_ >= QuietPolls)
+            advance();
+    }
+
+    // While the game stands paused it polls nothing: the step that goes on is pressed, and
+    // a pause step done, from the host's waits.
+    void pumped(bool paused) {
+        if (joystick_ == nullptr || next_ >= steps_.size() || !steps_[next_].paused) return;
+        if (heldFor_ >= 0 && paused == *steps_[next_].paused) {
+            advance();
+        } else if (heldFor_ < 0 && paused) {
+            setButton(true);
+            heldFor_ = 0;
+        } else if (heldFor_ >= 0 && ++heldFor_ == ServicesHeld) {
+            setButton(false);
+        }
     }
 
     void took(const std::optional<std::string>& key) {
@@ -98,13 +119,19 @@ public:
     PadPlayedHost(const WindowOptions& options, PadPlayer& player)
         : SdlHost(options, std::nullopt, nullptr), player_(player) {}
     void service() override {
-        player_.beforeService();
+        player_.beforeService(paused());
         SdlHost::service();
     }
     std::optional<std::string> takeKeystroke() override {
         std::optional<std::string> key = SdlHost::takeKeystroke();
         player_.took(key);
         return key;
+    }
+
+protected:
+    void pumpFor(Clock::duration wait) override {
+        player_.pumped(paused());
+        SdlHost::pumpFor(wait);
     }
 
 private:
@@ -138,10 +165,12 @@ TEST_F(SdlGamepadGame, PadAlonePlaysFromTheTitleToTheEnd) {
     options.scale = 1;
     const std::unique_ptr<WindowHosting> hosting = makeSdlWindowHosting();
     PadPlayer player(std::vector<PadStep>{
-        {SDL_CONTROLLER_BUTTON_START, "1"},       // the title's Play
-        {SDL_CONTROLLER_BUTTON_START, "1"},       // the first character
-        {SDL_CONTROLLER_BUTTON_Y, "y"},           // Ultra Hard? yes
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "p"},  // steer in play
+        {SDL_CONTROLLER_BUTTON_START, "1"},                  // the title's Play
+        {SDL_CONTROLLER_BUTTON_START, "1"},                  // the first character
+        {SDL_CONTROLLER_BUTTON_Y, "y"},                      // Ultra Hard? yes
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "p"},             // steer in play
+        {SDL_CONTROLLER_BUTTON_START, std::nullopt, true},   // Start in play pauses
+        {SDL_CONTROLLER_BUTTON_START, std::nullopt, false},  // and goes on
         {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
         {SDL_CONTROLLER_BUTTON_BACK, "\x1b"},
     });

@@ -69,11 +69,15 @@ public:
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
     void setTitle(const std::string& title) override;
 
+protected:
+    // Lets time pass during a wait (a test's host looks in here, as while the game stands
+    // paused nothing else of the host is called).
+    void pumpFor(Clock::duration wait) override;
+
 private:
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
     bool pumpEvents(int waitMilliseconds);
-    void pumpFor(Clock::duration wait) override;
     void takePendingEvents() override { pumpEvents(0); }
     // The wall clock without the time the game stood paused.
     Clock::time_point now() const override { return Clock::now() - input().stood(Clock::now()); }
