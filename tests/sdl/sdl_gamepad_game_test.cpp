@@ -2,8 +2,8 @@
 // its virtual joystick, sound on the silent timer): Start chooses Play and the first
 // character, north answers the difficulty question with y, the d-pad steers, and Back,
 // pressed twice, ends the game; Start during play pauses and goes on. Each button is
-// pressed once the game sits polling on the
-// screen before, and the test follows what the game took, never the clock.
+// pressed once the game sits polling on the screen before, and the test follows what the
+// game took, never the clock.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
