@@ -157,7 +157,16 @@ void SdlHost::service() {
 
 void SdlHost::endFrame() {
     lastFrame_ = Clock::now();
-    if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
+    if (auto next = pacer_.frameEnded(lastFrame_)) restUntil(*next);
+}
+
+void SdlHost::restUntil(Clock::time_point next) {
+    for (;;) {
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(next - Clock::now() - FrameRestMargin);
+        if (left.count() < 1) break;
+        pumpEvents(static_cast<int>(left.count()));
+    }
+    std::this_thread::sleep_until(next);
 }
 
 bool SdlHost::copyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
