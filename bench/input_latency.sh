@@ -2,7 +2,8 @@
 # Times keys during play in both hosts, from the key event to the first picture that shows
 # it: the window under a private X server (input_latency_window.sh) and, when the page is
 # built (make web) and the browser tests' driver is installed (make test), the page in
-# headless Chromium (input_latency_page.js).
+# headless Chromium (input_latency_page.js), with the whole game's unpaced replay in the
+# page beside the native headless build's (replay_speed_page.js).
 # Usage: bash input_latency.sh WENDLE_BINARY SOURCE_DIR SITE_DIR DRIVER_DIR
 set -u
 wendle=$1
@@ -17,6 +18,7 @@ else
 fi
 if [ -f "$site/wendle.wasm" ] && [ -d "$driver/node_modules/puppeteer-core" ]; then
     node "$here/input_latency_page.js" "$site" "$source_dir" "$driver"
+    node "$here/replay_speed_page.js" "$site" "$source_dir" "$driver" "$wendle"
 else
     echo "input latency page: no page in $site (make web) or no driver in $driver (make test), not measured"
 fi
