@@ -160,7 +160,9 @@ void SdlHost::endFrame() {
     if (auto next = pacer_.frameEnded(lastFrame_)) restUntil(*next);
 }
 
+// The frame's picture is shown first: a wait shows what is due only once it ends.
 void SdlHost::restUntil(Clock::time_point next) {
+    presentIfDue(Clock::now());
     for (;;) {
         const auto left = std::chrono::floor<std::chrono::milliseconds>(next - Clock::now() - FrameRestMargin);
         if (left.count() < 1) break;
