@@ -1,11 +1,11 @@
 // Times keys during play in the page, in headless Chromium: from the key event (its
 // timeStamp) to the first canvas update after it. Each key is pressed once the canvas has
 // not changed for a while, so the next update is the key's effect.
-// Usage: node input_latency_page.js SITE_DIR SOURCE_DIR DRIVER_DIR [KEYS_COUNT]
+// Usage: node input_latency_page.js SITE_DIR SOURCE_DIR DRIVER_DIR [WENDLE_BINARY [KEYS_COUNT]]
 'use strict';
 const path = require('path');
 
-const [site, sourceDir, driverDir, count] = process.argv.slice(2);
+const [site, sourceDir, driverDir, , count] = process.argv.slice(2);
 const lib = path.resolve(sourceDir, 'tests', 'web');
 const { run, openPage, sleep, type, titleShown } = require(path.join(lib, 'browser_common'));
 
