@@ -13,6 +13,8 @@ const { assert, fs, path, native, sourceDir, work, openPage, type, titleShown, r
 const data = path.join(sourceDir, 'data');
 const demos = path.join(data, 'demos');
 const WaitMs = 60000;
+// The game's clock starts with its host, a little before the run's wall clock does.
+const ClockSlackSeconds = 0.25;
 const waitFor = (page, fn, arg) => common.waitFor(page, fn, arg, WaitMs);
 
 // The desktop's headless state after a demo of a data folder, with more options.
@@ -98,6 +100,9 @@ async function sharedLevels(browser, address, errors) {
       .then(() => watched.evaluate(() => window.wendle.state()));
     assert.deepStrictEqual([state.events[0].outcome, state.events[0].frame], ['Completed', shared.frame],
                            what + ': the watched proof');
+    // Paced, every wait takes its time: the game's clock never runs ahead of the wall's.
+    assert.ok(state.virtualSeconds <= state.wallSeconds + ClockSlackSeconds,
+              what + ': the game\'s clock ran ahead, ' + state.virtualSeconds + ' s in ' + state.wallSeconds + ' s');
     await watched.close();
   }
 }
