@@ -169,6 +169,7 @@ void SdlHost::restUntil(Clock::time_point next) {
         pumpEvents(static_cast<int>(left.count()));
     }
     std::this_thread::sleep_until(next);
+    pumpEvents(0);  // the keys of the slept stretch are this frame's too
 }
 
 bool SdlHost::copyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
