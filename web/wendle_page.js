@@ -23,6 +23,9 @@
   // when that is a whole factor again.
   const picture = document.createElement('canvas');
   let firstDrawMs = null;
+  // The times of the last canvas updates (performance.now()), for the latency benchmark.
+  const RecentDraws = 32;
+  const recentDrawsMs = [];
 
   // The canvas's size on the page in device pixels.
   function canvasSize() {
@@ -51,6 +54,8 @@
     const context = canvas.getContext('2d');
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    recentDrawsMs.push(performance.now());
+    if (recentDrawsMs.length > RecentDraws) recentDrawsMs.shift();
     if (firstDrawMs === null) {
       firstDrawMs = performance.now();
       page.messages.loadingDone();
@@ -268,6 +273,7 @@
     ended: () => ended,
     paused: () => Boolean(Module._wendlePaused && Module._wendlePaused()),  // the editor's program has none
     firstDrawMs: () => firstDrawMs,
+    recentDrawsMs: () => recentDrawsMs.slice(),
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
   };
 })(window.WendlePage);

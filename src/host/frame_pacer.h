@@ -21,6 +21,7 @@ public:
 
     // A frame ends at `now`: when the next one may start, or nothing when unpaced.
     std::optional<Clock::time_point> frameEnded(Clock::time_point now);
+    bool paced() const { return period_.has_value(); }
 
 private:
     std::optional<Clock::duration> period_;

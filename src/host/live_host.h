@@ -53,8 +53,7 @@ protected:
     bool drawnSinceLastLook();
 
 private:
-    // The waits' pump. A member, not a second base: the page's build suspends only the
-    // program's own functions, and a second base's calls would pass through a thunk.
+    // The waits' pump: a member, so the host's own interface stays the platform's alone.
     struct Pump : EventPump {
         explicit Pump(LiveHost& host) : host(host) {}
         void pump(Clock::duration wait) override { host.pumpFor(wait); }

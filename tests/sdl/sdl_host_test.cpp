@@ -1,6 +1,7 @@
 // The window host's pause, on SDL's windowless dummy video driver: a key pressed before
 // the pause is one already waiting and does not end it; a key pressed during it does.
-// And its presenting: a picture drawn again the same is not presented again.
+// And its presenting: a picture drawn again the same is not presented again; and its
+// frames' rest, which hands on the keys that come during it.
 #include "support/scoped_environment.h"
 #include "host/sdl/sdl_host.h"
 
@@ -93,6 +94,21 @@ TEST_F(SdlHostPause, KeyPressedDuringThePauseEndsIt) {
         presser.join();
     }
     EXPECT_EQ(recorder_.steps(), std::vector<DemoStep>({{DemoStep::Kind::Shift, {}, 2}}));
+}
+
+// A paced frame rests on the event queue, not asleep: a key that comes meanwhile is the
+// next frame's to read, without a poll of the queue between (the frames are slow here, so
+// the rest surely lasts past the key).
+TEST(SdlHostFrames, AKeyDuringAFramesRestReachesTheNextFrame) {
+    constexpr int SlowFramesPerSecond = 20;
+    const testing::ScopedEnvironment videoDriver{"SDL_VIDEODRIVER", "dummy"};
+    WindowOptions options;
+    options.framesPerSecond = SlowFramesPerSecond;
+    options.scale = 1;
+    SdlHost host(options, std::nullopt, nullptr);
+    pushKeyTap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    host.endFrame();
+    EXPECT_EQ(host.takeKeystroke(), std::optional<std::string>("\x1b"));
 }
 
 // Closing the window ends the program, as endProgram does, unless the level editor holds

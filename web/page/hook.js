@@ -13,6 +13,8 @@
     audio: () => (glue() ? glue().audio() : { state: 'none', muted: false, samplesPlayed: 0, samplesRendered: 0, underruns: 0 }),
     ended: () => (glue() ? glue().ended() : null),
     firstDrawMs: () => (glue() ? glue().firstDrawMs() : null),
+    // When the canvas was last updated (performance.now(), the latest last), up to 32 times.
+    recentDrawsMs: () => (glue() ? glue().recentDrawsMs() : []),
     // Every keystroke the keys gave so far, in hex, space separated.
     keystrokes: ask('keystrokes', null),
   };

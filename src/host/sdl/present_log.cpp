@@ -2,6 +2,7 @@
 // window runs.
 #include "host/sdl/present_log.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace wendle {
@@ -13,7 +14,10 @@ PresentLog::PresentLog() {
 
 void PresentLog::presented() {
     if (!file_) return;
-    std::fprintf(file_.get(), "present %lu\n", ++count_);
+    // The steady clock is the system's monotonic one, which a latency benchmark reads too.
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    std::fprintf(file_.get(), "present %lu %lld\n", ++count_, static_cast<long long>(micros.count()));
     std::fflush(file_.get());
 }
 

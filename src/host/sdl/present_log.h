@@ -1,6 +1,7 @@
 // A line in a file for every picture the window presents, when the environment names
-// one (WENDLE_PRESENT_LOG): how a test sees that an unchanged picture is not presented
-// again. Without the variable it does nothing.
+// one (WENDLE_PRESENT_LOG): "present N MICROSECONDS", its count and the monotonic clock's
+// time. How a test sees that an unchanged picture is not presented again, and how a
+// benchmark times a key to the picture that shows it. Without the variable it does nothing.
 #pragma once
 
 #include <cstdio>

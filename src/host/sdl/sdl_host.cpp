@@ -174,7 +174,19 @@ void SdlHost::service() {
 void SdlHost::endFrame() {
     lastFrame_ = Clock::now();
     input().frameEnded(lastFrame_);
-    if (auto next = pacer_.frameEnded(lastFrame_)) std::this_thread::sleep_until(*next);
+    if (auto next = pacer_.frameEnded(lastFrame_)) restUntil(*next);
+}
+
+// The frame's picture is shown first: a wait shows what is due only once it ends.
+void SdlHost::restUntil(Clock::time_point next) {
+    presentIfDue(Clock::now());
+    for (;;) {
+        const auto left = std::chrono::floor<std::chrono::milliseconds>(next - Clock::now() - FrameRestMargin);
+        if (left.count() < 1) break;
+        pumpEvents(static_cast<int>(left.count()));
+    }
+    std::this_thread::sleep_until(next);
+    pumpEvents(0);  // the keys of the slept stretch are this frame's too
 }
 
 bool SdlHost::copyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }

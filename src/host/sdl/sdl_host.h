@@ -41,11 +41,15 @@ public:
     // audio thread, which moves it on a block at a time (a device buffer of about 12 ms,
     // or the silent timer's 10), so only the game's look at it comes up to a frame later.
     static constexpr std::chrono::milliseconds ShortestMusicWait{WaitSliceMilliseconds};
-    // Play frames (a poll this soon after the last frame's end) look at the event queue
-    // this often, not at every frame: at 200 frames a second the look would cost more
-    // than the frame. A key waits no longer than a present does.
+    // Paced play rests on the event queue between frames, so a key reaches the next
+    // frame; a poll this soon after the last frame's end looks at the queue no more often
+    // than PlayPumpInterval (unpaced play, which never rests): at 200 frames a second a
+    // look at every poll would cost more than the frame.
     static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr std::chrono::milliseconds PlayPumpInterval{10};
+    // The last stretch of a frame's rest is slept, not waited on the queue, whose waits
+    // are whole milliseconds and may overrun: the frames keep their schedule.
+    static constexpr std::chrono::milliseconds FrameRestMargin{1};
     // The exit status of a program whose window went away under it.
     static constexpr int WindowLostStatus = 1;
 
@@ -78,6 +82,8 @@ private:
     // Handles every waiting event, waiting up to `waitMilliseconds` for the first; true
     // when there was one.
     bool pumpEvents(int waitMilliseconds);
+    // Rests until `next` (a frame's start), handling events as they come.
+    void restUntil(Clock::time_point next);
     void takePendingEvents() override { pumpEvents(0); }
     // The wall clock without the time the game stood paused.
     Clock::time_point now() const override { return Clock::now() - input().stood(Clock::now()); }

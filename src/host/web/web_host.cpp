@@ -9,6 +9,7 @@
 #include "host/web/web_key_map.h"
 #include "host/web/web_pause_keys.h"
 #include "platform/display.h"
+#include "platform/sequencer.h"
 
 namespace wendle {
 
@@ -142,8 +143,35 @@ void WebHost::sleepFor(Clock::duration duration) {
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
-    lastYield_ = now();
-    input().tick(lastYield_);
+    lastYield_ = Clock::now();
+    input().tick(now());
+}
+
+void WebHost::letTimePass(Clock::duration wait) {
+    if (!passesOverWaits()) {
+        sleepFor(wait);
+        return;
+    }
+    passOver(std::max(wait, Clock::duration::zero()));
+    yieldIfOverdue();
+    input().tick(now());
+}
+
+// Sound that plays keeps its own pace, which the waits on the music follow.
+bool WebHost::passesOverWaits() const {
+    return !pacer_.paced() && input().demoPlaying() && web_page::audioSamplesWanted() < 0;
+}
+
+void WebHost::passOver(Clock::duration wait) {
+    passedOver_ += wait;
+    const auto due =
+        static_cast<std::uint64_t>(std::chrono::duration<double>(passedOver_).count() * Sequencer::SampleRate);
+    while (sequencer() != nullptr && samplesPassedOver_ < due) {
+        passedOverSound_.resize(std::min<std::uint64_t>(due - samplesPassedOver_, PassOverBlock));
+        sequencer()->render(passedOverSound_.data(), passedOverSound_.size());
+        samplesPassedOver_ += passedOverSound_.size();
+    }
+    samplesPassedOver_ = due;
 }
 
 // The game stands still while its tab is hidden: the host's clock leaves that time out,
@@ -159,7 +187,7 @@ void WebHost::pauseWhileHidden() {
 }
 
 void WebHost::yieldIfOverdue() {
-    if (now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
 }
 
 void WebHost::service() {
@@ -168,7 +196,7 @@ void WebHost::service() {
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
     const bool playing = now() - lastFrame_ < PlayGap;
     if (!playing && !changed && input().keyboard().empty()) {
-        sleepFor(MenuRest);
+        letTimePass(MenuRest);
     } else {
         yieldIfOverdue();
     }

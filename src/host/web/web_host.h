@@ -51,6 +51,8 @@ public:
     static constexpr int MaxTextureSize = 8192;
     // A hidden page looks this often whether it is shown again.
     static constexpr std::chrono::milliseconds HiddenCheck{250};
+    // The music of a wait passed over is rendered in blocks of at most this many samples.
+    static constexpr std::size_t PassOverBlock = 4096;
 
     // demo: keys come from it until it runs out, then from the keyboard. recorder is
     // optional and must outlive the host; so must music, when given, which the host
@@ -77,10 +79,11 @@ private:
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
 
-    // The host's clock: the steady clock without the time the page spent hidden or paused.
+    // The host's clock: the steady clock without the time the page spent hidden or paused,
+    // and with the waits an unpaced demo passed over.
     Clock::time_point now() const override {
         const Clock::time_point steady = Clock::now();
-        return steady - hidden_ - input().stood(steady);
+        return steady - hidden_ - input().stood(steady) + passedOver_;
     }
     // The page's pause keys and holds (its questions, its focus).
     bool pauseKey(const EmscriptenKeyboardEvent& event);
@@ -88,14 +91,24 @@ private:
     void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
-    void pumpFor(Clock::duration wait) override { sleepFor(wait); }
+    void pumpFor(Clock::duration wait) override { letTimePass(wait); }
+    // A wait of the game: slept through, or, while an unpaced demo plays with no sound
+    // to be heard, passed over at once on the host's clock, the music's with it, as the
+    // headless host does, so a replay runs as fast as the machine. The browser still
+    // gets its turn every LongestBusy of wall time.
+    void letTimePass(Clock::duration wait);
+    bool passesOverWaits() const;
+    void passOver(Clock::duration wait);
     void yieldIfOverdue();
 
     WebKeyboard keyboard_;
     FramePacer pacer_;
     Clock::duration hidden_{};
     MusicHold* music_;
-    Clock::time_point lastYield_;
+    Clock::duration passedOver_{};
+    std::uint64_t samplesPassedOver_ = 0;
+    std::vector<float> passedOverSound_;
+    Clock::time_point lastYield_;  // on the steady clock: the browser's turns are in wall time
     Clock::time_point lastFrame_{};
     std::optional<std::uint64_t> presentedRevision_;
     web_page::CanvasSize presentedSize_;

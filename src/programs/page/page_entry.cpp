@@ -7,8 +7,6 @@
 #include "host/web/web_page.h"
 #include "programs/page/page_run_watch.h"
 
-// Everything on the game's stack lives in namespace wendle: only its functions (and
-// main) are built to be suspended (asyncify_only.json).
 namespace wendle {
 namespace {
 

@@ -21,8 +21,6 @@
 #include "share/share_code.h"
 #include "share/share_link.h"
 
-// Everything on the game's stack lives in namespace wendle: only its functions (and
-// main) are built to be suspended (asyncify_only.json).
 namespace wendle {
 namespace {
 

@@ -1,0 +1,24 @@
+// Prints how long the whole-game demo takes unpaced in the page (headless Chromium) and
+// in the native headless build, each by its own run's wall clock.
+// Usage: node replay_speed_page.js SITE_DIR SOURCE_DIR DRIVER_DIR WENDLE_BINARY
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const [site, sourceDir, driverDir, native] = process.argv.slice(2);
+const lib = path.resolve(sourceDir, 'tests', 'web');
+const { run, openPage, work } = require(path.join(lib, 'browser_common'));
+const demo = path.join(sourceDir, 'data', 'demos', 'whole_game.demo');
+
+run('replay_speed_page', async ({ browser, address }) => {
+  const stateFile = path.join(work, 'whole_game.json');
+  execFileSync(native, ['--headless', '--data', path.join(sourceDir, 'data'), '--demo', demo, '--state', stateFile]);
+  const expected = JSON.parse(fs.readFileSync(stateFile, 'utf8'));
+  const page = await openPage(browser, address, '?demo=demos/whole_game.demo&fps=0&mute=1', []);
+  await page.waitForFunction((count) => { const s = window.wendle.state(); return s && s.events.length >= count; },
+                             { timeout: 120000, polling: 50 }, expected.events.length);
+  const state = await page.evaluate(() => window.wendle.state());
+  console.log('whole game unpaced: page ' + state.wallSeconds.toFixed(3) + ' s, native headless ' +
+              expected.wallSeconds.toFixed(3) + ' s');
+}, { site: path.resolve(site), sourceDir, driverDir });
