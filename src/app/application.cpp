@@ -14,6 +14,7 @@
 #include "editor/status.h"
 #include "game/game.h"
 #include "app/state_file.h"
+#include "app/timer_wiring.h"
 #include "host/demo_player.h"
 #include "host/demo_recorder.h"
 #include "host/demo_script.h"
@@ -73,7 +74,7 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
 // its options from the command line alone.
 std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& window, DemoPlayer demo,
                                DemoRecorder* recorder, WavWriter* wav, const StopSignalWatch* stopSignals,
-                               WindowOptionSource* settings) {
+                               WindowOptionSource* settings, TimerWiring& timer) {
     if (line.headless) {
         return std::make_unique<HeadlessHost>(HeadlessOptions{line.framesPerSecond, line.timeLimitSeconds},
                                               std::move(demo), recorder, wav, stopSignals);
@@ -87,6 +88,7 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
         options.fullscreen = line.fullscreen;
         options.squarePixels = line.squarePixels;
     }
+    timer.attach(options);
     std::optional<DemoPlayer> windowDemo;
     if (line.demo || line.watchProof) windowDemo = std::move(demo);
     return window.openHost(options, std::move(windowDemo), recorder);
@@ -179,7 +181,11 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
     std::unique_ptr<WindowOptionSource> settings;
     if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
-    std::unique_ptr<Host> host = makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get());
+    GameSession session;
+    // Nothing is assisted yet: every run's times may be bests.
+    TimerWiring timer(line, session.log, parts.keepsBests, false);
+    std::unique_ptr<Host> host =
+        makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get(), timer);
     Platform platform(*host, DataFolder(line.dataFolder));
     // A shared level's cells reach the unchanged tile renderer as a level file of their
     // own; the real data folder is never written.
@@ -194,17 +200,18 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     std::unique_ptr<SoundOutput> audio;
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
-    GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
+    if (observer != nullptr)
+        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, timer.forState()});
     const ProgramEnd end = playGame(platform, session, editor, line, parts, sharedStatus);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
+    timer.update();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{end,         platform.screen(), session, platform.polls(), host->clockSeconds(),
-                             wallSeconds, underruns,         &editor, sharedStatus};
+                             wallSeconds, underruns,         &editor, sharedStatus,     timer.forState()};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

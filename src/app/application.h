@@ -13,6 +13,7 @@ namespace wendle {
 
 class Host;
 class Platform;
+class RunTimer;
 class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
@@ -42,6 +43,8 @@ struct ApplicationParts {
     // Prints the link of --share's level and returns the exit status (the page, which
     // cannot print one, plays links but makes none).
     int (*printShareLink)(const CommandLine&) = nullptr;
+    // Keeps the levels' bests in the player's state folder (the page keeps its own).
+    bool keepsBests = false;
 };
 
 // Every part: the settings file, the level editor and --share.
@@ -55,6 +58,7 @@ struct LiveRun {
     std::chrono::steady_clock::time_point started;
     const EditorStatus* editor = nullptr;       // with --edit: the editor object of the state
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
+    const RunTimer* timer = nullptr;            // with the timer on
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -127,6 +127,11 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--square-pixels", line.squarePixels,
                  "window: show pixels square (320 x 200 times the scale) instead of at 4:3");
     app.add_flag("--mute", line.mute, "window: no sound device");
+    app.add_flag("--timer", line.timer, "show the run timer (F9 toggles) and write its object in the state");
+    app.add_option("--bests", line.bests,
+                   "keep the levels' best times in FILE (window default: $XDG_STATE_HOME/wendle/bests; "
+                   "headless runs keep none without it)")
+        ->type_name("FILE");
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

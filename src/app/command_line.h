@@ -36,6 +36,8 @@ struct CommandLine {
     bool fullscreen = false;
     bool squarePixels = false;
     bool mute = false;
+    bool timer = false;                          // --timer: the run timer, and its object in the state
+    std::optional<std::filesystem::path> bests;  // --bests: where the level bests are kept
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.

@@ -132,6 +132,7 @@ const std::vector<Entry>& entries() {
         {"volume", wholeField(&Settings::volume, 0, Settings::MaxVolume), ""},
         {"arrow_keys_steer", choiceField(&Settings::arrowKeysSteer),
          "# The arrow keys steer as p (right), o (left), q (up) and a (down).\n"},
+        {"timer", choiceField(&Settings::timer), "# The run timer beside the picture; F9 shows and hides it.\n"},
         {"share_base", addressField(),
          "# Where the page lives: the address that shared levels' links start with\n"
          "# (nothing for the project's own page; the command line's --share-base wins).\n"},

@@ -22,6 +22,7 @@ struct Settings {
     bool mute = false;
     int volume = MaxVolume;       // percent
     bool arrowKeysSteer = false;  // the game's rules read only the letters
+    bool timer = false;           // the run timer over the window's border
     ButtonKeys buttons = defaultButtonKeys();
     std::string shareBase;  // the page's address in links; empty: the project's own
 

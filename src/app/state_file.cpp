@@ -118,6 +118,7 @@ Json stateJson(const StateReport& report) {
                                {"proven", shared.proven},
                                {"frame", shared.frame ? Json(*shared.frame) : Json(nullptr)}};
     }
+    if (report.timer != nullptr) state["timer"] = report.timer->json();
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_timer.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
@@ -29,6 +30,8 @@ struct StateReport {
     const EditorStatus* editor = nullptr;
     // With --play-shared: the shared object.
     const SharedLevelStatus* shared = nullptr;
+    // With the timer on: the timer object.
+    const RunTimer* timer = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

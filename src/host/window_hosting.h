@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/demo_player.h"
 #include "host/gamepad_keys.h"
@@ -24,6 +26,7 @@ struct WindowChange {
     std::optional<bool> fullscreen;
     std::optional<int> volume;  // percent
     std::optional<bool> muted;
+    std::optional<bool> timer;
 };
 
 struct WindowOptions {
@@ -35,6 +38,9 @@ struct WindowOptions {
     bool muted = false;           // silent, but the device stays open so that the player can unmute
     bool arrowKeysSteer = false;  // the arrow keys give "q", "a", "o", "p"
     ButtonKeys buttonKeys = defaultButtonKeys();
+    bool timer = false;  // the run timer is shown from the start
+    // The run timer's lines, asked for at every present while it is shown; none: no timer.
+    std::function<std::vector<std::string>()> timerLines;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

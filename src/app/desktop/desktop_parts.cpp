@@ -69,6 +69,6 @@ int printShareLink(const CommandLine& line) {
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink}; }
+ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, true}; }
 
 }  // namespace wendle

@@ -57,7 +57,8 @@ std::string PageRunWatch::stateText() const {
                              wallSeconds,
                              std::nullopt,
                              live_->editor,
-                             live_->shared};
+                             live_->shared,
+                             live_->timer};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();

@@ -1,0 +1,24 @@
+// The par table. A test replays every level's demo and holds each row to its completion frame.
+#include "app/par_frames.h"
+
+#include <array>
+
+#include "levels/level_catalogue.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::array<int, LevelCount> ParFrames{
+    472, 472, 1008, 1198, 514, 382, 1025, 514, 472, 542, 444,  // levels 1 to 11
+    507, 542, 584,  624,  592, 531, 865,  360, 128, 520, 532,  // levels 12 to 22
+};
+
+}  // namespace
+
+std::optional<int> parFrames(int level) {
+    if (level < 0 || level >= static_cast<int>(ParFrames.size())) return std::nullopt;
+    return ParFrames[static_cast<std::size_t>(level)];
+}
+
+}  // namespace wendle

@@ -1,0 +1,86 @@
+// The run timer's bests, lines and state.
+#include "app/run_timer.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "app/par_frames.h"
+#include "levels/level_numbers.h"
+#include "platform/regular_file.h"
+
+namespace wendle {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json framesOrNull(const std::optional<int>& frames) { return frames ? Json(*frames) : Json(nullptr); }
+
+}  // namespace
+
+RunTimer::RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted)
+    : log_(log), keeping_(std::move(keeping)), assisted_(assisted) {
+    if (!keeping_) return;
+    try {
+        bests_ = loadBests(keeping_->path);
+    } catch (const FileReadError& error) {
+        // A file that is there but cannot be read is not written over either.
+        std::cerr << "wendle: bests not kept: " << error.what() << '\n';
+        keeping_.reset();
+    }
+}
+
+void RunTimer::update() {
+    const RunClock clock = runClockOf(log_);
+    bool beaten = false;
+    for (; seen_ < clock.levels.size(); ++seen_) {
+        const LevelSplit& split = clock.levels[seen_];
+        if (!assisted_ && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
+    }
+    if (!beaten || !keeping_) return;
+    const std::optional<std::string> failure = saveBests(*keeping_->files, keeping_->path, bests_);
+    if (failure && !saveFailed_) std::cerr << "wendle: bests not saved: " << *failure << '\n';
+    saveFailed_ = failure.has_value();
+}
+
+std::optional<int> RunTimer::bestOf(const RunClock& clock, const LevelSplit& split) const {
+    std::optional<int> best = bests_.best(split.level, split.difficulty);
+    if (assisted_) return best;
+    for (const LevelSplit& other : clock.levels) {
+        if (other.level != split.level || other.difficulty != split.difficulty) continue;
+        best = std::min(best.value_or(other.frames), other.frames);
+    }
+    return best;
+}
+
+std::vector<std::string> RunTimer::lines() const {
+    const RunClock clock = runClockOf(log_);
+    std::vector<std::string> lines{"Run " + clockText(clock.run) + "  Level " + clockText(clock.level)};
+    if (clock.levels.empty()) return lines;
+    const LevelSplit& last = clock.levels.back();
+    std::string split = "Level " + std::to_string(shownLevel(last.level)) + " in " + clockText(last.frames);
+    if (const auto par = parFrames(last.level)) {
+        split += "  par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
+    }
+    lines.push_back(split);
+    if (const auto best = bestOf(clock, last)) {
+        lines.push_back("Best " + clockText(*best) + (*best == last.frames && !assisted_ ? "  this run" : ""));
+    }
+    return lines;
+}
+
+Json RunTimer::json() const {
+    const RunClock clock = runClockOf(log_);
+    Json levels = Json::array();
+    for (const LevelSplit& split : clock.levels) levels.push_back(split.frames);
+    Json best = nullptr;
+    Json par = nullptr;
+    if (!clock.levels.empty()) {
+        best = framesOrNull(bestOf(clock, clock.levels.back()));
+        par = framesOrNull(parFrames(clock.levels.back().level));
+    }
+    return Json{{"levels", std::move(levels)}, {"run", clock.run}, {"best", std::move(best)}, {"par", std::move(par)}};
+}
+
+}  // namespace wendle

@@ -1,0 +1,56 @@
+// The run timer of --timer: the run's clock, each completed level's best and par, the
+// lines the window shows over its border and the state's "timer" object. It reads the
+// outcome log the game keeps and keeps the bests file; it draws nothing into the game.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/level_bests.h"
+#include "app/run_clock.h"
+#include "platform/file_system.h"
+
+namespace wendle {
+
+// Where a run keeps its bests: the file, written through `files`.
+struct BestsKeeping {
+    std::filesystem::path path;
+    std::unique_ptr<FileSystem> files;
+};
+
+class RunTimer {
+public:
+    // keeping: none for a run that neither reads nor writes bests (headless, unless asked).
+    // assisted: a run whose times are never bests. The log must outlive the timer.
+    RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted);
+
+    // Takes in the levels completed since the last look: a time that beats the level's best
+    // becomes it, and the file is written. Says once on standard error when it cannot be.
+    void update();
+
+    // What the window shows: the run's and the level's time, then the last completed
+    // level's time, its par and best.
+    std::vector<std::string> lines() const;
+
+    // {levels: [frames of each completed level], run, best, par}: best and par are the last
+    // completed level's (null before one, best null without one).
+    nlohmann::ordered_json json() const;
+
+private:
+    // The level's best counting this run's times too (an assisted run's never).
+    std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
+
+    const RunLog& log_;
+    std::optional<BestsKeeping> keeping_;
+    bool assisted_;
+    LevelBests bests_;
+    std::size_t seen_ = 0;  // completed levels already offered to the bests
+    bool saveFailed_ = false;
+};
+
+}  // namespace wendle

@@ -1,0 +1,39 @@
+// Wiring the run timer into a run.
+#include "app/timer_wiring.h"
+
+#include <utility>
+
+#include "app/command_line.h"
+#include "host/disk_file_system.h"
+
+namespace wendle {
+
+namespace {
+
+// Headless runs keep bests only where --bests names, so tests and tools leave the player's alone.
+std::optional<BestsKeeping> keepingFor(const CommandLine& line, bool keepsBests) {
+    std::optional<std::filesystem::path> path = line.bests;
+    if (!path && !line.headless && keepsBests) path = bestsPath();
+    if (!path) return std::nullopt;
+    return BestsKeeping{*path, makeDiskFileSystem()};
+}
+
+}  // namespace
+
+TimerWiring::TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted)
+    : timer_(log, keepingFor(line, keepsBests), assisted), on_(line.timer) {}
+
+void TimerWiring::attach(WindowOptions& options) {
+    on_ = on_ || options.timer;
+    options.timer = on_;
+    options.timerLines = [this] {
+        timer_.update();
+        return timer_.lines();
+    };
+    options.changed = [this, told = std::move(options.changed)](const WindowChange& change) {
+        if (change.timer == true) on_ = true;
+        if (told) told(change);
+    };
+}
+
+}  // namespace wendle
