@@ -33,6 +33,7 @@ Settings changedEverywhere() {
     settings.mute = true;
     settings.volume = 40;
     settings.arrowKeysSteer = true;
+    settings.timer = true;
     settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
     return settings;
