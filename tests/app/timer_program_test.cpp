@@ -1,0 +1,94 @@
+// The run timer through the whole program: the whole game's splits against the level
+// demos, the par table against them too, the state and screen without the timer as they
+// were, and bests kept only where a headless run is told to keep them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+
+#include "app/level_bests.h"
+#include "app/par_frames.h"
+#include "levels/level_catalogue.h"
+#include "support/file_bytes.h"
+#include "support/run_wendle.h"
+#include "support/scoped_environment.h"
+#include "support/shipped_demo.h"
+#include "support/temp_data_folder.h"
+
+namespace wendle {
+namespace {
+
+using testing::runWendle;
+using testing::shippedDemo;
+
+std::string levelDemoFile(int shown) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.demo", shown);
+    return name;
+}
+
+TEST(TimerProgram, WholeGameSplitsAreTheLevelDemosCompletionFramesAndTheirPars) {
+    const testing::WendleRun whole = runWendle(shippedDemo("whole_game.demo"), {"--timer"});
+    ASSERT_EQ(whole.status, 0) << whole.errors;
+    const nlohmann::json& timer = whole.state.at("timer");
+    const std::vector<int> splits = timer.at("levels").get<std::vector<int>>();
+    ASSERT_EQ(splits.size(), static_cast<std::size_t>(LevelCount));
+    for (int level = 0; level < LevelCount; ++level) {
+        const testing::WendleRun alone =
+            runWendle(shippedDemo(levelDemoFile(level + 1)), {"--warp", std::to_string(level + 1)});
+        ASSERT_EQ(alone.status, 0) << alone.errors;
+        const nlohmann::json& completed = alone.state.at("events").at(0);
+        ASSERT_EQ(completed.at("outcome"), "Completed") << level;
+        EXPECT_EQ(splits[static_cast<std::size_t>(level)], completed.at("frame").get<int>()) << "level " << level;
+        EXPECT_EQ(parFrames(level), completed.at("frame").get<int>()) << "level " << level;
+    }
+    EXPECT_EQ(timer.at("run"), std::accumulate(splits.begin(), splits.end(), 0));
+    EXPECT_EQ(timer.at("par"), splits.back());
+    EXPECT_EQ(timer.at("best"), splits.back());
+}
+
+TEST(TimerProgram, OffByDefaultAndNeverInTheScreen) {
+    const std::string demo = shippedDemo("level01.demo");
+    const testing::WendleRun plain = runWendle(demo);
+    const testing::WendleRun timed = runWendle(demo, {"--timer"});
+    ASSERT_EQ(plain.status, 0) << plain.errors;
+    ASSERT_EQ(timed.status, 0) << timed.errors;
+    EXPECT_FALSE(plain.state.contains("timer"));
+    // The demo runs on into the next level's first frames: the run counts them too.
+    const int onward = timed.state.at("frame").get<int>();
+    EXPECT_GT(onward, 0);
+    EXPECT_EQ(timed.state.at("timer").dump(),
+              R"({"best":472,"levels":[472],"par":472,"run":)" + std::to_string(472 + onward) + "}");
+    EXPECT_EQ(timed.screen, plain.screen);
+    nlohmann::json rest = timed.state;
+    rest.erase("timer");
+    rest.erase("wallSeconds");
+    nlohmann::json plainRest = plain.state;
+    plainRest.erase("wallSeconds");
+    EXPECT_EQ(rest, plainRest);
+}
+
+TEST(TimerProgram, HeadlessRunsKeepBestsOnlyWhereTold) {
+    const testing::TempDataFolder home;
+    const testing::ScopedEnvironment state("XDG_STATE_HOME", home.path().c_str());
+    const std::string demo = shippedDemo("level01.demo");
+    ASSERT_EQ(runWendle(demo, {"--timer"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "wendle"));
+
+    const std::filesystem::path file = home.path() / "kept" / "bests";
+    const testing::WendleRun kept = runWendle(demo, {"--timer", "--bests", file.string()});
+    ASSERT_EQ(kept.status, 0) << kept.errors;
+    EXPECT_EQ(LevelBests::parse(testing::fileBytes(file)).best(0, 1), 472);
+
+    // A slower time leaves the file as it was, and the state keeps the better one.
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file.parent_path());
+    { std::ofstream(file) << "1 1 400\n"; }
+    const testing::WendleRun slower = runWendle(demo, {"--timer", "--bests", file.string()});
+    EXPECT_EQ(slower.state.at("timer").at("best"), 400);
+    EXPECT_EQ(testing::fileBytes(file), "1 1 400\n");
+}
+
+}  // namespace
+}  // namespace wendle
