@@ -59,9 +59,9 @@ std::vector<std::string> RunTimer::lines() const {
     std::vector<std::string> lines{"Run " + clockText(clock.run) + "  Level " + clockText(clock.level)};
     if (clock.levels.empty()) return lines;
     const LevelSplit& last = clock.levels.back();
-    std::string split = "Level " + std::to_string(shownLevel(last.level)) + " in " + clockText(last.frames);
+    std::string split = "Level " + std::to_string(shownLevel(last.level)) + ' ' + clockText(last.frames);
     if (const auto par = parFrames(last.level)) {
-        split += "  par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
+        split += " par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
     }
     lines.push_back(split);
     if (const auto best = bestOf(clock, last)) {

@@ -44,7 +44,9 @@ void SdlNoteOverlay::draw(int windowWidth, int windowHeight, const ViewRect& pic
         height_ = note.height;
         made_ = true;
     }
-    const int scale = noteScale(windowWidth, windowHeight);
+    // Never wider than the window: a long line is drawn smaller rather than cut off.
+    int scale = noteScale(windowWidth, windowHeight);
+    while (scale > 1 && width_ * scale > windowWidth) --scale;
     const ViewRect place = place_(windowWidth, windowHeight, picture, width_ * scale, height_ * scale);
     const SDL_Rect target{place.x, place.y, place.width, place.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
