@@ -7,7 +7,7 @@ namespace wendle {
 
 namespace {
 
-constexpr int MarginPerScale = 4;  // pixels between the timer and the window's edge, per scale step
+constexpr int TimerMarginPerScale = 4;  // pixels between the timer and the window's edge, per scale step
 
 }  // namespace
 
@@ -33,7 +33,7 @@ NotePicture drawNoteLines(const std::vector<std::string>& lines) {
 }
 
 ViewRect timerPlace(int windowWidth, int windowHeight, const ViewRect& picture, int width, int height) {
-    const int margin = MarginPerScale * noteScale(windowWidth, windowHeight);
+    const int margin = TimerMarginPerScale * noteScale(windowWidth, windowHeight);
     if (picture.y >= height && windowWidth >= width + 2 * margin)
         return {margin, (picture.y - height) / 2, width, height};
     if (picture.x >= width && windowHeight >= height + 2 * margin)
