@@ -12,15 +12,19 @@ source_dir=$2
 source "$(dirname "$0")/lib/x_session.sh"
 
 fail() {
-    echo "window_timer_test: $*" >&2
-    cat "$workdir/err.log" >&2 2>/dev/null
+    printf 'window_timer_test: %s\n' "$*" >&2
+    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
     exit 1
 }
 
-cp -r "$source_dir/data" "$workdir/data"
-link=$("$wendle" --share 6 --data "$workdir/data" 2>/dev/null) || fail "--share 6 failed"
-"$wendle" --headless --data "$workdir/data" --play-shared "$link" --demo "$workdir/data/demos/level06.demo" \
-    --screen "$workdir/completed.png" >/dev/null 2>&1 || fail "the headless run of the shared level failed"
+# The completion screen of shared level 6 played by its demo, as a headless run leaves it.
+data="$source_dir/data"
+demo="$data/demos/level06.demo"
+if ! link=$("$wendle" --share 6 --data "$data" 2>/dev/null) ||
+    ! "$wendle" --headless --data "$data" --play-shared "$link" --demo "$demo" --screen "$workdir/completed.png" \
+        >/dev/null 2>&1; then
+    fail "no headless completion of the shared level"
+fi
 # Full screen with square pixels on a 960 x 900 screen: the 960 x 600 picture lies between
 # bands of 150 pixels, the timer's three lines (42 pixels each at scale 3) in the upper one.
 start_x_server 960x900 || exit 1
@@ -28,8 +32,8 @@ use_sanitizer_settings
 export XDG_PICTURES_DIR="$workdir/pictures" XDG_STATE_HOME="$workdir/state"
 readonly band=150 picture_height=600
 
-SDL_AUDIODRIVER=dummy "$wendle" --mute --timer --fullscreen --square-pixels --data "$workdir/data" \
-    --play-shared "$link" --demo "$workdir/data/demos/level06.demo" --state "$workdir/state.json" \
+SDL_AUDIODRIVER=dummy "$wendle" --mute --timer --fullscreen --square-pixels --data "$data" \
+    --play-shared "$link" --demo "$demo" --state "$workdir/state.json" \
     --screen "$workdir/end.png" >"$workdir/out.log" 2>"$workdir/err.log" &
 wendle_pid=$!
 window=$(wendle_window) || fail "no window appeared ($(x_server_report))"
