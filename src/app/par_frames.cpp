@@ -1,4 +1,5 @@
-// The par table. A test replays every level's demo and holds each row to its completion frame.
+// The par table, as tools/par_table.py prints it. A test replays every level's demo and
+// the faster routes kept beside it and holds each row to the fastest of them.
 #include "app/par_frames.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace wendle {
 namespace {
 
 constexpr std::array<int, LevelCount> ParFrames{
-    472, 472, 1008, 1198, 514, 382, 1025, 514, 472, 542, 444,  // levels 1 to 11
+    444, 472, 1008, 1198, 514, 382, 1025, 514, 472, 542, 444,  // levels 1 to 11
     507, 542, 584,  624,  592, 531, 865,  360, 128, 520, 532,  // levels 12 to 22
 };
 

@@ -1,5 +1,6 @@
 // Each level's par: the frames the shipped proof (data/demos/levelNN.demo) takes to
-// complete it, the route it was cut from being the fastest the route solver found.
+// complete it, or the route solver's fastest where that is lower (tools/par_table.py
+// prints the table; its faster routes are kept as demos in tests/fixtures/par/).
 #pragma once
 
 #include <optional>

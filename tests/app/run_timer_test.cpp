@@ -122,7 +122,7 @@ TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
     RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}}, 210);
     const RunTimer timer(log, BestsKeeping{files.path, std::make_unique<testing::CrashFileSystem>()}, false);
     EXPECT_EQ(timer.lines(), (std::vector<std::string>{"Run 0:03.55  Level 0:01.05",
-                                                       "Level 1 0:02.50 par 0:02.36 +0:00.14", "Best 0:02.25"}));
+                                                       "Level 1 0:02.50 par 0:02.22 +0:00.28", "Best 0:02.25"}));
     EXPECT_EQ(timer.json()["best"], 450);
     log.events.push_back({1, 1, LevelOutcome::Completed, 400, Normal});
     log.frame = 0;

@@ -3,8 +3,10 @@
 // were, and bests kept only where a headless run is told to keep them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 
 #include "app/level_bests.h"
@@ -28,7 +30,17 @@ std::string levelDemoFile(int shown) {
     return name;
 }
 
-TEST(TimerProgram, WholeGameSplitsAreTheLevelDemosCompletionFramesAndTheirPars) {
+// The frame the route solver's fastest route completes the level in, replayed through the
+// game (tests/fixtures/par, written by tools/par_table.py where it beats the level's demo).
+int fastestFrame(int level) {
+    const std::filesystem::path demo = testing::fixturePath("par/" + levelDemoFile(level + 1));
+    if (!std::filesystem::exists(demo)) return std::numeric_limits<int>::max();
+    const testing::WendleRun run = runWendle(testing::fileBytes(demo), {"--warp", std::to_string(level + 1)});
+    EXPECT_EQ(run.state.at("events").at(0).at("outcome"), "Completed") << demo;
+    return run.state.at("events").at(0).at("frame").get<int>();
+}
+
+TEST(TimerProgram, WholeGameSplitsAreTheLevelDemosCompletionFramesAndTheParsTheFastest) {
     const testing::WendleRun whole = runWendle(shippedDemo("whole_game.demo"), {"--timer"});
     ASSERT_EQ(whole.status, 0) << whole.errors;
     const nlohmann::json& timer = whole.state.at("timer");
@@ -41,10 +53,11 @@ TEST(TimerProgram, WholeGameSplitsAreTheLevelDemosCompletionFramesAndTheirPars) 
         const nlohmann::json& completed = alone.state.at("events").at(0);
         ASSERT_EQ(completed.at("outcome"), "Completed") << level;
         EXPECT_EQ(splits[static_cast<std::size_t>(level)], completed.at("frame").get<int>()) << "level " << level;
-        EXPECT_EQ(parFrames(level), completed.at("frame").get<int>()) << "level " << level;
+        EXPECT_EQ(parFrames(level), std::min(completed.at("frame").get<int>(), fastestFrame(level)))
+            << "level " << level;
     }
     EXPECT_EQ(timer.at("run"), std::accumulate(splits.begin(), splits.end(), 0));
-    EXPECT_EQ(timer.at("par"), splits.back());
+    EXPECT_EQ(timer.at("par"), parFrames(LevelCount - 1));
     EXPECT_EQ(timer.at("best"), splits.back());
 }
 
@@ -59,7 +72,7 @@ TEST(TimerProgram, OffByDefaultAndNeverInTheScreen) {
     const int onward = timed.state.at("frame").get<int>();
     EXPECT_GT(onward, 0);
     EXPECT_EQ(timed.state.at("timer").dump(),
-              R"({"best":472,"levels":[472],"par":472,"run":)" + std::to_string(472 + onward) + "}");
+              R"({"best":472,"levels":[472],"par":444,"run":)" + std::to_string(472 + onward) + "}");
     EXPECT_EQ(timed.screen, plain.screen);
     nlohmann::json rest = timed.state;
     rest.erase("timer");

@@ -33,7 +33,7 @@ run('page_timer_test', async ({ browser, address, errors }) => {
     return line && line.textContent.includes('\nLevel 1 ');
   });
   const text = await page.evaluate(() => document.getElementById('run-timer').textContent);
-  assert.match(text, /^Run \d+:\d\d\.\d\d {2}Level \d+:\d\d\.\d\d\nLevel 1 0:02\.36 par 0:02\.36 \+0:00\.00 {2}best 0:02\.36$/,
+  assert.match(text, /^Run \d+:\d\d\.\d\d {2}Level \d+:\d\d\.\d\d\nLevel 1 0:02\.36 par 0:02\.22 \+0:00\.14 {2}best 0:02\.36$/,
                'the timer\'s text: ' + JSON.stringify(text));
   const line = await rectOf(page, '#run-timer');
   const canvas = await rectOf(page, '#screen');
