@@ -5,7 +5,6 @@
 #include <iostream>
 #include <utility>
 
-#include "app/par_frames.h"
 #include "levels/level_numbers.h"
 #include "platform/regular_file.h"
 
@@ -19,8 +18,8 @@ Json framesOrNull(const std::optional<int>& frames) { return frames ? Json(*fram
 
 }  // namespace
 
-RunTimer::RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted)
-    : log_(log), keeping_(std::move(keeping)), assisted_(assisted) {
+RunTimer::RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted, ParOf par)
+    : log_(log), keeping_(std::move(keeping)), assisted_(assisted), parOf_(std::move(par)) {
     if (!keeping_) return;
     try {
         bests_ = loadBests(keeping_->path);
@@ -60,7 +59,7 @@ std::vector<std::string> RunTimer::lines() const {
     if (clock.levels.empty()) return lines;
     const LevelSplit& last = clock.levels.back();
     std::string split = "Level " + std::to_string(shownLevel(last.level)) + ' ' + clockText(last.frames);
-    if (const auto par = parFrames(last.level)) {
+    if (const auto par = parOf_(last.level)) {
         split += " par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
     }
     lines.push_back(split);
@@ -78,7 +77,7 @@ Json RunTimer::json() const {
     Json par = nullptr;
     if (!clock.levels.empty()) {
         best = framesOrNull(bestOf(clock, clock.levels.back()));
-        par = framesOrNull(parFrames(clock.levels.back().level));
+        par = framesOrNull(parOf_(clock.levels.back().level));
     }
     return Json{{"levels", std::move(levels)}, {"run", clock.run}, {"best", std::move(best)}, {"par", std::move(par)}};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/level_bests.h"
+#include "app/par_frames.h"
 #include "app/run_clock.h"
 #include "platform/file_system.h"
 
@@ -23,11 +25,15 @@ struct BestsKeeping {
     std::unique_ptr<FileSystem> files;
 };
 
+// A level's par frames, by the game's level number; none when it has none.
+using ParOf = std::function<std::optional<int>(int level)>;
+
 class RunTimer {
 public:
     // keeping: none for a run that neither reads nor writes bests (headless, unless asked).
-    // assisted: a run whose times are never bests. The log must outlive the timer.
-    RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted);
+    // assisted: a run whose times are never bests. par: the shipped levels' unless given
+    // (a shared level's is its proof's). The log must outlive the timer.
+    RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted, ParOf par = &parFrames);
 
     // Takes in the levels completed since the last look: a time that beats the level's best
     // becomes it, and the file is written. Says once on standard error when it cannot be.
@@ -48,6 +54,7 @@ private:
     const RunLog& log_;
     std::optional<BestsKeeping> keeping_;
     bool assisted_;
+    ParOf parOf_;
     LevelBests bests_;
     std::size_t seen_ = 0;  // completed levels already offered to the bests
     bool saveFailed_ = false;

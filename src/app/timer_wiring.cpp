@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/shared_levels.h"
 #include "host/disk_file_system.h"
 
 namespace wendle {
@@ -18,10 +19,18 @@ std::optional<BestsKeeping> keepingFor(const CommandLine& line, bool keepsBests)
     return BestsKeeping{*path, makeDiskFileSystem()};
 }
 
+// A shared level's par is its proof's frame (none without a proof), whatever level it stands for.
+ParOf parFor(const SharedLevelStatus* shared) {
+    if (shared == nullptr) return &parFrames;
+    return [frame = shared->frame](int) { return frame; };
+}
+
 }  // namespace
 
-TimerWiring::TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted)
-    : timer_(log, keepingFor(line, keepsBests), assisted), on_(line.timer) {}
+TimerWiring::TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted,
+                         const SharedLevelStatus* shared)
+    : timer_(log, shared != nullptr ? std::nullopt : keepingFor(line, keepsBests), assisted, parFor(shared)),
+      on_(line.timer) {}
 
 void TimerWiring::attach(WindowOptions& options) {
     on_ = on_ || options.timer;

@@ -9,12 +9,15 @@
 namespace wendle {
 
 struct CommandLine;
+struct SharedLevelStatus;
 
 class TimerWiring {
 public:
     // keepsBests: the build keeps the player's files (the page keeps its bests itself).
-    // assisted: the run's times are never bests.
-    TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted);
+    // assisted: the run's times are never bests. shared: a shared level's run, which keeps
+    // no bests (its cells are not the level's) and takes its proof's frame as the par.
+    TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted,
+                const SharedLevelStatus* shared);
 
     // Gives the window the timer's lines, and notes when the player turns it on.
     void attach(WindowOptions& options);

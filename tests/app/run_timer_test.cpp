@@ -2,6 +2,8 @@
 // keeps per level and difficulty (never an assisted run's) and what a crash leaves of them.
 #include "app/run_timer.h"
 
+#include "app/par_frames.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -128,6 +130,13 @@ TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
     log.frame = 0;
     EXPECT_EQ(timer.lines().at(1), "Level 2 0:02.00 par 0:02.36 -0:00.36");
     EXPECT_EQ(timer.lines().at(2), "Best 0:02.00  this run");
+}
+
+TEST(RunTimer, AGivenParStandsForTheTables) {
+    const RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}});
+    EXPECT_EQ(RunTimer(log, std::nullopt, false, [](int) { return std::optional<int>(382); }).json()["par"], 382);
+    EXPECT_EQ(RunTimer(log, std::nullopt, false, [](int) { return std::optional<int>(); }).json()["par"], nullptr);
+    EXPECT_EQ(RunTimer(log, std::nullopt, false).json()["par"], parFrames(0));
 }
 
 TEST(RunTimer, AFileThatCannotBeReadIsNotWrittenOver) {

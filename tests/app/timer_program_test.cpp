@@ -11,6 +11,7 @@
 
 #include "app/level_bests.h"
 #include "app/par_frames.h"
+#include "app/shared_levels.h"
 #include "levels/level_catalogue.h"
 #include "support/file_bytes.h"
 #include "support/run_wendle.h"
@@ -101,6 +102,19 @@ TEST(TimerProgram, HeadlessRunsKeepBestsOnlyWhereTold) {
     const testing::WendleRun slower = runWendle(demo, {"--timer", "--bests", file.string()});
     EXPECT_EQ(slower.state.at("timer").at("best"), 400);
     EXPECT_EQ(testing::fileBytes(file), "1 1 400\n");
+}
+
+// A shared level's cells need not be the level's: its time is held to its proof, never kept.
+TEST(TimerProgram, ASharedLevelTakesItsProofAsParAndKeepsNoBest) {
+    const testing::TempDataFolder home;
+    const std::filesystem::path file = home.path() / "bests";
+    const std::string code = shareLevelOfData(WENDLE_SOURCE_DATA, 6).code;
+    const testing::WendleRun run =
+        runWendle(shippedDemo("level06.demo"), {"--timer", "--bests", file.string(), "--play-shared", code});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.state.at("timer").at("levels"), nlohmann::json::array({382}));
+    EXPECT_EQ(run.state.at("timer").at("par"), run.state.at("shared").at("frame"));
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 # completed by its demo shows its time, par and best over the border above the picture,
 # the game's picture itself the same with the timer on and off (F9), and the game's
 # screen (a screenshot, --screen) the same as a headless run's; F9 is kept in the
-# settings, the level's best in the state folder, and the state holds the timer.
+# settings and the state holds the timer. A shipped level's time is kept as its best in
+# the state folder, a shared level's never.
 # Called as: bash window_timer_test.sh <wendle-binary> <source-dir>
 set -u
 wendle=$1
@@ -78,10 +79,26 @@ await_end "$wendle_pid" 10
 wendle_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$workdir/end.png" "$workdir/completed.png" || fail "--screen differs from the headless run's"
-grep -qx '6 1 382' "$XDG_STATE_HOME/wendle/bests" || fail "the best is not kept: $(cat "$XDG_STATE_HOME/wendle/bests" 2>&1)"
+# A shared level's cells are not the level's: no best is kept for it.
+[ ! -e "$XDG_STATE_HOME/wendle/bests" ] || fail "a shared level's time was kept as a best"
 python3 - "$workdir/state.json" <<'PY' || fail "the state's timer is not the level's"
 import json, sys
 timer = json.load(open(sys.argv[1]))["timer"]
 assert timer["levels"] == [382] and timer["best"] == 382 and timer["par"] == 382, timer
 PY
+# Level 1 played by its demo keeps its time as the level's best in the state folder,
+# there by the time the next level plays; Escape then ends the run.
+SDL_AUDIODRIVER=dummy "$wendle" --mute --timer --data "$data" --demo "$data/demos/level01.demo" \
+    >"$workdir/out.log" 2>"$workdir/err.log" &
+wendle_pid=$!
+window=$(wendle_window) || fail "no window appeared for level 1 ($(x_server_report))"
+for _ in $(seq 1 300); do
+    [ -s "$XDG_STATE_HOME/wendle/bests" ] && break
+    sleep 0.1
+done
+grep -qx '1 1 472' "$XDG_STATE_HOME/wendle/bests" || fail "level 1's best is not kept: $(cat "$XDG_STATE_HOME/wendle/bests" 2>&1)"
+xdotool key --window "$window" Escape
+await_end "$wendle_pid" 10
+[ -n "$status" ] || fail "Escape did not end the run"
+wendle_pid=""
 echo "window_timer_test: passed"
