@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::array<int, LevelCount> ParFrames{
     444, 472, 1008, 1198, 514, 382, 1025, 514, 472, 542, 444,  // levels 1 to 11
-    507, 542, 584,  624,  592, 531, 865,  360, 128, 520, 532,  // levels 12 to 22
+    507, 542, 570,  458,  472, 513, 444,  101, 128, 107, 87,   // levels 12 to 22
 };
 
 }  // namespace
