@@ -3,7 +3,7 @@
 # each for SECONDS on a copy of its seed corpus. Fails on any crash, hang, leak or
 # undefined behaviour; prints the executions of each target.
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code user_dirs recovery)
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code user_dirs recovery bests)
 #
 # JOBS (default: every core) is how many compile jobs build them and how many targets
 # run at once.
@@ -17,7 +17,7 @@ shift
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
 readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code
-  user_dirs recovery)
+  user_dirs recovery bests)
 readonly JOBS="${JOBS:-$(nproc)}"
 readonly HANG_SECONDS=5
 readonly RSS_LIMIT_MB=2048
