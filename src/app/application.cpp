@@ -183,7 +183,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
     GameSession session;
     // Nothing is assisted yet: every run's times may be bests.
-    TimerWiring timer(line, session.log, parts.keepsBests, false, shared ? &shared->status : nullptr);
+    std::unique_ptr<BestsStore> bests = parts.openBests != nullptr ? parts.openBests(line) : nullptr;
+    TimerWiring timer(line, session.log, std::move(bests), false, shared ? &shared->status : nullptr);
     std::unique_ptr<Host> host =
         makeHost(line, window, std::move(demo), recording, wavFile, stopWatch, settings.get(), timer);
     Platform platform(*host, DataFolder(line.dataFolder));

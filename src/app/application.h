@@ -11,6 +11,7 @@
 
 namespace wendle {
 
+class BestsStore;
 class Host;
 class Platform;
 class RunTimer;
@@ -43,8 +44,8 @@ struct ApplicationParts {
     // Prints the link of --share's level and returns the exit status (the page, which
     // cannot print one, plays links but makes none).
     int (*printShareLink)(const CommandLine&) = nullptr;
-    // Keeps the levels' bests in the player's state folder (the page keeps its own).
-    bool keepsBests = false;
+    // Where a run keeps the levels' bests, if anywhere (the page keeps its own, in its storage).
+    std::unique_ptr<BestsStore> (*openBests)(const CommandLine&) = nullptr;
 };
 
 // Every part: the settings file, the level editor and --share.

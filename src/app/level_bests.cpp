@@ -1,16 +1,12 @@
-// Reading and writing the bests file.
+// The bests and their text.
 #include "app/level_bests.h"
 
-#include <sstream>
-#include <system_error>
+#include <algorithm>
+#include <vector>
 
 #include "app/strict_numbers.h"
-#include "app/xdg_folders.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
-#include "platform/atomic_file.h"
-#include "platform/file_system.h"
-#include "platform/read_limits.h"
 
 namespace wendle {
 
@@ -23,13 +19,24 @@ constexpr int LastDifficulty = 2;
 // Far above any level's time: a day of play.
 constexpr int MostFrames = 24 * 60 * 60 * 200;
 
-std::optional<std::pair<std::pair<int, int>, int>> bestLine(const std::string& line) {
-    std::istringstream words(line);
-    std::string level, difficulty, frames, extra;
-    if (!(words >> level >> difficulty >> frames) || (words >> extra)) return std::nullopt;
-    const auto shown = strictWhole(level, FirstShownLevel, LastShownLevel);
-    const auto kind = strictWhole(difficulty, FirstDifficulty, LastDifficulty);
-    const auto count = strictWhole(frames, 1, MostFrames);
+// The words of a line, split at spaces and tabs.
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t\r", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<std::pair<std::pair<int, int>, int>> bestLine(std::string_view line) {
+    const std::vector<std::string_view> words = wordsOf(line);
+    if (words.size() != 3) return std::nullopt;
+    const auto shown = strictWhole(words[0], FirstShownLevel, LastShownLevel);
+    const auto kind = strictWhole(words[1], FirstDifficulty, LastDifficulty);
+    const auto count = strictWhole(words[2], 1, MostFrames);
     if (!shown || !kind || !count) return std::nullopt;
     return std::pair{std::pair{levelOfShown(*shown), *kind}, *count};
 }
@@ -62,32 +69,14 @@ std::string LevelBests::text() const {
 
 LevelBests LevelBests::parse(std::string_view text) {
     LevelBests bests;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    while (std::getline(lines, line)) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty() || line.front() == '#') continue;
         if (const auto entry = bestLine(line)) bests.offer(entry->first.first, entry->first.second, entry->second);
     }
     return bests;
-}
-
-std::optional<std::filesystem::path> bestsPath() {
-    const auto folder = xdgFolder("XDG_STATE_HOME", ".local/state");
-    if (!folder) return std::nullopt;
-    return *folder / "bests";
-}
-
-LevelBests loadBests(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return {};
-    return LevelBests::parse(readRegularFile(path, read_limits::Bests));
-}
-
-std::optional<std::string> saveBests(FileSystem& files, const std::filesystem::path& path, const LevelBests& bests) {
-    if (path.has_parent_path() && !files.createFolders(path.parent_path())) {
-        return "cannot make the folder " + path.parent_path().string();
-    }
-    return writeFileAtomically(files, path, bests.text());
 }
 
 }  // namespace wendle

@@ -1,10 +1,9 @@
-// The player's best time of each level, per difficulty, as frames of play: a small text
-// file in the state folder ($XDG_STATE_HOME/wendle/bests), one "level difficulty frames"
-// line a best, levels as the screen counts them. Reading never fails: a line it cannot
-// use is left out, and the next best written leaves it out too.
+// The player's best time of each level, per difficulty, as frames of play, and their text:
+// one "level difficulty frames" line a best, levels as the screen counts them (the desktop
+// keeps it as the file $XDG_STATE_HOME/wendle/bests, src/app/desktop/bests_file.h).
+// Reading never fails: a line it cannot use is left out, and the next text leaves it out too.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,8 +11,6 @@
 #include <utility>
 
 namespace wendle {
-
-class FileSystem;
 
 class LevelBests {
 public:
@@ -31,14 +28,15 @@ private:
     std::map<std::pair<int, int>, int> frames_;
 };
 
-// $XDG_STATE_HOME/wendle/bests, else ~/.local/state/wendle/bests; nothing without either.
-std::optional<std::filesystem::path> bestsPath();
-
-// The bests in the file; none when it is missing. Throws FileReadError when it is there
-// but cannot be read (a folder, a pipe, too big).
-LevelBests loadBests(const std::filesystem::path& path);
-
-// Writes the whole file atomically, making its folder first. Nothing on success, else why not.
-std::optional<std::string> saveBests(FileSystem& files, const std::filesystem::path& path, const LevelBests& bests);
+// Where a run keeps its bests between runs.
+class BestsStore {
+public:
+    virtual ~BestsStore() = default;
+    // The bests kept so far; none at first. Throws std::runtime_error when they are there
+    // but cannot be read.
+    virtual LevelBests load() = 0;
+    // Keeps them all. Nothing on success, else why not.
+    virtual std::optional<std::string> save(const LevelBests& bests) = 0;
+};
 
 }  // namespace wendle

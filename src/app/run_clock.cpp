@@ -1,7 +1,6 @@
 // Reading the run's clock out of the outcome log.
 #include "app/run_clock.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace wendle {
@@ -10,6 +9,10 @@ namespace {
 
 constexpr int FramesPerHundredth = ClockFramesPerSecond / 100;
 constexpr int SecondsPerMinute = 60;
+
+std::string twoDigits(long long value) {
+    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
 
 }  // namespace
 
@@ -32,10 +35,8 @@ std::string clockText(int frames) {
     const long long magnitude = std::llabs(static_cast<long long>(frames));
     const long long hundredths = magnitude / FramesPerHundredth;
     const long long seconds = hundredths / 100;
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%lld:%02lld.%02lld", frames < 0 ? "-" : "", seconds / SecondsPerMinute,
-                  seconds % SecondsPerMinute, hundredths % 100);
-    return text;
+    return (frames < 0 ? "-" : "") + std::to_string(seconds / SecondsPerMinute) + ':' +
+           twoDigits(seconds % SecondsPerMinute) + '.' + twoDigits(hundredths % 100);
 }
 
 std::string clockDifference(int frames) { return (frames < 0 ? "" : "+") + clockText(frames); }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "levels/level_numbers.h"
-#include "platform/regular_file.h"
+#include <stdexcept>
 
 namespace wendle {
 
@@ -18,15 +18,15 @@ Json framesOrNull(const std::optional<int>& frames) { return frames ? Json(*fram
 
 }  // namespace
 
-RunTimer::RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted, ParOf par)
-    : log_(log), keeping_(std::move(keeping)), assisted_(assisted), parOf_(std::move(par)) {
-    if (!keeping_) return;
+RunTimer::RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted, ParOf par)
+    : log_(log), store_(std::move(store)), assisted_(assisted), parOf_(std::move(par)) {
+    if (!store_) return;
     try {
-        bests_ = loadBests(keeping_->path);
-    } catch (const FileReadError& error) {
-        // A file that is there but cannot be read is not written over either.
+        bests_ = store_->load();
+    } catch (const std::runtime_error& error) {
+        // Bests that are there but cannot be read are not written over either.
         std::cerr << "wendle: bests not kept: " << error.what() << '\n';
-        keeping_.reset();
+        store_.reset();
     }
 }
 
@@ -37,8 +37,8 @@ void RunTimer::update() {
         const LevelSplit& split = clock.levels[seen_];
         if (!assisted_ && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
     }
-    if (!beaten || !keeping_) return;
-    const std::optional<std::string> failure = saveBests(*keeping_->files, keeping_->path, bests_);
+    if (!beaten || !store_) return;
+    const std::optional<std::string> failure = store_->save(bests_);
     if (failure && !saveFailed_) std::cerr << "wendle: bests not saved: " << *failure << '\n';
     saveFailed_ = failure.has_value();
 }

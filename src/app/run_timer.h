@@ -3,7 +3,6 @@
 // outcome log the game keeps and keeps the bests file; it draws nothing into the game.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,25 +14,18 @@
 #include "app/level_bests.h"
 #include "app/par_frames.h"
 #include "app/run_clock.h"
-#include "platform/file_system.h"
 
 namespace wendle {
-
-// Where a run keeps its bests: the file, written through `files`.
-struct BestsKeeping {
-    std::filesystem::path path;
-    std::unique_ptr<FileSystem> files;
-};
 
 // A level's par frames, by the game's level number; none when it has none.
 using ParOf = std::function<std::optional<int>(int level)>;
 
 class RunTimer {
 public:
-    // keeping: none for a run that neither reads nor writes bests (headless, unless asked).
+    // store: none for a run that neither reads nor writes bests (headless, unless asked).
     // assisted: a run whose times are never bests. par: the shipped levels' unless given
     // (a shared level's is its proof's). The log must outlive the timer.
-    RunTimer(const RunLog& log, std::optional<BestsKeeping> keeping, bool assisted, ParOf par = &parFrames);
+    RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted, ParOf par = &parFrames);
 
     // Takes in the levels completed since the last look: a time that beats the level's best
     // becomes it, and the file is written. Says once on standard error when it cannot be.
@@ -52,7 +44,7 @@ private:
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
 
     const RunLog& log_;
-    std::optional<BestsKeeping> keeping_;
+    std::unique_ptr<BestsStore> store_;
     bool assisted_;
     ParOf parOf_;
     LevelBests bests_;

@@ -5,19 +5,10 @@
 
 #include "app/command_line.h"
 #include "app/shared_levels.h"
-#include "host/disk_file_system.h"
 
 namespace wendle {
 
 namespace {
-
-// Headless runs keep bests only where --bests names, so tests and tools leave the player's alone.
-std::optional<BestsKeeping> keepingFor(const CommandLine& line, bool keepsBests) {
-    std::optional<std::filesystem::path> path = line.bests;
-    if (!path && !line.headless && keepsBests) path = bestsPath();
-    if (!path) return std::nullopt;
-    return BestsKeeping{*path, makeDiskFileSystem()};
-}
 
 // A shared level's par is its proof's frame (none without a proof), whatever level it stands for.
 ParOf parFor(const SharedLevelStatus* shared) {
@@ -27,10 +18,9 @@ ParOf parFor(const SharedLevelStatus* shared) {
 
 }  // namespace
 
-TimerWiring::TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted,
+TimerWiring::TimerWiring(const CommandLine& line, const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted,
                          const SharedLevelStatus* shared)
-    : timer_(log, shared != nullptr ? std::nullopt : keepingFor(line, keepsBests), assisted, parFor(shared)),
-      on_(line.timer) {}
+    : timer_(log, shared != nullptr ? nullptr : std::move(store), assisted, parFor(shared)), on_(line.timer) {}
 
 void TimerWiring::attach(WindowOptions& options) {
     on_ = on_ || options.timer;

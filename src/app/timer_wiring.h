@@ -13,10 +13,10 @@ struct SharedLevelStatus;
 
 class TimerWiring {
 public:
-    // keepsBests: the build keeps the player's files (the page keeps its bests itself).
+    // store: where the bests are kept; none keeps none (the page keeps its own).
     // assisted: the run's times are never bests. shared: a shared level's run, which keeps
     // no bests (its cells are not the level's) and takes its proof's frame as the par.
-    TimerWiring(const CommandLine& line, const RunLog& log, bool keepsBests, bool assisted,
+    TimerWiring(const CommandLine& line, const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted,
                 const SharedLevelStatus* shared);
 
     // Gives the window the timer's lines, and notes when the player turns it on.

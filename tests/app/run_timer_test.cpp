@@ -2,6 +2,8 @@
 // keeps per level and difficulty (never an assisted run's) and what a crash leaves of them.
 #include "app/run_timer.h"
 
+#include "app/desktop/bests_file.h"
+
 #include "app/par_frames.h"
 
 #include <gtest/gtest.h>
@@ -86,10 +88,10 @@ struct TimerFiles {
     std::filesystem::path path = folder.path() / "state" / "bests";
     testing::CrashFileSystem* disk = nullptr;
 
-    BestsKeeping keeping() {
+    std::unique_ptr<BestsStore> store() {
         auto files = std::make_unique<testing::CrashFileSystem>();
         disk = files.get();
-        return BestsKeeping{path, std::move(files)};
+        return std::make_unique<BestsFile>(path, std::move(files));
     }
 };
 
@@ -97,7 +99,7 @@ TEST(RunTimer, BeatenTimesAreWrittenAndAnAssistedRunsNever) {
     for (const bool assisted : {false, true}) {
         TimerFiles files;
         RunLog log;
-        RunTimer timer(log, files.keeping(), assisted);
+        RunTimer timer(log, files.store(), assisted);
         log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});
         log.events.push_back({1, 1, LevelOutcome::Completed, 480, UltraHard});
         timer.update();
@@ -122,7 +124,8 @@ TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
     std::filesystem::create_directories(files.path.parent_path());
     std::ofstream(files.path) << "1 1 450\n";
     RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}}, 210);
-    const RunTimer timer(log, BestsKeeping{files.path, std::make_unique<testing::CrashFileSystem>()}, false);
+    const RunTimer timer(log, std::make_unique<BestsFile>(files.path, std::make_unique<testing::CrashFileSystem>()),
+                         false);
     EXPECT_EQ(timer.lines(), (std::vector<std::string>{"Run 0:03.55  Level 0:01.05",
                                                        "Level 1 0:02.50 par 0:02.22 +0:00.28", "Best 0:02.25"}));
     EXPECT_EQ(timer.json()["best"], 450);
@@ -134,16 +137,16 @@ TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
 
 TEST(RunTimer, AGivenParStandsForTheTables) {
     const RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}});
-    EXPECT_EQ(RunTimer(log, std::nullopt, false, [](int) { return std::optional<int>(382); }).json()["par"], 382);
-    EXPECT_EQ(RunTimer(log, std::nullopt, false, [](int) { return std::optional<int>(); }).json()["par"], nullptr);
-    EXPECT_EQ(RunTimer(log, std::nullopt, false).json()["par"], parFrames(0));
+    EXPECT_EQ(RunTimer(log, nullptr, false, [](int) { return std::optional<int>(382); }).json()["par"], 382);
+    EXPECT_EQ(RunTimer(log, nullptr, false, [](int) { return std::optional<int>(); }).json()["par"], nullptr);
+    EXPECT_EQ(RunTimer(log, nullptr, false).json()["par"], parFrames(0));
 }
 
 TEST(RunTimer, AFileThatCannotBeReadIsNotWrittenOver) {
     TimerFiles files;
     std::filesystem::create_directories(files.path);  // a folder where the file would be
     RunLog log;
-    RunTimer timer(log, files.keeping(), false);
+    RunTimer timer(log, files.store(), false);
     log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});
     timer.update();
     EXPECT_EQ(files.disk->steps(), 0);

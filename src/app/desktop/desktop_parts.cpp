@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/desktop/bests_file.h"
 #include "app/desktop/editor_level_linker.h"
 #include "app/desktop/editor_proof_replay.h"
 #include "app/desktop/recovery_folder.h"
@@ -69,6 +70,8 @@ int printShareLink(const CommandLine& line) {
 
 }  // namespace
 
-ApplicationParts desktopParts() { return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, true}; }
+ApplicationParts desktopParts() {
+    return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, &openBestsFile};
+}
 
 }  // namespace wendle
