@@ -14,7 +14,9 @@ const { assert, fs, path, site, work, engine, sleep, expectScreen, titleShown, w
 const SlowLink = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
 const TitleWithinMs = 2500;  // the aim; a figure to read, not a timed assertion
 const FirstVisitBytes = 300 * 1024;
-const MaxWasmBytes = 600 * 1024;
+// The play wasm carries the demo layer whole (a shared level's proof is read into the
+// steps the game replays, bounded by work) and the readers' checks: 620 KB, with room.
+const MaxWasmBytes = 640 * 1024;
 
 function get(address, name, headers) {
   return new Promise((resolve, reject) => {
