@@ -1,6 +1,7 @@
 // The run timer of --timer: the run's clock, each completed level's best and par, the
 // lines the window shows over its border and the state's "timer" object. It reads the
-// outcome log the game keeps and keeps the bests file; it draws nothing into the game.
+// outcome log the game keeps and keeps the bests in their store; it draws nothing into
+// the game.
 #pragma once
 
 #include <functional>
@@ -28,7 +29,7 @@ public:
     RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted, ParOf par = &parFrames);
 
     // Takes in the levels completed since the last look: a time that beats the level's best
-    // becomes it, and the file is written. Says once on standard error when it cannot be.
+    // becomes it, and the store keeps them. Says once on standard error when it cannot.
     void update();
 
     // What the window shows: the run's and the level's time, then the last completed
