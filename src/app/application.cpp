@@ -13,6 +13,7 @@
 #include "editor/status.h"
 #include "game/game.h"
 #include "app/state_file.h"
+#include "app/timer_wiring.h"
 #include "demo/demo_player.h"
 #include "demo/demo_recorder.h"
 #include "demo/demo_script.h"
@@ -196,7 +197,12 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     const StopSignalWatch* stopWatch = stopSignals ? &*stopSignals : nullptr;
     std::unique_ptr<WindowOptionSource> settings;
     if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
-    const WindowOptions options = windowOptions(line, settings.get());
+    GameSession session;
+    // An assisted run's times are never bests.
+    std::unique_ptr<BestsStore> bests = parts.openBests != nullptr ? parts.openBests(line) : nullptr;
+    TimerWiring timer(line, session.log, std::move(bests), line.assisted(), shared ? &shared->status : nullptr);
+    WindowOptions options = windowOptions(line, settings.get());
+    if (!line.headless) timer.attach(options);
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
     platform.screen().setColourAssist(options.colourAssist);
@@ -208,20 +214,21 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     std::unique_ptr<SoundOutput> audio;
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
-    GameSession session;
     EditorStatus editor;
     if (line.headless) observer = nullptr;
     if (observer != nullptr)
-        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted()});
+        observer->started(
+            LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted(), timer.forState()});
     const ProgramEnd end =
         playGame(platform, session, editor, line, parts, sharedStatus, imported ? &*imported : nullptr);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
+    timer.update();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{
         end,       platform.screen(), session,      platform.polls(), host->clockSeconds(), wallSeconds,
-        underruns, &editor,           sharedStatus, host->paused(),   line.assisted()};
+        underruns, &editor,           sharedStatus, host->paused(),   line.assisted(),      timer.forState()};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

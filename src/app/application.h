@@ -12,8 +12,10 @@
 
 namespace wendle {
 
+class BestsStore;
 class Host;
 class Platform;
+class RunTimer;
 class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
@@ -63,6 +65,8 @@ struct ApplicationParts {
     // --import's code as the program's main already read it (the page's editor reads it
     // for the level it opens); null: the application reads it.
     const SharedLevel* imported = nullptr;
+    // Where a run keeps the levels' bests, if anywhere (the page keeps its own, in its storage).
+    std::unique_ptr<BestsStore> (*openBests)(const CommandLine&) = nullptr;
 };
 
 // Every part: the settings file, the level editor and --share.
@@ -77,6 +81,7 @@ struct LiveRun {
     const EditorStatus* editor = nullptr;       // with --edit: the editor object of the state
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
     bool assisted = false;                      // slow play (--speed below 100)
+    const RunTimer* timer = nullptr;            // with the timer on
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

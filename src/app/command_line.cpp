@@ -133,6 +133,11 @@ void addOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--colour-assist", line.colourAssist,
                  "show lava and the other killing reds apart from green for red-green colour blindness");
     addSpeedOption(app, line.speedPercent);
+    app.add_flag("--timer", line.timer, "show the run timer (F9 toggles) and write its object in the state");
+    app.add_option("--bests", line.bests,
+                   "keep the levels' best times in FILE (window default: $XDG_STATE_HOME/wendle/bests; "
+                   "headless runs keep none without it)")
+        ->type_name("FILE");
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

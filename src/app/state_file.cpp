@@ -120,6 +120,7 @@ Json stateJson(const StateReport& report) {
     // Only when they hold, so that a run at full speed and unpaused reads as before.
     if (report.paused) state["paused"] = true;
     if (report.assisted) state["assisted"] = true;
+    if (report.timer != nullptr) state["timer"] = report.timer->json();
     return state;
 }
 

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/run_timer.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
@@ -33,6 +34,8 @@ struct StateReport {
     bool paused = false;
     // Slow play (--speed below 100): the run's outcomes are no proof of anything.
     bool assisted = false;
+    // With the timer on: the timer object.
+    const RunTimer* timer = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

@@ -11,11 +11,12 @@ struct WindowKeyHelp {
     const char* effect;
 };
 
-inline constexpr std::array<WindowKeyHelp, 6> WindowKeys{{
+inline constexpr std::array<WindowKeyHelp, 7> WindowKeys{{
     {.key = "Alt+Enter", .effect = "full screen on and off"},
     {.key = "F11", .effect = "mute and unmute"},
     {.key = "F12, keypad +", .effect = "louder, in steps of 10 %"},
     {.key = "Shift+F12, keypad -", .effect = "quieter"},
+    {.key = "F9", .effect = "run timer on and off"},
     {.key = "PrintScreen", .effect = "screenshot into the pictures folder"},
     {.key = "Pause", .effect = "pause and go on (a pad's Start too, during play)"},
 }};

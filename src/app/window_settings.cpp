@@ -31,6 +31,7 @@ WindowOptions WindowSettings::options(const CommandLine& line) {
     options.colourAssist = line.colourAssist || settings_.colourAssist;
     options.pauseOnFocusLoss = settings_.pauseOnFocusLoss;
     options.buttonKeys = settings_.buttons;
+    options.timer = line.timer || settings_.timer;
     options.changed = [this](const WindowChange& change) { this->change(change); };
     return options;
 }
@@ -41,6 +42,7 @@ void WindowSettings::change(const WindowChange& change) {
     if (change.fullscreen) settings_.fullscreen = *change.fullscreen;
     if (change.volume) settings_.volume = *change.volume;
     if (change.muted) settings_.mute = *change.muted;
+    if (change.timer) settings_.timer = *change.timer;
     if (!path_ || !files_) return;
     try {
         saveSettings(*files_, *path_, settings_);

@@ -13,7 +13,8 @@ namespace {
 constexpr int LevelPauseSeconds = 1;
 
 void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {
-    log.events.push_back({static_cast<int>(run.level), static_cast<int>(run.attempts), outcome, log.frame});
+    log.events.push_back({static_cast<int>(run.level), static_cast<int>(run.attempts), outcome, log.frame,
+                          static_cast<int>(run.difficulty)});
     log.frame = 0;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
@@ -24,6 +26,7 @@ struct WindowChange {
     std::optional<bool> fullscreen;
     std::optional<int> volume;  // percent
     std::optional<bool> muted;
+    std::optional<bool> timer;
 };
 
 struct WindowOptions {
@@ -39,6 +42,9 @@ struct WindowOptions {
     ButtonKeys buttonKeys = defaultButtonKeys();
     bool pauseOnFocusLoss = true;  // the game stands still while the window is in the background
     int speedPercent = 100;        // of framesPerSecond: below 100, slow play
+    bool timer = false;  // the run timer is shown from the start
+    // The run timer's lines, asked for at every present while it is shown; none: no timer.
+    std::function<std::vector<std::string>()> timerLines;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

@@ -17,6 +17,7 @@ inline constexpr ReadLimit TitlePicture{32 * MiB, "the title picture"};
 inline constexpr ReadLimit Demo{1 * MiB, "a demo"};
 inline constexpr ReadLimit Settings{64 * KiB, "the settings file"};
 inline constexpr ReadLimit UserDirs{64 * KiB, "user-dirs.dirs"};
+inline constexpr ReadLimit Bests{64 * KiB, "the bests file"};
 inline constexpr ReadLimit Recovery{256 * KiB, "a recovery file"};
 inline constexpr ReadLimit StoredFile{1 * MiB, "a file kept in the page"};
 // The editor opens levels, their demos and recovery files through one file system.

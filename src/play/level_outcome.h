@@ -14,7 +14,8 @@ struct OutcomeEvent {
     int level = 0;
     int attempt = 0;
     LevelOutcome outcome = LevelOutcome::Completed;
-    int frame = 0;  // the frame of the attempt in which it fired, counting from 1
+    int frame = 0;       // the frame of the attempt in which it fired, counting from 1
+    int difficulty = 0;  // the run's, as RunState holds it: bests are kept per difficulty
 };
 
 // Kept beside the RunState for tools and tests; the game's rules never read it.

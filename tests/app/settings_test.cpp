@@ -37,6 +37,7 @@ Settings changedEverywhere() {
     settings.keysByPosition = true;
     settings.colourAssist = true;
     settings.pauseOnFocusLoss = false;
+    settings.timer = true;
     settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
     return settings;

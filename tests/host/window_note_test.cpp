@@ -1,6 +1,9 @@
 // The window's note: the font's own glyphs on a box, placed in the border when one is
-// wide enough and over the picture's corner otherwise, up for two seconds.
+// wide enough and over the picture's corner otherwise, up for two seconds; and the run
+// timer's lines, stacked in one such box and placed above the picture the same way.
 #include "host/window_note.h"
+
+#include "host/timer_overlay.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,7 @@ struct PlaceCase {
     int windowWidth, windowHeight;
     ViewRect picture;
     ViewRect expected;
+    ViewRect (*place)(int, int, const ViewRect&, int, int) = &notePlace;
 };
 
 class NotePlace : public ::testing::TestWithParam<PlaceCase> {};
@@ -47,7 +51,7 @@ class NotePlace : public ::testing::TestWithParam<PlaceCase> {};
 // The note never covers the picture when a border can hold it, and never leaves the window.
 TEST_P(NotePlace, UsesTheBorderWhenItCanHoldTheNote) {
     const PlaceCase& c = GetParam();
-    const ViewRect place = notePlace(c.windowWidth, c.windowHeight, c.picture, 200, 28);
+    const ViewRect place = c.place(c.windowWidth, c.windowHeight, c.picture, 200, 28);
     EXPECT_EQ(place, c.expected);
     EXPECT_GE(place.x, 0);
     EXPECT_GE(place.y, 0);
@@ -65,6 +69,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, NotePlace,
                              // A band too thin for the note: over the picture after all.
                              PlaceCase{"thin_band", 640, 480, {0, 10, 640, 460}, {8, 470 - 8 - 28, 200, 28}}),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+// The timer's box: above the picture first, then the top of the left bar, then the corner.
+INSTANTIATE_TEST_SUITE_P(
+    TimerWindows, NotePlace,
+    ::testing::Values(PlaceCase{"timer_no_border", 640, 480, {0, 0, 640, 480}, {8, 8, 200, 28}, &timerPlace},
+                      PlaceCase{"timer_band_above", 960, 720, {0, 60, 960, 600}, {12, 16, 200, 28}, &timerPlace},
+                      PlaceCase{"timer_bar_left", 1600, 480, {480, 0, 640, 480}, {140, 8, 200, 28}, &timerPlace},
+                      PlaceCase{"timer_thin_band", 640, 480, {0, 20, 640, 440}, {8, 28, 200, 28}, &timerPlace}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+
+TEST(TimerOverlay, StacksItsLinesInOneBoxAsWideAsTheWidest) {
+    const NotePicture one = drawNote("Run 0:01.00");
+    const NotePicture two = drawNote("Best 0:02.36  this run");
+    const NotePicture stacked = drawNoteLines({"Run 0:01.00", "Best 0:02.36  this run"});
+    ASSERT_EQ(stacked.width, two.width);
+    ASSERT_EQ(stacked.height, one.height + two.height);
+    for (int y = 0; y < stacked.height; ++y) {
+        const NotePicture& row = y < one.height ? one : two;
+        const int rowY = y < one.height ? y : y - one.height;
+        for (int x = 0; x < stacked.width; ++x) {
+            const std::uint32_t expected = x < row.width ? row.argb[rowY * row.width + x] : NotePicture::Box;
+            ASSERT_EQ(stacked.argb[y * stacked.width + x], expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(drawNoteLines({}).argb.size(), 0U);
+}
 
 TEST(WindowNote, StaysUpTwoSecondsAndExpiresOnce) {
     WindowNote note;

@@ -91,6 +91,26 @@ TEST_F(SdlWindowKeys, FullScreenToggleIsToldAndKeptFromTheGame) {
     EXPECT_EQ(keystrokes(), std::vector<std::string>{"\r"});
 }
 
+// F9 is the window's only while the run gives a timer: otherwise the game reads it as before.
+TEST_F(SdlWindowKeys, TimerKeyTogglesTheTimerOnlyWhenTheRunHasOne) {
+    WindowOptions options;
+    options.timer = true;
+    options.timerLines = [] { return std::vector<std::string>{"Run 0:00.00  Level 0:00.00"}; };
+    open(options);
+    tap(SDLK_F9);
+    tap(SDLK_F9);
+    ASSERT_EQ(changes_.size(), 2U);
+    EXPECT_EQ(changes_[0].timer, std::optional<bool>(false));
+    EXPECT_EQ(changes_[1].timer, std::optional<bool>(true));
+    EXPECT_EQ(keystrokes(), std::vector<std::string>{});
+    host_.reset();
+    changes_.clear();
+    open(WindowOptions{});
+    tap(SDLK_F9);
+    EXPECT_TRUE(changes_.empty());
+    EXPECT_EQ(keystrokes().size(), 1U);
+}
+
 struct ArrowCase {
     SDL_Keycode key;
     const char* letter;

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/editing/bests_file.h"
 #include "app/editing/editor_level_linker.h"
 #include "app/editing/editor_wiring.h"
 #include "app/editing/recovery_folder.h"
@@ -76,7 +77,9 @@ std::unique_ptr<RunOutputs> openRunOutputs() { return std::make_unique<DiskRunOu
 }  // namespace
 
 ApplicationParts desktopParts() {
-    return ApplicationParts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, &openRunOutputs};
+    ApplicationParts parts{&openSettingsFile, &runLevelEditor, {}, &printShareLink, &openRunOutputs};
+    parts.openBests = &openBestsFile;
+    return parts;
 }
 
 }  // namespace wendle

@@ -30,7 +30,8 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
                     needsPresent_ = true;
                 }),
       pointer_(options.squarePixels),
-      pacer_(options.framesPerSecond, options.speedPercent) {
+      pacer_(options.framesPerSecond, options.speedPercent),
+      timerLines_(options.timerLines) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
     keyboard_.setKeysByPosition(options.keysByPosition);
     input().setPauseOnFocusLoss(options.pauseOnFocusLoss);
@@ -134,6 +135,11 @@ void SdlHost::pumpFor(Clock::duration wait) {
 void SdlHost::presentIfDue(Clock::time_point now) {
     if (display() == nullptr || now - lastPresent_ < PresentInterval) return;
     if (windowKeys_.expireNote(now)) needsPresent_ = true;
+    if (windowKeys_.timerShown()) {
+        showTimerLines();
+    } else {
+        timerLinesShown_.clear();
+    }
     if (!needsPresent_ && display()->revision() == presentedRevision_) return;
     presentedRevision_ = display()->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown is
@@ -142,6 +148,16 @@ void SdlHost::presentIfDue(Clock::time_point now) {
     presenter_->present(*display());
     needsPresent_ = false;
     lastPresent_ = now;
+}
+
+// The timer moves while the picture stands still (a figure waiting for a key): new lines
+// are a reason to present on their own.
+void SdlHost::showTimerLines() {
+    std::vector<std::string> lines = timerLines_();
+    if (lines == timerLinesShown_) return;
+    presenter_->showTimer(lines);
+    timerLinesShown_ = std::move(lines);
+    needsPresent_ = true;
 }
 
 int SdlHost::restBeforePresent(Clock::time_point now, int longest) const {

@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "demo/demo_player.h"
 #include "host/frame_pacer.h"
@@ -91,6 +93,7 @@ private:
     // Tells the sound and the player that the game stopped or goes on.
     void pauseChanged();
     void presentIfDue(Clock::time_point now);
+    void showTimerLines();
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
@@ -117,6 +120,8 @@ private:
     ShownPicture shown_;
     bool needsPresent_ = true;
     bool windowLossTold_ = false;
+    std::function<std::vector<std::string>()> timerLines_;
+    std::vector<std::string> timerLinesShown_;
 };
 
 }  // namespace wendle

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/window_note.h"
+#include "host/timer_overlay.h"
 
 namespace wendle {
 
@@ -14,8 +14,12 @@ SdlNoteOverlay::~SdlNoteOverlay() {
 }
 
 void SdlNoteOverlay::show(const std::optional<std::string>& text) {
-    if (text == text_) return;
-    text_ = text;
+    show(text ? std::vector<std::string>{*text} : std::vector<std::string>{});
+}
+
+void SdlNoteOverlay::show(const std::vector<std::string>& lines) {
+    if (lines == lines_) return;
+    lines_ = lines;
     made_ = false;
 }
 
@@ -26,10 +30,10 @@ void SdlNoteOverlay::forget() {
 }
 
 void SdlNoteOverlay::draw(int windowWidth, int windowHeight, const ViewRect& picture) {
-    if (!text_) return;
+    if (lines_.empty()) return;
     if (!made_) {
         forget();
-        const NotePicture note = drawNote(*text_);
+        const NotePicture note = drawNoteLines(lines_);
         texture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, note.width, note.height);
         if (texture_ == nullptr) return;  // no note rather than no picture
@@ -40,8 +44,10 @@ void SdlNoteOverlay::draw(int windowWidth, int windowHeight, const ViewRect& pic
         height_ = note.height;
         made_ = true;
     }
-    const int scale = noteScale(windowWidth, windowHeight);
-    const ViewRect place = notePlace(windowWidth, windowHeight, picture, width_ * scale, height_ * scale);
+    // Never wider than the window: a long line is drawn smaller rather than cut off.
+    int scale = noteScale(windowWidth, windowHeight);
+    while (scale > 1 && width_ * scale > windowWidth) --scale;
+    const ViewRect place = place_(windowWidth, windowHeight, picture, width_ * scale, height_ * scale);
     const SDL_Rect target{place.x, place.y, place.width, place.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
 }

@@ -1,9 +1,11 @@
-// The window's note (host/window_note.h) as an SDL texture, drawn over the window after
-// the picture and before the window is shown: the game's screen never holds it.
+// The window's note (host/window_note.h), or the run timer's lines (host/timer_overlay.h),
+// as an SDL texture, drawn over the window after the picture and before the window is
+// shown: the game's screen never holds it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/view_geometry.h"
 
@@ -14,13 +16,18 @@ namespace wendle {
 
 class SdlNoteOverlay {
 public:
-    explicit SdlNoteOverlay(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Where lines of a size go in a window whose picture lies at a place.
+    using Placement = ViewRect (*)(int windowWidth, int windowHeight, const ViewRect& picture, int width, int height);
+
+    SdlNoteOverlay(SDL_Renderer* renderer, Placement place) : renderer_(renderer), place_(place) {}
     ~SdlNoteOverlay();
     SdlNoteOverlay(const SdlNoteOverlay&) = delete;
     SdlNoteOverlay& operator=(const SdlNoteOverlay&) = delete;
 
     // The note to draw from now on; none hides it.
     void show(const std::optional<std::string>& text);
+    // The lines to draw from now on, one under another; none hides them.
+    void show(const std::vector<std::string>& lines);
     // Draws the note, if one is up, into a window of that size whose picture lies at `picture`.
     void draw(int windowWidth, int windowHeight, const ViewRect& picture);
 
@@ -28,9 +35,10 @@ private:
     void forget();
 
     SDL_Renderer* renderer_;
+    Placement place_;
     SDL_Texture* texture_ = nullptr;
-    std::optional<std::string> text_;
-    bool made_ = false;  // the texture holds text_
+    std::vector<std::string> lines_;
+    bool made_ = false;  // the texture holds lines_
     int width_ = 0;
     int height_ = 0;
 };

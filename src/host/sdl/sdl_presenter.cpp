@@ -11,6 +11,7 @@
 #include "host/sdl/sdl_drivers.h"
 #include "host/sdl/sdl_note_overlay.h"
 #include "host/sdl/sdl_window_manager.h"
+#include "host/timer_overlay.h"
 #include "host/view_geometry.h"
 #include "platform/display.h"
 
@@ -56,7 +57,8 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0) {
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
-    note_ = std::make_unique<SdlNoteOverlay>(renderer_);
+    note_ = std::make_unique<SdlNoteOverlay>(renderer_, &notePlace);
+    timer_ = std::make_unique<SdlNoteOverlay>(renderer_, &timerPlace);
     // Made full screen only once it exists, so that the way to get there can be chosen.
     if (options.fullscreen) setFullscreen(true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -66,6 +68,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
 
 SdlPresenter::~SdlPresenter() {
     note_.reset();
+    timer_.reset();
     if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
     // Without its connection, taking the window down waits for ever on the server's
@@ -79,6 +82,8 @@ SdlPresenter::~SdlPresenter() {
 void SdlPresenter::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void SdlPresenter::showNote(const std::optional<std::string>& text) { note_->show(text); }
+
+void SdlPresenter::showTimer(const std::vector<std::string>& lines) { timer_->show(lines); }
 
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
@@ -152,6 +157,7 @@ void SdlPresenter::present(const Display& display) {
         const SDL_Rect target{view.x, view.y, view.width, view.height};
         SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
     }
+    timer_->draw(outputWidth, outputHeight, view);
     note_->draw(outputWidth, outputHeight, view);
     SDL_RenderPresent(renderer_);
     presentLog_.presented();

@@ -45,6 +45,8 @@ public:
     void windowChanged();
     // The window's note over its border from the next present on; none takes it away.
     void showNote(const std::optional<std::string>& text);
+    // The run timer's lines over the border above the picture; none takes them away.
+    void showTimer(const std::vector<std::string>& lines);
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -71,6 +73,7 @@ private:
     SizedTexture enlarged_;  // whole-number enlargement, scaled smoothly
     int maxTextureSize_ = 4096;
     std::unique_ptr<SdlNoteOverlay> note_;
+    std::unique_ptr<SdlNoteOverlay> timer_;
     std::vector<std::uint32_t> rgb_;
     PresentLog presentLog_;
 };

@@ -18,6 +18,8 @@ SdlWindowKeys::SdlWindowKeys(const WindowOptions& options, SoundLevel* level, Sd
       level_(level),
       volume_(std::clamp(options.volume, 0, SoundLevel::MaxVolume)),
       muted_(options.muted),
+      timerShown_(options.timer && options.timerLines),
+      hasTimer_(static_cast<bool>(options.timerLines)),
       changed_(options.changed) {
     if (level_ != nullptr) {
         level_->volume = volume_;
@@ -40,6 +42,8 @@ SdlWindowKeys::Outcome SdlWindowKeys::handle(const SDL_KeyboardEvent& key, const
     } else if (code == SDLK_F12 || code == SDLK_KP_PLUS || code == SDLK_KP_MINUS) {
         const bool quieter = code == SDLK_KP_MINUS || (code == SDLK_F12 && shift);
         changeVolume(quieter ? -VolumeStep : VolumeStep);
+    } else if (code == SDLK_F9 && hasTimer_) {
+        if (fresh) toggleTimer();
     } else if (code == SDLK_PRINTSCREEN) {
         if (fresh) takeScreenshot(display);
     } else {
@@ -92,6 +96,15 @@ void SdlWindowKeys::toggleMute() {
 void SdlWindowKeys::showPaused(bool paused) {
     if (level_ != nullptr) level_->paused = paused;
     note(paused ? "Paused" : "Playing on");
+}
+
+void SdlWindowKeys::toggleTimer() {
+    timerShown_ = !timerShown_;
+    if (!timerShown_) presenter_.showTimer({});
+    WindowChange change;
+    change.timer = timerShown_;
+    tell(change);
+    note(timerShown_ ? "Timer on" : "Timer off");
 }
 
 void SdlWindowKeys::note(std::string text) {

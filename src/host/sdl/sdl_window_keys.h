@@ -1,6 +1,6 @@
 // The window's own keys, which the game never sees: Alt+Enter full screen, F11 mute, F12
-// louder and Shift+F12 quieter (or keypad + and -), PrintScreen a screenshot. Each says
-// what it did in a short note over the window's border.
+// louder and Shift+F12 quieter (or keypad + and -), PrintScreen a screenshot, F9 the run
+// timer. Each says what it did in a short note over the window's border.
 #pragma once
 
 #include <chrono>
@@ -40,11 +40,14 @@ public:
     void showNote(std::string text) { note(std::move(text)); }
     // The sound stands still with the game, and the player is told.
     void showPaused(bool paused);
+    // The run timer is to be shown.
+    bool timerShown() const { return timerShown_; }
 
 private:
     void toggleFullscreen();
     void changeVolume(int step);
     void toggleMute();
+    void toggleTimer();
     void takeScreenshot(const Display* display);
     void note(std::string text);
     void tell(const WindowChange& change) const;
@@ -53,6 +56,8 @@ private:
     SoundLevel* level_;
     int volume_;
     bool muted_;
+    bool timerShown_;
+    bool hasTimer_;  // the run gives the timer's lines
     std::function<void(const WindowChange&)> changed_;
     WindowNote note_;
     bool redraw_ = false;  // what the key being handled did asks for a new picture

@@ -61,7 +61,8 @@ std::string PageRunWatch::stateText() const {
                              live_->editor,
                              live_->shared,
                              live_->host.paused(),
-                             live_->assisted};
+                             live_->assisted,
+                             live_->timer};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();

@@ -1,0 +1,85 @@
+// The run timer's bests, lines and state.
+#include "app/run_timer.h"
+
+#include <algorithm>
+#include <iostream>
+#include <utility>
+
+#include "levels/level_numbers.h"
+#include <stdexcept>
+
+namespace wendle {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json framesOrNull(const std::optional<int>& frames) { return frames ? Json(*frames) : Json(nullptr); }
+
+}  // namespace
+
+RunTimer::RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted, ParOf par)
+    : log_(log), store_(std::move(store)), assisted_(assisted), parOf_(std::move(par)) {
+    if (!store_) return;
+    try {
+        bests_ = store_->load();
+    } catch (const std::runtime_error& error) {
+        // Bests that are there but cannot be read are not written over either.
+        std::cerr << "wendle: bests not kept: " << error.what() << '\n';
+        store_.reset();
+    }
+}
+
+void RunTimer::update() {
+    const RunClock clock = runClockOf(log_);
+    bool beaten = false;
+    for (; seen_ < clock.levels.size(); ++seen_) {
+        const LevelSplit& split = clock.levels[seen_];
+        if (!assisted_ && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
+    }
+    if (!beaten || !store_) return;
+    const std::optional<std::string> failure = store_->save(bests_);
+    if (failure && !saveFailed_) std::cerr << "wendle: bests not saved: " << *failure << '\n';
+    saveFailed_ = failure.has_value();
+}
+
+std::optional<int> RunTimer::bestOf(const RunClock& clock, const LevelSplit& split) const {
+    std::optional<int> best = bests_.best(split.level, split.difficulty);
+    if (assisted_) return best;
+    for (const LevelSplit& other : clock.levels) {
+        if (other.level != split.level || other.difficulty != split.difficulty) continue;
+        best = std::min(best.value_or(other.frames), other.frames);
+    }
+    return best;
+}
+
+std::vector<std::string> RunTimer::lines() const {
+    const RunClock clock = runClockOf(log_);
+    std::vector<std::string> lines{"Run " + clockText(clock.run) + "  Level " + clockText(clock.level)};
+    if (clock.levels.empty()) return lines;
+    const LevelSplit& last = clock.levels.back();
+    std::string split = "Level " + std::to_string(shownLevel(last.level)) + ' ' + clockText(last.frames);
+    if (const auto par = parOf_(last.level)) {
+        split += " par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
+    }
+    lines.push_back(split);
+    if (const auto best = bestOf(clock, last)) {
+        lines.push_back("Best " + clockText(*best) + (*best == last.frames && !assisted_ ? "  this run" : ""));
+    }
+    return lines;
+}
+
+Json RunTimer::json() const {
+    const RunClock clock = runClockOf(log_);
+    Json levels = Json::array();
+    for (const LevelSplit& split : clock.levels) levels.push_back(split.frames);
+    Json best = nullptr;
+    Json par = nullptr;
+    if (!clock.levels.empty()) {
+        best = framesOrNull(bestOf(clock, clock.levels.back()));
+        par = framesOrNull(parOf_(clock.levels.back().level));
+    }
+    return Json{{"levels", std::move(levels)}, {"run", clock.run}, {"best", std::move(best)}, {"par", std::move(par)}};
+}
+
+}  // namespace wendle

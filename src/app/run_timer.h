@@ -1,0 +1,56 @@
+// The run timer of --timer: the run's clock, each completed level's best and par, the
+// lines the window shows over its border and the state's "timer" object. It reads the
+// outcome log the game keeps and keeps the bests in their store; it draws nothing into
+// the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/level_bests.h"
+#include "app/par_frames.h"
+#include "app/run_clock.h"
+
+namespace wendle {
+
+// A level's par frames, by the game's level number; none when it has none.
+using ParOf = std::function<std::optional<int>(int level)>;
+
+class RunTimer {
+public:
+    // store: none for a run that neither reads nor writes bests (headless, unless asked).
+    // assisted: a run whose times are never bests. par: the shipped levels' unless given
+    // (a shared level's is its proof's). The log must outlive the timer.
+    RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool assisted, ParOf par = &parFrames);
+
+    // Takes in the levels completed since the last look: a time that beats the level's best
+    // becomes it, and the store keeps them. Says once on standard error when it cannot.
+    void update();
+
+    // What the window shows: the run's and the level's time, then the last completed
+    // level's time, its par and best.
+    std::vector<std::string> lines() const;
+
+    // {levels: [frames of each completed level], run, best, par}: best and par are the last
+    // completed level's (null before one, best null without one).
+    nlohmann::ordered_json json() const;
+
+private:
+    // The level's best counting this run's times too (an assisted run's never).
+    std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
+
+    const RunLog& log_;
+    std::unique_ptr<BestsStore> store_;
+    bool assisted_;
+    ParOf parOf_;
+    LevelBests bests_;
+    std::size_t seen_ = 0;  // completed levels already offered to the bests
+    bool saveFailed_ = false;
+};
+
+}  // namespace wendle

@@ -1,0 +1,180 @@
+// The run timer: its clock text, the times it reads from the outcome log, the bests it
+// keeps per level and difficulty (never an assisted run's) and what a crash leaves of them.
+#include "app/run_timer.h"
+
+#include "app/editing/bests_file.h"
+
+#include "app/par_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/crash_every_step.h"
+#include "support/crash_file_system.h"
+#include "support/temp_data_folder.h"
+
+namespace wendle {
+namespace {
+
+constexpr int Normal = 1;
+constexpr int UltraHard = 2;
+
+TEST(ClockText, FramesAsMinutesSecondsAndHundredths) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0:00.00"},     {1, "0:00.00"},       {2, "0:00.01"},     {199, "0:00.99"},
+        {200, "0:01.00"},   {472, "0:02.36"},     {11999, "0:59.99"}, {12000, "1:00.00"},
+        {12828, "1:04.14"}, {720000, "60:00.00"}, {-202, "-0:01.01"},
+    };
+    for (const auto& [frames, text] : cases) EXPECT_EQ(clockText(frames), text) << frames;
+    EXPECT_EQ(clockDifference(0), "+0:00.00");
+    EXPECT_EQ(clockDifference(30), "+0:00.15");
+    EXPECT_EQ(clockDifference(-30), "-0:00.15");
+}
+
+RunLog logOf(std::vector<OutcomeEvent> events, int frame = 0) {
+    RunLog log;
+    log.events = std::move(events);
+    log.frame = frame;
+    return log;
+}
+
+TEST(RunClock, FailedAttemptsCountToTheLevelAndEveryFrameToTheRun) {
+    const RunLog log = logOf({{0, 1, LevelOutcome::Completed, 472, Normal},
+                              {1, 1, LevelOutcome::Died, 100, Normal},
+                              {1, 2, LevelOutcome::LostRace, 50, Normal},
+                              {1, 3, LevelOutcome::Completed, 472, Normal},
+                              {2, 3, LevelOutcome::Died, 30, Normal}},
+                             7);
+    const RunClock clock = runClockOf(log);
+    ASSERT_EQ(clock.levels.size(), 2u);
+    EXPECT_EQ(clock.levels[0].frames, 472);
+    EXPECT_EQ(clock.levels[1].level, 1);
+    EXPECT_EQ(clock.levels[1].frames, 622);
+    EXPECT_EQ(clock.level, 37);
+    EXPECT_EQ(clock.run, 472 + 622 + 37);
+    EXPECT_EQ(runClockOf(RunLog{}).run, 0);
+}
+
+TEST(LevelBests, KeptPerLevelAndDifficultyOnlyWhenBeaten) {
+    LevelBests bests;
+    EXPECT_TRUE(bests.offer(3, Normal, 1200));
+    EXPECT_FALSE(bests.offer(3, Normal, 1200));  // a tie is no new best
+    EXPECT_FALSE(bests.offer(3, Normal, 1300));
+    EXPECT_TRUE(bests.offer(3, Normal, 1198));
+    EXPECT_TRUE(bests.offer(3, UltraHard, 1500));
+    EXPECT_TRUE(bests.offer(4, Normal, 600));
+    EXPECT_FALSE(bests.offer(22, Normal, 10));  // no such level
+    EXPECT_FALSE(bests.offer(5, Normal, 0));
+    EXPECT_EQ(bests.best(3, Normal), 1198);
+    EXPECT_EQ(bests.best(3, UltraHard), 1500);
+    EXPECT_EQ(bests.best(4, Normal), 600);
+    EXPECT_EQ(bests.best(4, UltraHard), std::nullopt);
+    EXPECT_EQ(LevelBests::parse(bests.text()), bests);
+    EXPECT_NE(bests.text().find("\n4 1 1198\n4 2 1500\n5 1 600\n"), std::string::npos) << bests.text();
+}
+
+TEST(LevelBests, LinesThatCannotBeUsedAreLeftOut) {
+    const LevelBests bests = LevelBests::parse(
+        "# a comment\n1 1 472\n23 1 5\n0 1 5\n2 3 5\n2 1 0\n2 1 x\n2 1 +5\n2 1\n2 1 5 6\n\n3 2 900\n1 1 500\n");
+    LevelBests expected;
+    expected.offer(0, Normal, 472);
+    expected.offer(2, UltraHard, 900);
+    EXPECT_EQ(bests, expected);
+}
+
+struct TimerFiles {
+    testing::TempDataFolder folder;
+    std::filesystem::path path = folder.path() / "state" / "bests";
+    testing::CrashFileSystem* disk = nullptr;
+
+    std::unique_ptr<BestsStore> store() {
+        auto files = std::make_unique<testing::CrashFileSystem>();
+        disk = files.get();
+        return std::make_unique<BestsFile>(path, std::move(files));
+    }
+};
+
+TEST(RunTimer, BeatenTimesAreWrittenAndAnAssistedRunsNever) {
+    for (const bool assisted : {false, true}) {
+        TimerFiles files;
+        RunLog log;
+        RunTimer timer(log, files.store(), assisted);
+        log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});
+        log.events.push_back({1, 1, LevelOutcome::Completed, 480, UltraHard});
+        timer.update();
+        const std::optional<std::string> written = files.disk->contents(files.path);
+        const nlohmann::ordered_json state = timer.json();
+        if (assisted) {
+            EXPECT_EQ(written, std::nullopt);
+            EXPECT_EQ(state["best"], nullptr);
+        } else {
+            ASSERT_TRUE(written.has_value());
+            EXPECT_EQ(LevelBests::parse(*written).best(0, Normal), 500);
+            EXPECT_EQ(LevelBests::parse(*written).best(1, UltraHard), 480);
+            EXPECT_EQ(state["best"], 480);
+        }
+        EXPECT_EQ(state.dump(), assisted ? R"({"levels":[500,480],"run":980,"best":null,"par":472})"
+                                         : R"({"levels":[500,480],"run":980,"best":480,"par":472})");
+    }
+}
+
+TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
+    TimerFiles files;
+    std::filesystem::create_directories(files.path.parent_path());
+    std::ofstream(files.path) << "1 1 450\n";
+    RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}}, 210);
+    const RunTimer timer(log, std::make_unique<BestsFile>(files.path, std::make_unique<testing::CrashFileSystem>()),
+                         false);
+    EXPECT_EQ(timer.lines(), (std::vector<std::string>{"Run 0:03.55  Level 0:01.05",
+                                                       "Level 1 0:02.50 par 0:02.22 +0:00.28", "Best 0:02.25"}));
+    EXPECT_EQ(timer.json()["best"], 450);
+    log.events.push_back({1, 1, LevelOutcome::Completed, 400, Normal});
+    log.frame = 0;
+    EXPECT_EQ(timer.lines().at(1), "Level 2 0:02.00 par 0:02.36 -0:00.36");
+    EXPECT_EQ(timer.lines().at(2), "Best 0:02.00  this run");
+}
+
+TEST(RunTimer, AGivenParStandsForTheTables) {
+    const RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}});
+    EXPECT_EQ(RunTimer(log, nullptr, false, [](int) { return std::optional<int>(382); }).json()["par"], 382);
+    EXPECT_EQ(RunTimer(log, nullptr, false, [](int) { return std::optional<int>(); }).json()["par"], nullptr);
+    EXPECT_EQ(RunTimer(log, nullptr, false).json()["par"], parFrames(0));
+}
+
+TEST(RunTimer, AFileThatCannotBeReadIsNotWrittenOver) {
+    TimerFiles files;
+    std::filesystem::create_directories(files.path);  // a folder where the file would be
+    RunLog log;
+    RunTimer timer(log, files.store(), false);
+    log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});
+    timer.update();
+    EXPECT_EQ(files.disk->steps(), 0);
+}
+
+TEST(SaveBests, ACrashAtAnyStepLeavesTheOldBestsOrTheNew) {
+    const std::filesystem::path path = "/state/wendle/bests";
+    LevelBests old;
+    old.offer(0, Normal, 500);
+    LevelBests beaten = old;
+    beaten.offer(0, Normal, 472);
+    beaten.offer(7, UltraHard, 900);
+    for (const bool existed : {false, true}) {
+        testing::CrashFileSystem files;
+        if (existed) files.put(path, old.text());
+        const std::optional<std::string> before = files.contents(path);
+        testing::crashAtEveryStep(
+            files, [&](testing::CrashFileSystem& on) { EXPECT_EQ(saveBests(on, path, beaten), std::nullopt); },
+            [&](const testing::CrashFileSystem& after, bool returned) {
+                const std::optional<std::string> now = after.contents(path);
+                if (returned) {
+                    EXPECT_EQ(now, beaten.text());
+                } else {
+                    EXPECT_TRUE(now == before || now == beaten.text()) << now.value_or("(none)");
+                }
+            });
+    }
+}
+
+}  // namespace
+}  // namespace wendle
