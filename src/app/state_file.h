@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@
 #include "platform/program_end.h"
 
 namespace wendle {
+
+struct RunCheck;
 
 struct StateReport {
     const ProgramEnd& end;
@@ -29,6 +32,10 @@ struct StateReport {
     const EditorStatus* editor = nullptr;
     // With --play-shared: the shared object.
     const SharedLevelStatus* shared = nullptr;
+    // With --run-links: the run_link (null until an attempt completes its level).
+    const std::optional<std::string>* runLink = nullptr;
+    // With --play-run: the run_check object.
+    const RunCheck* runCheck = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;
