@@ -236,8 +236,11 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     // The editor's test-play has a poll tap of its own; its attempts make no run links.
     std::optional<RunLinkRecorder> runLinks;
     if (line.runLinks && !line.editLevel) {
+        Host& window = *host;
         runLinks.emplace(session.log, alone ? alone->cells : std::nullopt,
-                         line.shareBase.value_or(std::string(DefaultShareBase)));
+                         line.shareBase.value_or(std::string(DefaultShareBase)),
+                         [&window](const std::string& link) { window.offerRunLink(link); });
+        host->offerRunLink("");
         platform.setPollTap(&*runLinks);
     }
     if (line.headless) observer = nullptr;

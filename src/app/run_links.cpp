@@ -53,6 +53,7 @@ void RunLinkRecorder::settle() {
         } catch (const std::invalid_argument&) {
             link_.reset();  // a key no code carries, or too many: this attempt has no link
         }
+        if (made_) made_(link_.value_or(""));
     }
     attempt_ = DemoRecorder{};
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,10 @@ class RunLinkRecorder : public PollTap {
 public:
     // cells: the level's, when it is not the shipped one (a shared level's); base: the
     // page's address that links start with.
-    RunLinkRecorder(const RunLog& log, std::optional<SharedCells> cells, std::string base)
-        : log_(log), cells_(std::move(cells)), base_(std::move(base)) {}
+    // made: told each new link (the window's copy key offers it).
+    RunLinkRecorder(const RunLog& log, std::optional<SharedCells> cells, std::string base,
+                    std::function<void(const std::string&)> made = {})
+        : log_(log), cells_(std::move(cells)), base_(std::move(base)), made_(std::move(made)) {}
 
     void polled(const std::string& key) override;
 
@@ -36,6 +39,7 @@ private:
     const RunLog& log_;
     std::optional<SharedCells> cells_;
     std::string base_;
+    std::function<void(const std::string&)> made_;
     DemoRecorder attempt_;
     std::size_t outcomesSeen_ = 0;
     std::optional<std::string> link_;

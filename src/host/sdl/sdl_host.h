@@ -60,6 +60,7 @@ public:
     void service() override;
     std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     bool copyText(const std::string& text) override;
+    void offerRunLink(const std::string& link) override { windowKeys_.offerRunLink(link); }
     void endFrame() override;
     void holdCloseRequests(bool held) override { closesHeld_ = held; }
     bool takeCloseRequest() override { return std::exchange(closeRequested_, false); }
