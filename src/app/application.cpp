@@ -244,7 +244,10 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         platform.setPollTap(&*runLinks);
     }
     if (line.headless) observer = nullptr;
-    if (observer != nullptr) observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus});
+    if (observer != nullptr) {
+        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, run ? &run->check : nullptr,
+                                  runLinks ? &*runLinks : nullptr});
+    }
     const ProgramEnd end =
         playGame(platform, session, editor, line, parts, aloneLevel, imported ? &*imported : nullptr);
     platform.setPollTap(nullptr);

@@ -18,6 +18,8 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+class RunLinkRecorder;
+struct RunCheck;
 struct SharedLevel;
 struct SharedLevelStatus;
 struct StateReport;
@@ -76,6 +78,8 @@ struct LiveRun {
     std::chrono::steady_clock::time_point started;
     const EditorStatus* editor = nullptr;       // with --edit: the editor object of the state
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
+    const RunCheck* runCheck = nullptr;         // with --play-run
+    RunLinkRecorder* runLinks = nullptr;        // with --run-links
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

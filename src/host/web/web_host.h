@@ -60,6 +60,7 @@ public:
 
     void service() override;
     void endFrame() override;
+    void offerRunLink(const std::string& link) override { web_page::runLinkMade(link); }
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
