@@ -25,7 +25,7 @@ public:
     // made: told each new link (the window's copy key offers it).
     RunLinkRecorder(const RunLog& log, std::optional<SharedCells> cells, std::string base,
                     std::function<void(const std::string&)> made = {})
-        : log_(log), cells_(std::move(cells)), base_(std::move(base)), made_(std::move(made)) {}
+        : log_(log), cells_(cells), base_(std::move(base)), made_(std::move(made)) {}
 
     void polled(const std::string& key) override;
 
