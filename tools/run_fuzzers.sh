@@ -4,7 +4,7 @@
 # undefined behaviour; prints the executions of each target. Then the page's JavaScript
 # targets, for SECONDS each too (tools/run_js_fuzzers.sh).
 #
-#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code
+#   tools/run_fuzzers.sh SECONDS [TARGET...]     (targets: level_file title_picture tune demo command_line settings editor editor_saves share_code run_code
 #                                                 user_dirs recovery proof_replay bests, page_parameters page_settings page_stored_files serve_request)
 #
 # JOBS (default: every core) is how many compile jobs build them and how many targets
@@ -19,7 +19,7 @@ shift
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly BUILD="${WENDLE_FUZZ_BUILD:-$ROOT/build-fuzz}"
 readonly ALL_TARGETS=(level_file title_picture tune demo command_line settings editor editor_saves share_code
-  user_dirs recovery proof_replay bests)
+  run_code user_dirs recovery proof_replay bests)
 readonly JOBS="${JOBS:-$(nproc)}"
 export JOBS  # the JavaScript targets' runner takes it too
 readonly HANG_SECONDS=5

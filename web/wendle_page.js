@@ -197,7 +197,9 @@
   }
 
   // What the program tells the page's parts as it runs, as events on the window:
-  // wendle:shared-level (a shared level's proof replayed: { proven, frame }) and
+  // wendle:shared-level (a shared level's proof replayed: { proven, frame }),
+  // wendle:run-checked (a run code's keys replayed: { level, completed, frame }),
+  // wendle:run-link (the latest run link: { link }, "" for none yet) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -224,6 +226,8 @@
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
     sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
+    runChecked: (level, completed, frame) => tell('run-checked', { level, completed, frame }),
+    runLinkMade: (link) => tell('run-link', { link }),
   };
 
   Module.print = (text) => console.log(text);

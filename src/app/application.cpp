@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/proof_replay.h"
+#include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
 #include "game/game.h"
@@ -101,14 +102,13 @@ std::unique_ptr<Host> makeHost(const CommandLine& line, const WindowHosting& win
 
 // Runs the game (or the editor) until it ends; a fatal error is shown and waited on as
 // the game's own.
+// aloneLevel: the level a shared level or a run plays alone.
 ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& editor, const CommandLine& line,
-                    const ApplicationParts& parts, const SharedLevelStatus* shared, const SharedLevel* imported) {
+                    const ApplicationParts& parts, std::optional<int> aloneLevel, const SharedLevel* imported) {
     try {
         try {
             if (line.editLevel) parts.runEditor(platform, session, editor, line, imported);
-            std::optional<int> sharedLevel;
-            if (shared != nullptr) sharedLevel = shared->level;
-            runProgram(platform, session, GameOptions{line.warpLevel, sharedLevel});
+            runProgram(platform, session, GameOptions{line.warpLevel, aloneLevel});
         } catch (const FatalError& error) {
             platform.fatalError(error.message(), error.where(), error.hostDetail());
         }
@@ -153,6 +153,29 @@ std::optional<SharedPlay> prepareShared(const CommandLine& line) {
     }
 }
 
+std::optional<RunPlay> prepareRun(const CommandLine& line) {
+    if (!line.playRun) return std::nullopt;
+    try {
+        return prepareRunPlay(line.dataFolder, *line.playRun);
+    } catch (const ShareCodeError& error) {
+        throw BadArgument(error.what());
+    }
+}
+
+// The level played alone and the file the game reads for it, when that is not the data
+// folder's own: a shared level's cells, or a run's.
+struct AloneLevel {
+    int level = 0;
+    const std::string* levelText = nullptr;
+    std::optional<SharedCells> cells;  // what a run link of it carries
+};
+
+std::optional<AloneLevel> aloneLevelOf(const std::optional<SharedPlay>& shared, const std::optional<RunPlay>& run) {
+    if (shared) return AloneLevel{shared->status.level, &shared->levelText, shared->code.cells};
+    if (run) return AloneLevel{run->check.level, run->code.cells ? &run->levelText : nullptr, run->code.cells};
+    return std::nullopt;
+}
+
 // The code of --import, read once (here, unless the main did): a code that is refused
 // stops the program before it starts.
 std::optional<SharedLevel> readImport(const CommandLine& line, const ApplicationParts& parts) {
@@ -174,6 +197,9 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     }
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
+    const std::optional<RunPlay> run = prepareRun(line);
+    if (run) std::cout << "wendle: " << runCheckLine(run->check) << std::endl;
+    const std::optional<AloneLevel> alone = aloneLevelOf(shared, run);
     const std::optional<SharedLevel> imported = readImport(line, parts);
     DemoPlayer demo = loadDemoPlayer(line, shared);
     const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
@@ -208,27 +234,55 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     platform.screen().setColourAssist(options.colourAssist);
     // A shared level's cells reach the unchanged tile renderer as a level file of their
     // own, held in memory: a code writes nothing anywhere.
-    if (shared) platform.useDataFolder(sharedLevelFolder(line.dataFolder, shared->status.level, shared->levelText));
+    if (alone && alone->levelText != nullptr)
+        platform.useDataFolder(sharedLevelFolder(line.dataFolder, alone->level, *alone->levelText));
     const SharedLevelStatus* sharedStatus = shared ? &shared->status : nullptr;
+    std::optional<int> aloneLevel;
+    if (alone) aloneLevel = alone->level;
     // Declared after the platform so the audio thread stops before its sequencer goes.
     std::unique_ptr<SoundOutput> audio;
     if (!line.headless) audio = window.startSound(platform.sequencer(), line.mute, wavFile);
 
     EditorStatus editor;
+    // The editor's test-play has a poll tap of its own; its attempts make no run links.
+    std::optional<RunLinkRecorder> runLinks;
+    if (line.runLinks && !line.editLevel) {
+        Host& window = *host;
+        runLinks.emplace(session.log, alone ? alone->cells : std::nullopt,
+                         line.shareBase.value_or(std::string(DefaultShareBase)),
+                         [&window](const std::string& link) { window.offerRunLink(link); });
+        host->offerRunLink("");
+        platform.setPollTap(&*runLinks);
+    }
     if (line.headless) observer = nullptr;
-    if (observer != nullptr)
-        observer->started(
-            LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted(), timer.forState()});
+    if (observer != nullptr) {
+        observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted(),
+                                  timer.forState(), run ? &run->check : nullptr, runLinks ? &*runLinks : nullptr});
+    }
     const ProgramEnd end =
-        playGame(platform, session, editor, line, parts, sharedStatus, imported ? &*imported : nullptr);
+        playGame(platform, session, editor, line, parts, aloneLevel, imported ? &*imported : nullptr);
+    platform.setPollTap(nullptr);
     std::optional<std::uint64_t> underruns;
     if (audio) underruns = audio->underruns();
     audio.reset();
     timer.update();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const StateReport report{
-        end,       platform.screen(), session,      platform.polls(), host->clockSeconds(), wallSeconds,
-        underruns, &editor,           sharedStatus, host->paused(),   line.assisted(),      timer.forState()};
+    std::optional<std::string> runLink;
+    if (runLinks) runLink = runLinks->link();
+    const StateReport report{end,
+                             platform.screen(),
+                             session,
+                             platform.polls(),
+                             host->clockSeconds(),
+                             wallSeconds,
+                             underruns,
+                             &editor,
+                             sharedStatus,
+                             host->paused(),
+                             line.assisted(),
+                             timer.forState(),
+                             runLinks ? &runLink : nullptr,
+                             run ? &run->check : nullptr};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

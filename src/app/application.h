@@ -20,6 +20,8 @@ class WindowHosting;
 struct CommandLine;
 struct EditorStatus;
 struct GameSession;
+class RunLinkRecorder;
+struct RunCheck;
 struct SharedLevel;
 struct SharedLevelStatus;
 struct StateReport;
@@ -82,6 +84,8 @@ struct LiveRun {
     const SharedLevelStatus* shared = nullptr;  // with --play-shared
     bool assisted = false;                      // slow play (--speed below 100)
     const RunTimer* timer = nullptr;            // with the timer on
+    const RunCheck* runCheck = nullptr;         // with --play-run
+    RunLinkRecorder* runLinks = nullptr;        // with --run-links
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -98,6 +98,10 @@ void addOptions(CLI::App& app, CommandLine& line) {
                            ->type_name("CODE");
     app.add_flag("--watch-proof", line.watchProof, "with --play-shared: the keys come from the code's proof")
         ->needs(playShared);
+    auto* playRun =
+        app.add_option("--play-run", line.playRun, "check a run code or link by replay, then play its level alone")
+            ->type_name("CODE");
+    app.add_flag("--run-links", line.runLinks, "the state carries the link of the last completed attempt (run_link)");
     app.add_option("--share-base", line.shareBase,
                    std::string("the page's address that links start with (default ") + std::string(DefaultShareBase) +
                        ", or the settings' share_base)")
@@ -110,6 +114,7 @@ void addOptions(CLI::App& app, CommandLine& line) {
     share->excludes(playShared)->excludes(edit);
     from->excludes(import);
     playShared->excludes(edit);
+    playRun->excludes(playShared)->excludes(share)->excludes(edit);
     app.add_option("--demo", line.demo, "take the keys from this demo file")->type_name("FILE");
     app.add_option("--record", line.record, "write the keys the game reads as a demo file")->type_name("FILE");
     app.add_flag("--headless", line.headless, "no window, no sound device, virtual clock; ends with the demo");

@@ -23,6 +23,8 @@ struct CommandLine {
     std::optional<std::string> playShared;  // --play-shared: a share code or link to play alone
     bool watchProof = false;                // --watch-proof: the keys come from the code's proof
     std::optional<std::string> shareBase;   // --share-base: the page's address in links
+    std::optional<std::string> playRun;     // --play-run: a run code or link to check, then its level alone
+    bool runLinks = false;                  // --run-links: the state carries the last completed attempt's link
     std::optional<std::string> importCode;  // --import: with --edit, start from a code's cells
     std::optional<std::filesystem::path> demo;
     std::optional<std::filesystem::path> record;

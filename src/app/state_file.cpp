@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
 
@@ -116,6 +117,13 @@ Json stateJson(const StateReport& report) {
         state["shared"] = Json{{"level", shared.level},
                                {"proven", shared.proven},
                                {"frame", shared.frame ? Json(*shared.frame) : Json(nullptr)}};
+    }
+    if (report.runLink != nullptr) state["run_link"] = *report.runLink ? Json(**report.runLink) : Json(nullptr);
+    if (report.runCheck != nullptr) {
+        const RunCheck& check = *report.runCheck;
+        state["run_check"] = Json{{"level", check.level},
+                                  {"completed", check.completed},
+                                  {"frame", check.frame ? Json(*check.frame) : Json(nullptr)}};
     }
     // Only when they hold, so that a run at full speed and unpaused reads as before.
     if (report.paused) state["paused"] = true;

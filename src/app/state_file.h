@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@
 #include "platform/program_end.h"
 
 namespace wendle {
+
+struct RunCheck;
 
 struct StateReport {
     const ProgramEnd& end;
@@ -36,6 +39,10 @@ struct StateReport {
     bool assisted = false;
     // With the timer on: the timer object.
     const RunTimer* timer = nullptr;
+    // With --run-links: the run_link (null until an attempt completes its level).
+    const std::optional<std::string>* runLink = nullptr;
+    // With --play-run: the run_check object.
+    const RunCheck* runCheck = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

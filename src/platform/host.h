@@ -53,6 +53,11 @@ public:
         return false;
     }
 
+    // The run link the window's copy key puts on the clipboard: "" until there is one. The
+    // key is the window's only once a run link has been offered, so without run links the
+    // game sees every key as before. Hosts without the key ignore it.
+    virtual void offerRunLink(const std::string& link) { (void)link; }
+
     // Drop every queued keystroke.
     virtual void clearKeystrokes() = 0;
 

@@ -27,7 +27,10 @@ struct SharedLevel {
     bool operator==(const SharedLevel&) const = default;
 };
 
-// A code that is refused; the message says why in a sentence a person can act on.
+// The cells as codes carry them, 3 bits a cell.
+inline constexpr std::size_t SharedCellBytes = SharedCellCount * 3 / 8;
+
+// A code that is refused (a level's or a run's); the message says why in a sentence a person can act on.
 class ShareCodeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -48,5 +51,10 @@ SharedLevel readShareCode(std::string_view code);
 // The code of arbitrary payload bytes (level, cells, proof) with its prefix and
 // checksum: how the tests and the fuzzer build codes that are whole but wrong inside.
 std::string shareCodeOfPayload(std::string_view payload);
+
+// The cells' bytes: std::invalid_argument for a cell that is no tile code.
+void appendSharedCellBytes(std::string& bytes, const SharedCells& cells);
+// The cells of SharedCellBytes bytes, or ShareCodeError ("<codeName> refused: ...").
+SharedCells readSharedCellBytes(std::string_view bytes, std::string_view codeName);
 
 }  // namespace wendle

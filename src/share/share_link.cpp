@@ -6,6 +6,7 @@ namespace wendle {
 namespace {
 
 constexpr std::string_view LevelParameter = "level=";
+constexpr std::string_view RunParameter = "run=";
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -15,14 +16,8 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-std::string shareLinkOf(std::string_view base, std::string_view code) {
-    const char joint = base.find('?') == std::string_view::npos ? '?' : '&';
-    return std::string(base) + joint + std::string(LevelParameter) + std::string(code);
-}
-
-std::string shareCodeInText(std::string_view text) {
+// The value of the parameter `name` ("level=") in a link, or the text itself.
+std::string codeInText(std::string_view text, std::string_view name) {
     text = trimmed(text);
     const std::size_t query = text.find('?');
     if (query == std::string_view::npos) return std::string(text);
@@ -31,11 +26,26 @@ std::string shareCodeInText(std::string_view text) {
     while (!rest.empty()) {
         const std::size_t end = rest.find('&');
         const std::string_view parameter = rest.substr(0, end);
-        if (parameter.starts_with(LevelParameter)) return std::string(parameter.substr(LevelParameter.size()));
+        if (parameter.starts_with(name)) return std::string(parameter.substr(name.size()));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return std::string(text);  // a link without a level: refused as the text it is
+    return std::string(text);  // a link without one: refused as the text it is
 }
+
+std::string linkOf(std::string_view base, std::string_view parameter, std::string_view code) {
+    const char joint = base.find('?') == std::string_view::npos ? '?' : '&';
+    return std::string(base) + joint + std::string(parameter) + std::string(code);
+}
+
+}  // namespace
+
+std::string shareLinkOf(std::string_view base, std::string_view code) { return linkOf(base, LevelParameter, code); }
+
+std::string shareCodeInText(std::string_view text) { return codeInText(text, LevelParameter); }
+
+std::string runLinkOf(std::string_view base, std::string_view code) { return linkOf(base, RunParameter, code); }
+
+std::string runCodeInText(std::string_view text) { return codeInText(text, RunParameter); }
 
 }  // namespace wendle

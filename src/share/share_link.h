@@ -1,4 +1,5 @@
-// Links: where the page lives, with ?level=CODE; and the code inside a pasted link.
+// Links: where the page lives, with ?level=CODE (a level) or ?run=CODE (a run); and the
+// code inside a pasted link.
 #pragma once
 
 #include <string>
@@ -16,5 +17,11 @@ std::string shareLinkOf(std::string_view base, std::string_view code);
 // The code a person pasted: the text itself, or the level parameter of a link. Spaces
 // around it are dropped. The result is not checked; readShareCode does that.
 std::string shareCodeInText(std::string_view text);
+
+// base + "?run=" + code, as shareLinkOf joins it.
+std::string runLinkOf(std::string_view base, std::string_view code);
+
+// The run parameter of a link, as shareCodeInText finds the level one.
+std::string runCodeInText(std::string_view text);
 
 }  // namespace wendle

@@ -144,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--import", "W1.A"}, std::vector<std::string>{"--share", "1", "--play-shared", "W1.A"},
         std::vector<std::string>{"--share", "1", "--edit", "1"},
         std::vector<std::string>{"--play-shared", "W1.A", "--edit", "1"},
-        std::vector<std::string>{"--share-base", "two words"}, std::vector<std::string>{"--share-base", ""},
+        std::vector<std::string>{"--play-run", "R1.A", "--play-shared", "W1.A"},
+        std::vector<std::string>{"--play-run", "R1.A", "--edit", "1"},
+        std::vector<std::string>{"--play-run", "R1.A", "--share", "1"}, std::vector<std::string>{"--play-run"},
+        std::vector<std::string>{"--run-links", "yes"}, std::vector<std::string>{"--share-base", "two words"},
+        std::vector<std::string>{"--share-base", ""},
         // Numbers are decimal digits alone: no base, sign, space, exponent or infinity.
         std::vector<std::string>{"--warp", "0x5"}, std::vector<std::string>{"--warp", " 5"},
         std::vector<std::string>{"--warp", "5 "}, std::vector<std::string>{"--warp", "+5"},
@@ -171,10 +175,10 @@ TEST(CommandLine, HelpListsEveryOption) {
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->status, 0);
     for (const char* option :
-         {"--data",          "--fps",    "--warp",   "--demo",        "--record",      "--headless",
-          "--time-limit",    "--screen", "--state",  "--audio",       "--scale",       "--fullscreen",
-          "--square-pixels", "--mute",   "--share",  "--play-shared", "--watch-proof", "--share-base",
-          "--import",        "--help",   "--version"}) {
+         {"--data",          "--fps",    "--warp",    "--demo",        "--record",      "--headless",
+          "--time-limit",    "--screen", "--state",   "--audio",       "--scale",       "--fullscreen",
+          "--square-pixels", "--mute",   "--share",   "--play-shared", "--watch-proof", "--share-base",
+          "--import",        "--help",   "--version", "--play-run",    "--run-links"}) {
         EXPECT_NE(exit->output.find(option), std::string::npos) << option;
     }
 }

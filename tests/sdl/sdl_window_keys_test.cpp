@@ -1,6 +1,7 @@
 // The window host's own keys, on SDL's windowless dummy video driver: the volume, mute
 // and full-screen keys change the sound level and tell the settings, and none of them
-// reaches the game; the arrow keys steer only when the settings ask for it.
+// reaches the game; the arrow keys steer only when the settings ask for it; Ctrl+L copies
+// the run link once run links are on.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,32 @@ TEST_F(SdlWindowKeys, TimerKeyTogglesTheTimerOnlyWhenTheRunHasOne) {
     tap(SDLK_F9);
     EXPECT_TRUE(changes_.empty());
     EXPECT_EQ(keystrokes().size(), 1U);
+}
+
+std::string clipboard() {
+    char* text = SDL_GetClipboardText();
+    std::string copied = text != nullptr ? text : "";
+    SDL_free(text);
+    return copied;
+}
+
+TEST_F(SdlWindowKeys, CtrlLCopiesTheRunLinkOnlyOnceRunLinksAreOffered) {
+    open(WindowOptions{});
+    ASSERT_EQ(SDL_SetClipboardText("before"), 0) << SDL_GetError();
+    tap(SDLK_l, KMOD_LCTRL);  // no run links: the game's key, the clipboard untouched
+    keystrokes();
+    EXPECT_EQ(clipboard(), "before");
+    host_->offerRunLink("");
+    tap(SDLK_l, KMOD_LCTRL);  // none yet: a note says so
+    EXPECT_EQ(clipboard(), "before");
+    const std::string link = "https://runs.example.org/?run=R1.AQBw";
+    host_->offerRunLink(link);
+    tap(SDLK_l, KMOD_LCTRL);
+    EXPECT_EQ(clipboard(), link);
+    EXPECT_EQ(keystrokes(), std::vector<std::string>{});
+    ASSERT_EQ(SDL_SetClipboardText("after"), 0) << SDL_GetError();
+    tap(SDLK_l);  // without Ctrl it stays the game's
+    EXPECT_EQ(clipboard(), "after");
 }
 
 struct ArrowCase {

@@ -27,6 +27,29 @@
     window.dispatchEvent(new Event('resize'));
   }
 
+  // A line of text and a button above the picture (a shared level's proof, a run's check),
+  // given the room it takes: { line, text, button }, the button hidden.
+  function lineAbove(ids, words, label) {
+    const line = document.createElement('p');
+    line.id = ids.line;
+    line.style.margin = '0 0 6px';
+    line.style.flex = 'none';
+    const text = document.createElement('span');
+    text.id = ids.text;
+    text.textContent = words;
+    const button = document.createElement('button');
+    button.id = ids.button;
+    button.type = 'button';
+    button.hidden = true;
+    button.style.marginLeft = '10px';
+    button.textContent = label;
+    line.append(text, button);
+    const stage = document.getElementById('stage');
+    stage.parentNode.insertBefore(line, stage);
+    fit();
+    return { line, text, button };
+  }
+
   function touchWanted() {
     const choice = page.settings.get('touch');
     if (choice === 'on') return true;
@@ -51,5 +74,5 @@
     applyTouch();
   }
 
-  page.layout = { start, fit, touchWanted };
+  page.layout = { start, fit, touchWanted, lineAbove };
 })(window.WendlePage);

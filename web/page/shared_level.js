@@ -31,27 +31,13 @@
     window.location.search = search.toString();
   }
 
+  // Above the picture, in the play area, which leaves it the room (layout.js).
   function proofLine() {
-    const line = document.createElement('p');
-    line.id = 'shared-level';
-    line.style.margin = '0 0 6px';
-    line.style.flex = 'none';
-    const text = document.createElement('span');
-    text.id = 'shared-proof';
-    text.textContent = 'Shared level: checking its proof...';
-    const button = document.createElement('button');
-    button.id = 'watch-proof';
-    button.type = 'button';
-    button.hidden = true;
-    button.style.marginLeft = '10px';
-    button.textContent = watching ? 'Play it yourself' : 'Watch the proof';
-    button.addEventListener('click', () => reloadWatching(!watching));
-    line.append(text, button);
-    // Above the picture, in the play area, which leaves it the room (layout.js).
-    const stage = document.getElementById('stage');
-    stage.parentNode.insertBefore(line, stage);
-    page.layout.fit();
-    return { line, text, button };
+    const view = page.layout.lineAbove({ line: 'shared-level', text: 'shared-proof', button: 'watch-proof' },
+                                       'Shared level: checking its proof...',
+                                       watching ? 'Play it yourself' : 'Watch the proof');
+    view.button.addEventListener('click', () => reloadWatching(!watching));
+    return view;
   }
 
   let view = null;      // the proof's line, once the parameters asked for a shared level

@@ -66,6 +66,7 @@ public:
     void service() override;
     std::optional<PointerPress> takePointerPress() override { return pointer_.take(); }
     bool copyText(const std::string& text) override;
+    void offerRunLink(const std::string& link) override { windowKeys_.offerRunLink(link); }
     void endFrame() override;
     bool paused() const override { return input().paused(); }
     void holdCloseRequests(bool held) override {

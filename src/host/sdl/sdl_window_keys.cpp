@@ -1,4 +1,4 @@
-// The window's volume, mute, full-screen and screenshot keys.
+// The window's volume, mute, full-screen, screenshot and run link keys.
 #include "host/sdl/sdl_window_keys.h"
 
 #include <SDL.h>
@@ -33,6 +33,7 @@ SdlWindowKeys::Outcome SdlWindowKeys::handle(const SDL_KeyboardEvent& key, const
     const SDL_Keycode code = key.keysym.sym;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     const bool fresh = key.repeat == 0;
     redraw_ = false;
     if (code == SDLK_RETURN && alt) {
@@ -46,6 +47,8 @@ SdlWindowKeys::Outcome SdlWindowKeys::handle(const SDL_KeyboardEvent& key, const
         if (fresh) toggleTimer();
     } else if (code == SDLK_PRINTSCREEN) {
         if (fresh) takeScreenshot(display);
+    } else if (code == SDLK_l && ctrl && runLink_) {
+        if (fresh) copyRunLink();
     } else {
         return {};
     }
@@ -111,6 +114,16 @@ void SdlWindowKeys::note(std::string text) {
     note_.show(std::move(text), Clock::now());
     presenter_.showNote(note_.text());
     redraw_ = true;
+}
+
+void SdlWindowKeys::copyRunLink() {
+    if (runLink_->empty()) {
+        note("No run link yet: complete a level");
+    } else if (SDL_SetClipboardText(runLink_->c_str()) == 0) {
+        note("Run link copied");
+    } else {
+        note(std::string("No run link copied: ") + SDL_GetError());
+    }
 }
 
 void SdlWindowKeys::takeScreenshot(const Display* display) {

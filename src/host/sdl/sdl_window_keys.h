@@ -1,10 +1,12 @@
 // The window's own keys, which the game never sees: Alt+Enter full screen, F11 mute, F12
 // louder and Shift+F12 quieter (or keypad + and -), PrintScreen a screenshot, F9 the run
-// timer. Each says what it did in a short note over the window's border.
+// timer, and, with run links, Ctrl+L the run link to the clipboard. Each says what it did
+// in a short note over the window's border.
 #pragma once
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "host/window_hosting.h"
@@ -33,6 +35,8 @@ public:
     };
     // display: what a screenshot shows, if there is one yet.
     Outcome handle(const SDL_KeyboardEvent& key, const Display* display);
+    // What Ctrl+L copies from now on ("": nothing yet); until the first offer the key is the game's.
+    void offerRunLink(const std::string& link) { runLink_ = link; }
     // True, once, when the note's time has run out and the window must be drawn without it.
     bool expireNote(Clock::time_point now);
     // A note over the window's border from elsewhere (a gamepad's question); the window
@@ -49,6 +53,7 @@ private:
     void toggleMute();
     void toggleTimer();
     void takeScreenshot(const Display* display);
+    void copyRunLink();
     void note(std::string text);
     void tell(const WindowChange& change) const;
 
@@ -60,6 +65,7 @@ private:
     bool hasTimer_;  // the run gives the timer's lines
     std::function<void(const WindowChange&)> changed_;
     WindowNote note_;
+    std::optional<std::string> runLink_;
     bool redraw_ = false;  // what the key being handled did asks for a new picture
 };
 

@@ -66,6 +66,7 @@ public:
     void service() override;
     void endFrame() override;
     bool paused() const override { return input().paused(); }
+    void offerRunLink(const std::string& link) override { web_page::runLinkMade(link); }
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);

@@ -28,6 +28,10 @@ EM_JS(void, pageProgramEnded, (int status, const char* reason), {
 EM_JS(void, pageSharedLevelChecked, (int proven, int frame), {
     Module.wendlePage.sharedLevelChecked(proven !== 0, frame < 0 ? null : frame);
 });
+EM_JS(void, pageRunChecked, (int level, int completed, int frame), {
+    Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame);
+});
+EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -63,5 +67,11 @@ void programEnded(int status, const std::string& reason) { pageProgramEnded(stat
 void sharedLevelChecked(bool proven, std::optional<int> frame) {
     pageSharedLevelChecked(proven ? 1 : 0, frame.value_or(NoFrame));
 }
+
+void runChecked(int level, bool completed, std::optional<int> frame) {
+    pageRunChecked(level, completed ? 1 : 0, frame.value_or(NoFrame));
+}
+
+void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 
 }  // namespace wendle::web_page

@@ -47,5 +47,10 @@ void programEnded(int status, const std::string& reason);
 // A shared level's proof was replayed before play: whether it holds, and the frame it
 // completes the level in; the page says so above the picture.
 void sharedLevelChecked(bool proven, std::optional<int> frame);
+// A run code's keys were replayed before play: its level (0 to 21), whether they complete
+// it, and in which frame; the page says so above the picture.
+void runChecked(int level, bool completed, std::optional<int> frame);
+// The latest run link ("": none yet), which the page's button copies.
+void runLinkMade(const std::string& link);
 
 }  // namespace wendle::web_page

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "app/state_file.h"
 #include "host/web/web_page.h"
@@ -38,6 +39,8 @@ PageRunWatch::~PageRunWatch() { pageWatch = nullptr; }
 void PageRunWatch::started(const LiveRun& run) {
     live_.emplace(run);
     if (run.shared != nullptr) web_page::sharedLevelChecked(run.shared->proven, run.shared->frame);
+    if (run.runCheck != nullptr)
+        web_page::runChecked(run.runCheck->level, run.runCheck->completed, run.runCheck->frame);
 }
 
 void PageRunWatch::ended(const StateReport& report) {
@@ -51,6 +54,8 @@ std::string PageRunWatch::stateText() const {
     if (!live_) return endState_;
     const ProgramEnd running{0, EndReason::EndProgram, {}};
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - live_->started).count();
+    std::optional<std::string> runLink;
+    if (live_->runLinks != nullptr) runLink = live_->runLinks->link();
     const StateReport report{running,
                              live_->platform.screen(),
                              live_->session,
@@ -62,7 +67,9 @@ std::string PageRunWatch::stateText() const {
                              live_->shared,
                              live_->host.paused(),
                              live_->assisted,
-                             live_->timer};
+                             live_->timer,
+                             live_->runLinks != nullptr ? &runLink : nullptr,
+                             live_->runCheck};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();

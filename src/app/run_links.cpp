@@ -1,0 +1,82 @@
+// A run code becomes only cells and keys, as a share code does: it names no file.
+#include "app/run_links.h"
+
+#include <stdexcept>
+
+#include "app/editor_proof_text.h"
+#include "app/proof_replay.h"
+#include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
+#include "platform/data_folder.h"
+#include "platform/program_end.h"
+#include "platform/read_limits.h"
+#include "platform/regular_file.h"
+#include "share/share_link.h"
+#include "share/shared_level_file.h"
+
+namespace wendle {
+
+namespace {
+
+std::string shippedLevelText(const std::filesystem::path& dataFolder, int level) {
+    const std::string_view name = levelFileName(static_cast<float>(level));
+    try {
+        return readRegularFile(DataFolder(dataFolder).resolve(name), read_limits::Level);
+    } catch (const FatalError& error) {
+        throw std::runtime_error("level " + std::to_string(shownLevel(level)) + "'s file " + std::string(name) + ": " +
+                                 error.message());
+    }
+}
+
+}  // namespace
+
+void RunLinkRecorder::polled(const std::string& key) {
+    settle();
+    // Frames count from 1 in play and are 0 on every screen between attempts.
+    if (log_.frame != 0) attempt_.poll(key);
+}
+
+const std::optional<std::string>& RunLinkRecorder::link() {
+    settle();
+    return link_;
+}
+
+// An outcome is logged after the attempt's last poll, so the next poll (or the end of
+// the program) finds it with the attempt's keys still whole.
+void RunLinkRecorder::settle() {
+    if (log_.events.size() == outcomesSeen_) return;
+    outcomesSeen_ = log_.events.size();
+    const OutcomeEvent& outcome = log_.events.back();
+    if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
+        try {
+            link_ = runLinkOf(base_, runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()}));
+        } catch (const std::invalid_argument&) {
+            link_.reset();  // a key no code carries, or too many: this attempt has no link
+        }
+        if (made_) made_(link_.value_or(""));
+    }
+    attempt_ = DemoRecorder{};
+}
+
+RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view codeOrLink) {
+    RunPlay play;
+    play.code = readRunCode(runCodeInText(codeOrLink));
+    const int level = play.code.level - 1;
+    play.levelText = play.code.cells ? levelFileOfSharedCells(*play.code.cells) : shippedLevelText(dataFolder, level);
+    const std::string_view fileName = levelFileName(static_cast<float>(level));
+    const std::vector<DemoStep> steps = editorProofOfPolls(level, fileName, play.code.keys).steps;
+    const ProofVerdict verdict = HeadlessProofReplayer(dataFolder).verdict(level, play.levelText, steps);
+    play.check = RunCheck{level, verdict.frame.has_value(), verdict.frame, verdict.pastWorkLimit};
+    return play;
+}
+
+std::string runCheckLine(const RunCheck& check) {
+    const std::string level = "level " + std::to_string(shownLevel(check.level)) + ": ";
+    if (check.frame) return level + "completed in frame " + std::to_string(*check.frame);
+    if (check.pastWorkLimit)
+        return level + "the run is refused unchecked: it runs past the work a proof of one level may take (" +
+               std::to_string(ProofWorkLimit) + " polls, waits, frames and pauses)";
+    return level + "the run does not complete the level";
+}
+
+}  // namespace wendle

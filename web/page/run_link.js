@@ -1,0 +1,72 @@
+// Run links in the page: ?run=CODE checks a run code by replay, as --play-run does, and
+// then plays its level alone; ?runlinks=1 (as --run-links) makes a link of each completed
+// attempt, which the "Copy run link" button puts on the clipboard. Both lines stand above
+// the play area, told by the glue's wendle:run-checked and wendle:run-link events.
+(function (page) {
+  'use strict';
+
+  let checking = false;
+  let linking = false;
+
+  page.parameters.add('run', (value, args) => {
+    checking = true;
+    args.push('--play-run', value);
+    return '';
+  });
+  page.parameters.add('runlinks', (value, args) => {
+    if (value !== '0' && value !== '1') return 'The parameter runlinks must be 0 or 1, not "' + value + '".';
+    linking = value === '1';
+    if (linking) args.push('--run-links');
+    return '';
+  });
+
+  function runLine() {
+    return page.layout.lineAbove({ line: 'run-line', text: 'run-check', button: 'copy-run-link' },
+                                 checking ? 'Run: checking its keys...' : '', 'Copy run link');
+  }
+
+  let view = null;
+  let check = null;  // { level, completed, frame }, once the program has told it
+  let link = '';
+  let ended = false;
+
+  function checkText() {
+    const level = 'level ' + (check.level + 1) + ': ';
+    return level + (check.completed ? 'completed in frame ' + check.frame : 'the run does not complete the level');
+  }
+
+  function show() {
+    if (!view) return;
+    if (check) view.text.textContent = checkText();
+    view.button.hidden = link === '';
+    if (ended && !check && !linking && !view.line.hidden) {
+      view.line.hidden = true;  // refused: the page's message says why
+      page.layout.fit();
+    }
+  }
+
+  window.addEventListener('wendle:run-checked', (event) => {
+    check = event.detail;
+    show();
+  });
+  window.addEventListener('wendle:run-link', (event) => {
+    link = event.detail.link;
+    show();
+  });
+  window.addEventListener('wendle:ended', () => {
+    ended = true;
+    show();
+  });
+
+  // The parameters are read by the page's main, which runs after this part.
+  setTimeout(() => {
+    if (!checking && !linking) return;
+    view = runLine();
+    view.button.addEventListener('click', () => {
+      navigator.clipboard.writeText(link).then(
+        () => { view.button.textContent = 'Run link copied'; },
+        () => { view.button.textContent = 'No clipboard: the link is in the state'; });
+    });
+    show();
+  }, 0);
+})(window.WendlePage);
