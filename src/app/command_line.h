@@ -38,8 +38,8 @@ struct CommandLine {
     bool fullscreen = false;
     bool squarePixels = false;
     bool mute = false;
-    bool keysByPosition = false;  // --keys-by-position: keys read at their QWERTY place
-    bool colourAssist = false;    // --colour-assist: the kill colours shown apart from grass
+    bool keysByPosition = false;          // --keys-by-position: keys read at their QWERTY place
+    bool colourAssist = false;            // --colour-assist: the kill colours shown apart from grass
     int speedPercent = FullSpeedPercent;  // --speed: below full speed the run is assisted
 
     bool assisted() const { return speedPercent < FullSpeedPercent; }

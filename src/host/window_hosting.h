@@ -42,7 +42,7 @@ struct WindowOptions {
     ButtonKeys buttonKeys = defaultButtonKeys();
     bool pauseOnFocusLoss = true;  // the game stands still while the window is in the background
     int speedPercent = 100;        // of framesPerSecond: below 100, slow play
-    bool timer = false;  // the run timer is shown from the start
+    bool timer = false;            // the run timer is shown from the start
     // The run timer's lines, asked for at every present while it is shown; none: no timer.
     std::function<std::vector<std::string>()> timerLines;
     // Told of every change the player makes in the window (full screen, volume, mute).

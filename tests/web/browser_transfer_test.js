@@ -16,8 +16,9 @@ const TitleWithinMs = 2500;  // the aim; a figure to read, not a timed assertion
 const FirstVisitBytes = 300 * 1024;
 // Every function that can reach a wait is built to be suspended (about 400 KB of it, a
 // sixth more on the wire), and the play wasm carries the demo layer whole (a shared
-// level's proof is read into the steps the game replays, bounded by work).
-const MaxWasmBytes = 1024 * 1024;
+// level's proof is read into the steps the game replays, bounded by work), the timer,
+// run links and the pause: 1.06 MB, with room. The wire's own budget is FirstVisitBytes.
+const MaxWasmBytes = 1280 * 1024;
 
 function get(address, name, headers) {
   return new Promise((resolve, reject) => {
