@@ -8,10 +8,13 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/level_bests.h"
+#include "app/par_frames.h"
 #include "app/proof_replay.h"
 #include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
+#include "game/ending_screen.h"
 #include "game/game.h"
 #include "app/state_file.h"
 #include "app/timer_wiring.h"
@@ -66,6 +69,19 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
     } catch (const DemoError& error) {
         throw BadArgument(error.what());
     }
+}
+
+// A run link's check with the level's par and the player's best, where the run is on the
+// shipped level (a run of other cells has neither).
+std::string checkedRunLine(const RunPlay& run, BestsStore* bests) {
+    if (run.code.cells) return runCheckLine(run.check);
+    std::optional<int> best;
+    try {
+        if (bests != nullptr) best = bests->load().best(run.check.level, NormalDifficulty);
+    } catch (const std::runtime_error&) {
+        // Bests that cannot be read are no best; the timer says why when it keeps them.
+    }
+    return runCheckLine(run.check, parFrames(run.check.level), best);
 }
 
 // A window run without settings takes its options from the command line alone.
@@ -198,7 +214,6 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
     const std::optional<RunPlay> run = prepareRun(line);
-    if (run) std::cout << "wendle: " << runCheckLine(run->check) << std::endl;
     const std::optional<AloneLevel> alone = aloneLevelOf(shared, run);
     const std::optional<SharedLevel> imported = readImport(line, parts);
     DemoPlayer demo = loadDemoPlayer(line, shared);
@@ -226,6 +241,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     // An assisted run's times are never bests.
     std::unique_ptr<BestsStore> bests = parts.openBests != nullptr ? parts.openBests(line) : nullptr;
+    if (run) std::cout << "wendle: " << checkedRunLine(*run, bests.get()) << std::endl;
     TimerWiring timer(line, session.log, std::move(bests), line.assisted(), shared ? &shared->status : nullptr);
     WindowOptions options = windowOptions(line, settings.get());
     if (!line.headless) timer.attach(options);

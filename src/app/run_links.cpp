@@ -70,9 +70,17 @@ RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view
     return play;
 }
 
-std::string runCheckLine(const RunCheck& check) {
+std::string runCheckLine(const RunCheck& check, std::optional<int> par, std::optional<int> best) {
     const std::string level = "level " + std::to_string(shownLevel(check.level)) + ": ";
-    if (check.frame) return level + "completed in frame " + std::to_string(*check.frame);
+    if (check.frame) {
+        std::string line = level + "completed in frame " + std::to_string(*check.frame);
+        std::vector<std::string> besides;
+        if (par) besides.push_back("par " + std::to_string(*par));
+        if (best) besides.push_back("your best " + std::to_string(*best));
+        for (std::size_t index = 0; index < besides.size(); ++index)
+            line += (index == 0 ? " (" : ", ") + besides[index];
+        return besides.empty() ? line : line + ")";
+    }
     if (check.pastWorkLimit)
         return level + "the run is refused unchecked: it runs past the work a proof of one level may take (" +
                std::to_string(ProofWorkLimit) + " polls, waits, frames and pauses)";

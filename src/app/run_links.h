@@ -64,7 +64,9 @@ struct RunPlay {
 // level's start; a shipped level's file and the title picture come from `dataFolder`.
 RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view codeOrLink);
 
-// The line the check prints: "level N: completed in frame F", or why it did not.
-std::string runCheckLine(const RunCheck& check);
+// The line the check prints: "level N: completed in frame F (par P, your best B)", each of
+// par and best where there is one, or why it did not complete.
+std::string runCheckLine(const RunCheck& check, std::optional<int> par = std::nullopt,
+                         std::optional<int> best = std::nullopt);
 
 }  // namespace wendle

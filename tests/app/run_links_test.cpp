@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,9 +91,17 @@ TEST(RunLinks, TheCheckSaysTheFrame) {
     const WendleRun played = runWendle(levelDemo(6), {"--warp", "6", "--run-links"});
     ASSERT_TRUE(played.state["run_link"].is_string()) << played.errors;
     const std::string frame = played.state["events"].back()["frame"].dump();
-    const std::string line =
-        standardOutputOf("--headless --time-limit 1 --play-run '" + played.state["run_link"].get<std::string>() + "'");
-    EXPECT_EQ(line, "wendle: level 6: completed in frame " + frame + "\n");
+    const std::string check =
+        "--headless --time-limit 1 --play-run '" + played.state["run_link"].get<std::string>() + "'";
+    // Level 6's par is its shipped demo's frame: no route beats it.
+    EXPECT_EQ(standardOutputOf(check), "wendle: level 6: completed in frame " + frame + " (par 382)\n");
+    // With bests kept, the player's best at the difficulty run links play (normal).
+    const std::filesystem::path bests =
+        std::filesystem::temp_directory_path() / ("wendle_run_check_bests_" + std::to_string(::getpid()));
+    std::ofstream(bests) << "6 1 300\n6 2 290\n";
+    EXPECT_EQ(standardOutputOf(check + " --bests " + bests.string()),
+              "wendle: level 6: completed in frame " + frame + " (par 382, your best 300)\n");
+    std::filesystem::remove(bests);
 }
 
 TEST(RunLinks, TheStateHasNoLinkUnlessAskedAndNoneBeforeACompletion) {
