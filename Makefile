@@ -130,7 +130,9 @@ lint: deps $(BUILD)/CMakeCache.txt
 	  --checks=-bugprone-suspicious-include
 	@# The browser build's own files, with emcc's compile commands (make test builds them
 	@# in $(BUILD)/web and $(BUILD)/web-node) and the target and headers emcc adds itself.
-	@for part in "web:src/host/web src/programs/page src/programs/page_editor:src/(host/web|programs/page).*" \
+	@# The filters name each folder's own headers, whether through src/ or through a library's
+	@# include view in the build tree (build/web/src/host/web/layer_view/host/web/...).
+	@for part in "web:src/host/web src/programs/page src/programs/page_editor:(^|/)(host/web|programs/page|programs/page_editor)/[^/]*$$" \
 	             "web-node:src/programs/node:src/programs/node.*"; do \
 	  suffix=$${part%%:*}; rest=$${part#*:}; files=$${rest%%:*}; filter=$${rest#*:}; \
 	  db=$$(for d in $(BUILD)/$$suffix $(WEB_BUILD)$${suffix#web}; do [ -f $$d/compile_commands.json ] && echo $$d && break; done); \
