@@ -10,6 +10,9 @@ const Checks = {
   volume: (value) => typeof value === 'number' && value >= 0 && value <= 1,
   touch: (value) => TouchChoices.includes(value),
   arrowKeysSteer: (value) => typeof value === 'boolean',
+  keysByPosition: (value) => typeof value === 'boolean',
+  colourAssist: (value) => typeof value === 'boolean',
+  pauseOnFocusLoss: (value) => typeof value === 'boolean',
   gamepad: (value) => value !== null && typeof value === 'object' &&
                       Object.values(value).every((key) => typeof key === 'string' && key !== ''),
 };

@@ -142,14 +142,30 @@ TEST(RunTimer, AGivenParStandsForTheTables) {
     EXPECT_EQ(RunTimer(log, nullptr, false).json()["par"], parFrames(0));
 }
 
+// Bests that are there but cannot be read, kept by a store that counts its saves.
+class UnreadableBests : public BestsStore {
+public:
+    explicit UnreadableBests(int& saves) : saves_(saves) {}
+    LevelBests load() override { throw std::runtime_error("cannot read the bests"); }
+    std::optional<std::string> save(const LevelBests&) override {
+        ++saves_;
+        return std::nullopt;
+    }
+
+private:
+    int& saves_;
+};
+
 TEST(RunTimer, AFileThatCannotBeReadIsNotWrittenOver) {
     TimerFiles files;
     std::filesystem::create_directories(files.path);  // a folder where the file would be
+    EXPECT_THROW(files.store()->load(), std::runtime_error);
+    int saves = 0;
     RunLog log;
-    RunTimer timer(log, files.store(), false);
+    RunTimer timer(log, std::make_unique<UnreadableBests>(saves), false);
     log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});
     timer.update();
-    EXPECT_EQ(files.disk->steps(), 0);
+    EXPECT_EQ(saves, 0);
 }
 
 TEST(SaveBests, ACrashAtAnyStepLeavesTheOldBestsOrTheNew) {

@@ -70,8 +70,13 @@
   const PadAnswerButtons = ['y', 'b', 'back'];
   function withPadAnswers(raw, keys) {
     if (has(raw, 'keysByPosition') || PadAnswerButtons.some((button) => has(keys, button))) return keys;
-    for (const button of PadAnswerButtons) keys[button] = DefaultGamepadKeys[button];
-    return keys;
+    // In the buttons' own order, as every map the page reads back is.
+    const answered = {};
+    for (const button of GamepadButtons) {
+      if (has(keys, button)) answered[button] = keys[button];
+      else if (PadAnswerButtons.includes(button)) answered[button] = DefaultGamepadKeys[button];
+    }
+    return answered;
   }
 
   // Whatever was kept, checked field by field: a bad or missing one takes its default.
