@@ -20,6 +20,9 @@ trap cleanup EXIT
 # refused: the tests' many short xdotool calls would make that a matter of luck.
 # The screen is 1024x768 unless given as WIDTHxHEIGHT.
 start_x_server() {
+    # A test that starts a second server must not read the first one's number: the file is
+    # truncated in the background, perhaps only after the first look below.
+    rm -f "$workdir/display"
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
