@@ -23,8 +23,9 @@ std::string levelOneFile() {
 }
 
 std::string codeOf(std::vector<DemoStep> proof) {
-    return wendle::shareCodeOf(
-        wendle::SharedLevel{1, wendle::sharedCellsOfLevelFile(levelOneFile()), std::move(proof)});
+    // Read once: the longest code is found by growing a proof a step at a time.
+    static const wendle::SharedCells cells = wendle::sharedCellsOfLevelFile(levelOneFile());
+    return wendle::shareCodeOf(wendle::SharedLevel{1, cells, std::move(proof)});
 }
 
 DemoStep held(const char* keystroke) { return {Kind::Key, keystroke, wendle::MaxStepCount}; }

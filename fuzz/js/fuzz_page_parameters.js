@@ -26,8 +26,9 @@ module.exports.fuzz = (data) => {
     args.forEach((arg, at) => {
       if (arg !== '--demo') return;
       const demo = args[at + 1];
-      const parts = typeof demo === 'string' ? demo.slice(DataFolder.length + 1).split('/') : [];
-      if (!demo.startsWith(DataFolder + '/') || parts.some((part) => part === '..' || part === '.' || part === '')) {
+      if (typeof demo !== 'string' || !demo.startsWith(DataFolder + '/')) fail('a demo outside the data folder', search, result);
+      const parts = demo.slice(DataFolder.length + 1).split('/');
+      if (parts.some((part) => part === '..' || part === '.' || part === '')) {
         fail('a demo outside the data folder', search, result);
       }
     });

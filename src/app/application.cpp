@@ -73,15 +73,9 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
 
 // A run link's check with the level's par and the player's best, where the run is on the
 // shipped level (a run of other cells has neither).
-std::string checkedRunLine(const RunPlay& run, BestsStore* bests) {
+std::string checkedRunLine(const RunPlay& run, const RunTimer& timer) {
     if (run.code.cells) return runCheckLine(run.check);
-    std::optional<int> best;
-    try {
-        if (bests != nullptr) best = bests->load().best(run.check.level, NormalDifficulty);
-    } catch (const std::runtime_error&) {
-        // Bests that cannot be read are no best; the timer says why when it keeps them.
-    }
-    return runCheckLine(run.check, parFrames(run.check.level), best);
+    return runCheckLine(run.check, parFrames(run.check.level), timer.keptBest(run.check.level, NormalDifficulty));
 }
 
 // A window run without settings takes its options from the command line alone.
@@ -241,8 +235,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     GameSession session;
     // An assisted run's times are never bests.
     std::unique_ptr<BestsStore> bests = parts.openBests != nullptr ? parts.openBests(line) : nullptr;
-    if (run) std::cout << "wendle: " << checkedRunLine(*run, bests.get()) << std::endl;
     TimerWiring timer(line, session.log, std::move(bests), line.assisted(), shared ? &shared->status : nullptr);
+    if (run) std::cout << "wendle: " << checkedRunLine(*run, timer.timer()) << std::endl;
     WindowOptions options = windowOptions(line, settings.get());
     if (!line.headless) timer.attach(options);
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);

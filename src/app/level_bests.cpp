@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/run_clock.h"
 #include "app/strict_numbers.h"
+#include "game/ending_screen.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
 
@@ -14,10 +16,10 @@ namespace {
 
 constexpr const char* BestsHeader =
     "# wendle bests: level (as the screen counts), difficulty (1 normal, 2 ultra hard), frames at 200 a second\n";
-constexpr int FirstDifficulty = 1;
+constexpr int FirstDifficulty = NormalDifficulty;
 constexpr int LastDifficulty = 2;
 // Far above any level's time: a day of play.
-constexpr int MostFrames = 24 * 60 * 60 * 200;
+constexpr int MostFrames = 24 * 60 * 60 * ClockFramesPerSecond;
 
 // The words of a line, split at spaces and tabs.
 std::vector<std::string_view> wordsOf(std::string_view line) {

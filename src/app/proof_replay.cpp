@@ -15,6 +15,11 @@
 
 namespace wendle {
 
+std::string pastWorkLimitReason() {
+    return "it runs past the work a proof of one level may take (" + std::to_string(ProofWorkLimit) +
+           " polls, waits, frames and pauses)";
+}
+
 namespace {
 
 constexpr int ProofFramesPerSecond = 200;

@@ -26,6 +26,8 @@ DataFolder sharedLevelFolder(const std::filesystem::path& dataFolder, int level,
 // virtual time (a key held at a menu, the title drawn again and again): the longest
 // shipped level's proof makes under 4 000, and this allows some 50 seconds of play.
 inline constexpr std::uint64_t ProofWorkLimit = 20'000;
+// Why a proof past that bound is refused unchecked: "it runs past the work ...".
+std::string pastWorkLimitReason();
 
 // What the replay of a proof found.
 struct ProofVerdict {

@@ -81,9 +81,7 @@ std::string runCheckLine(const RunCheck& check, std::optional<int> par, std::opt
             line += (index == 0 ? " (" : ", ") + besides[index];
         return besides.empty() ? line : line + ")";
     }
-    if (check.pastWorkLimit)
-        return level + "the run is refused unchecked: it runs past the work a proof of one level may take (" +
-               std::to_string(ProofWorkLimit) + " polls, waits, frames and pauses)";
+    if (check.pastWorkLimit) return level + "the run is refused unchecked: " + pastWorkLimitReason();
     return level + "the run does not complete the level";
 }
 

@@ -40,6 +40,9 @@ public:
     // completed level's (null before one, best null without one).
     nlohmann::ordered_json json() const;
 
+    // The kept best of a level (0 to 21) at a difficulty, as read when the run began.
+    std::optional<int> keptBest(int level, int difficulty) const { return bests_.best(level, difficulty); }
+
 private:
     // The level's best counting this run's times too (an assisted run's never).
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view DemoFolder = "demos";
 
-// Why a proof is refused unchecked.
-std::string pastWorkLimitReason() {
-    return "it runs past the work a proof of one level may take (" + std::to_string(ProofWorkLimit) +
-           " polls, waits, frames and pauses)";
-}
-
 std::filesystem::path levelFilePath(const std::filesystem::path& dataFolder, int level) {
     try {
         return DataFolder(dataFolder).resolve(levelFileName(static_cast<float>(level)));

@@ -25,6 +25,7 @@ public:
     void update() { timer_.update(); }
     // The timer for the state: none unless it was on at some time in the run.
     const RunTimer* forState() const { return on_ ? &timer_ : nullptr; }
+    const RunTimer& timer() const { return timer_; }
 
 private:
     RunTimer timer_;

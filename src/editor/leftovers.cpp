@@ -27,9 +27,15 @@ void collect(FileSystem& files, const std::filesystem::path& file, std::vector<L
     }
 }
 
-// The cells a leftover holds, when it is a plain file newer than the level and whole.
-std::optional<GridCells> newerCells(FileSystem& files, const Leftover& leftover,
-                                    const std::optional<std::filesystem::file_time_type>& levelWritten) {
+struct NewerCells {
+    GridCells cells{};
+    std::filesystem::file_time_type written;
+};
+
+// The cells a leftover holds and when it was written, when it is a plain file newer than
+// the level and whole.
+std::optional<NewerCells> newerCells(FileSystem& files, const Leftover& leftover,
+                                     const std::optional<std::filesystem::file_time_type>& levelWritten) {
     if (!leftover.ofTheLevel || files.linkTarget(leftover.path) != leftover.path) return std::nullopt;
     const std::optional<std::filesystem::file_time_type> written = files.modified(leftover.path);
     if (!written || (levelWritten && *written <= *levelWritten)) return std::nullopt;
@@ -37,7 +43,7 @@ std::optional<GridCells> newerCells(FileSystem& files, const Leftover& leftover,
     if (!text) return std::nullopt;
     const LevelFileCheck check = checkLevelFile(*text);
     if (!check.editable()) return std::nullopt;
-    return check.cells;
+    return NewerCells{check.cells, *written};
 }
 
 }  // namespace
@@ -52,12 +58,11 @@ std::optional<NewerCopy> clearLeftovers(FileSystem& files, const std::filesystem
     std::optional<NewerCopy> newest;
     std::optional<std::filesystem::file_time_type> newestWritten;
     for (const Leftover& leftover : found) {
-        const std::optional<GridCells> cells = newerCells(files, leftover, levelWritten);
-        const std::optional<std::filesystem::file_time_type> written = files.modified(leftover.path);
-        if (cells && (!newest || *written > *newestWritten)) {
+        const std::optional<NewerCells> cells = newerCells(files, leftover, levelWritten);
+        if (cells && (!newest || cells->written > *newestWritten)) {
             if (newest) files.remove(newest->path);
-            newest = NewerCopy{leftover.path, *cells};
-            newestWritten = written;
+            newest = NewerCopy{leftover.path, cells->cells};
+            newestWritten = cells->written;
         } else {
             files.remove(leftover.path);
         }

@@ -91,6 +91,8 @@ std::string LevelDocument::failingDemos(const std::string& levelText) const {
     for (const int level : levels) {
         const std::optional<std::string> demo = setup_.files->read(proofPath_.parent_path() / levelDemoName(level));
         if (!demo) continue;
+        // The level's own proof was replayed on this very grid when it was opened or saved.
+        if (level == setup_.level && proven() && proof_->demo.text == *demo) continue;
         const std::optional<std::vector<DemoStep>> steps = proofSteps(*demo);
         if (!steps || !setup_.replayer->completes(level, levelText, *steps)) failing.push_back(level);
     }

@@ -14,9 +14,7 @@ constexpr std::string_view BackupSuffix = ".bak";
 
 std::optional<std::string> makeFolder(FileSystem& files, const std::filesystem::path& folder) {
     if (files.createFolders(folder)) return std::nullopt;
-    std::string why = writeErrorText(files.error());
-    if (why.empty()) why = "cannot create the folder";
-    return why + " (" + folder.string() + ")";
+    return writeErrorTextOr(files.error(), "cannot create the folder") + " (" + folder.string() + ")";
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 // frame, pellet, strip, tip), so it shows what a level start shows.
 #include "editor/screen.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "editor/overlay.h"
 #include "editor/screen_measures.h"
 #include "editor/shown_numbers.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "game/ending_screen.h"
-#include "game/game.h"
+#include "game/game_session.h"
 #include "game/level_attempt.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_in_memory.h"

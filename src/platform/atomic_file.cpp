@@ -29,9 +29,7 @@ bool isFreshText(std::string_view text) {
 
 // Why a step failed: the system's cause when the file system knows it, else the step.
 std::string whyFailed(const FileSystem& files, std::string_view step, const std::filesystem::path& path) {
-    std::string why = writeErrorText(files.error());
-    if (why.empty()) why = "cannot " + std::string(step) + " " + path.filename().string();
-    return why;
+    return writeErrorTextOr(files.error(), "cannot " + std::string(step) + " " + path.filename().string());
 }
 
 // Opens a new temporary beside `path`; its name, or nothing (with `why`) when none could be made.

@@ -26,4 +26,9 @@ std::string writeErrorText(int errorNumber) {
     return text;
 }
 
+std::string writeErrorTextOr(int errorNumber, std::string fallback) {
+    std::string why = writeErrorText(errorNumber);
+    return why.empty() ? fallback : why;
+}
+
 }  // namespace wendle

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "levels/level_catalogue.h"
+#include "levels/playfield_grid.h"
 #include "share/code_frame.h"
 
 namespace wendle {
@@ -20,9 +21,9 @@ constexpr char LastCellCode = '5';
 
 // Where a cell is, as the editor's cursor reads it.
 std::string cellPlace(std::size_t index) {
-    constexpr std::size_t Columns = 12;
-    return "cell " + std::to_string(index + 1) + " (column " + std::to_string(index % Columns + 1) + ", row " +
-           std::to_string(index / Columns + 1) + ")";
+    const auto columns = static_cast<std::size_t>(GridColumns);
+    return "cell " + std::to_string(index + 1) + " (column " + std::to_string(index % columns + 1) + ", row " +
+           std::to_string(index / columns + 1) + ")";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+
 #include <filesystem>
 #include <limits>
 #include <numeric>
@@ -13,6 +13,7 @@
 #include "app/par_frames.h"
 #include "app/shared_levels.h"
 #include "levels/level_catalogue.h"
+#include "levels/level_numbers.h"
 #include "support/file_bytes.h"
 #include "support/run_wendle.h"
 #include "support/scoped_environment.h"
@@ -25,16 +26,10 @@ namespace {
 using testing::runWendle;
 using testing::shippedDemo;
 
-std::string levelDemoFile(int shown) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level%02d.demo", shown);
-    return name;
-}
-
 // The frame the route solver's fastest route completes the level in, replayed through the
 // game (tests/fixtures/par, written by tools/par_table.py where it beats the level's demo).
 int fastestFrame(int level) {
-    const std::filesystem::path demo = testing::fixturePath("par/" + levelDemoFile(level + 1));
+    const std::filesystem::path demo = testing::fixturePath("par/" + levelDemoName(level));
     if (!std::filesystem::exists(demo)) return std::numeric_limits<int>::max();
     const testing::WendleRun run = runWendle(testing::fileBytes(demo), {"--warp", std::to_string(level + 1)});
     EXPECT_EQ(run.state.at("events").at(0).at("outcome"), "Completed") << demo;
@@ -49,7 +44,7 @@ TEST(TimerProgram, WholeGameSplitsAreTheLevelDemosCompletionFramesAndTheParsTheF
     ASSERT_EQ(splits.size(), static_cast<std::size_t>(LevelCount));
     for (int level = 0; level < LevelCount; ++level) {
         const testing::WendleRun alone =
-            runWendle(shippedDemo(levelDemoFile(level + 1)), {"--warp", std::to_string(level + 1)});
+            runWendle(shippedDemo(levelDemoName(level)), {"--warp", std::to_string(level + 1)});
         ASSERT_EQ(alone.status, 0) << alone.errors;
         const nlohmann::json& completed = alone.state.at("events").at(0);
         ASSERT_EQ(completed.at("outcome"), "Completed") << level;

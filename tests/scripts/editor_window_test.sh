@@ -55,7 +55,6 @@ ended() {  # seconds: true once the program has ended, with $status
     [ -z "$wendle_pid" ]
 }
 still_runs() { kill -0 "$wendle_pid" 2>/dev/null; }
-state_is_json() { python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$workdir/state.json" 2>/dev/null; }
 state_field() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["editor"][sys.argv[2]])' "$workdir/state.json" "$1"; }
 level_check() { python3 "$source_dir/tools/level_tool.py" --tables "$workdir/tables.json" check "$1" >/dev/null; }
 

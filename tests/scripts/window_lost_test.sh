@@ -30,7 +30,6 @@ level1="$workdir/data/old/LVl1.LVL"
 original=$(cat "$level1")
 export XDG_STATE_HOME="$workdir/state"
 
-state_is_json() { python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$workdir/state.json" 2>/dev/null; }
 
 # Takes the window from under the program: "server" ends the X server, "client" kills
 # the program's connection and leaves the server running, "window" destroys the window

@@ -21,11 +21,12 @@
            ', not "' + value + '".';
   });
 
-  const shown = (id) => { const item = element(id); return Boolean(item) && !item.hidden; };
-
+  // Asked at every turn the game gives the browser: the two elements are found once.
+  let holders = null;
   function holds() {
+    if (!holders) holders = ['escape-question', 'settings'].map(element).filter(Boolean);
     const background = !focused && page.settings.get('pauseOnFocusLoss');
-    return shown('escape-question') || shown('settings') || background;
+    return holders.some((item) => !item.hidden) || background;
   }
 
   function pauseButton() {

@@ -103,6 +103,7 @@
   }
 
   page.settings = {
+    Checks,
     GamepadButtons,
     DefaultGamepadKeys,
     get: (name) => current[name],

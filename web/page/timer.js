@@ -59,8 +59,10 @@
   }
 
   // Each completed level's time, offered to the bests as it appears (at the run's difficulty).
+  // The kept bests are read once, at the first look, and written only when one is beaten.
   function takeCompletions(timer, difficulty) {
-    const bests = storedBests();
+    if (!view.bests) view.bests = storedBests();
+    const bests = view.bests;
     let changed = false;
     for (let i = view.seen; i < timer.levels.length; ++i) {
       const key = view.levels[i] + '/' + difficulty;

@@ -136,7 +136,7 @@ void SdlHost::presentIfDue(Clock::time_point now) {
     if (display() == nullptr || now - lastPresent_ < PresentInterval) return;
     if (windowKeys_.expireNote(now)) needsPresent_ = true;
     if (windowKeys_.timerShown()) {
-        showTimerLines();
+        showTimerLines(now);
     } else {
         timerLinesShown_.clear();
     }
@@ -152,7 +152,9 @@ void SdlHost::presentIfDue(Clock::time_point now) {
 
 // The timer moves while the picture stands still (a figure waiting for a key): new lines
 // are a reason to present on their own.
-void SdlHost::showTimerLines() {
+void SdlHost::showTimerLines(Clock::time_point now) {
+    if (now - lastTimerLook_ < PresentInterval) return;  // the pumps come far oftener than presents
+    lastTimerLook_ = now;
     std::vector<std::string> lines = timerLines_();
     if (lines == timerLinesShown_) return;
     presenter_->showTimer(lines);
@@ -199,7 +201,7 @@ void SdlHost::restUntil(Clock::time_point next) {
     for (;;) {
         const auto left = std::chrono::floor<std::chrono::milliseconds>(next - Clock::now() - FrameRestMargin);
         if (left.count() < 1) break;
-        pumpEvents(static_cast<int>(left.count()));
+        pumpEvents(restBeforePresent(Clock::now(), static_cast<int>(left.count())));
     }
     std::this_thread::sleep_until(next);
     pumpEvents(0);  // the keys of the slept stretch are this frame's too

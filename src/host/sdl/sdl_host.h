@@ -89,12 +89,15 @@ private:
     void restUntil(Clock::time_point next);
     void takePendingEvents() override { pumpEvents(0); }
     // The wall clock without the time the game stood paused.
-    Clock::time_point now() const override { return Clock::now() - input().stood(Clock::now()); }
+    Clock::time_point now() const override {
+        const Clock::time_point steady = Clock::now();
+        return steady - input().stood(steady);
+    }
     void handle(const union SDL_Event& event);
     // Tells the sound and the player that the game stopped or goes on.
     void pauseChanged();
     void presentIfDue(Clock::time_point now);
-    void showTimerLines();
+    void showTimerLines(Clock::time_point now);
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
@@ -123,6 +126,7 @@ private:
     bool windowLossTold_ = false;
     std::function<std::vector<std::string>()> timerLines_;
     std::vector<std::string> timerLinesShown_;
+    Clock::time_point lastTimerLook_{};
 };
 
 }  // namespace wendle

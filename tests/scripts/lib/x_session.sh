@@ -142,3 +142,6 @@ await_screen() {  # window errors reference seconds
     done
     return 1
 }
+
+# True when the program's state file ($workdir/state.json) is whole JSON.
+state_is_json() { python3 -c 'import json, sys; json.load(open(sys.argv[1]))' "$workdir/state.json" 2>/dev/null; }
