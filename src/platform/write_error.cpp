@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace wendle {
 
@@ -28,7 +29,7 @@ std::string writeErrorText(int errorNumber) {
 
 std::string writeErrorTextOr(int errorNumber, std::string fallback) {
     std::string why = writeErrorText(errorNumber);
-    return why.empty() ? fallback : why;
+    return why.empty() ? std::move(fallback) : why;
 }
 
 }  // namespace wendle

@@ -90,8 +90,9 @@ TEST(ManualPage, PlayingYourWayNamesRealOptionsAndSettings) {
         }
         const std::string setting = choice.setting;
         const std::string key = setting.substr(0, setting.find(' '));
-        if (!key.empty() && key != "button.NAME")
+        if (!key.empty() && key != "button.NAME") {
             EXPECT_NE(settings.find("\n" + key + " = "), std::string::npos) << key;
+        }
         EXPECT_NE(page.find(roffText(choice.what)), std::string::npos) << choice.what;
     }
 }
