@@ -108,9 +108,10 @@ TEST(FileReaders, EachRefusesWhatIsNoFileToReadAtOnceSayingWhy) {
             const std::string message = reader.refusal(path);
             EXPECT_NE(message.find(path.string()), std::string::npos)
                 << reader.name << ", " << kind.name << ": " << message;
-            if (reader.saysWhy)
+            if (reader.saysWhy) {
                 EXPECT_NE(message.find(kind.reason), std::string::npos)
                     << reader.name << ", " << kind.name << ": " << message;
+            }
         }
     }
 }
