@@ -97,6 +97,9 @@ for _ in $(seq 1 300); do
     sleep 0.1
 done
 grep -qx '1 1 472' "$XDG_STATE_HOME/wendle/bests" || fail "level 1's best is not kept: $(cat "$XDG_STATE_HOME/wendle/bests" 2>&1)"
+# Looked up again: the window first found may have been made anew since (SDL does that
+# when its renderer needs another kind of window).
+window=$(wendle_window) || fail "the window for level 1 went away ($(x_server_report))"
 xdotool key --window "$window" Escape
 await_end "$wendle_pid" 10
 [ -n "$status" ] || fail "Escape did not end the run"
