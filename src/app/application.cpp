@@ -238,6 +238,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     TimerWiring timer(line, session.log, std::move(bests), line.assisted(), shared ? &shared->status : nullptr);
     if (run) std::cout << "wendle: " << checkedRunLine(*run, timer.timer()) << std::endl;
     WindowOptions options = windowOptions(line, settings.get());
+    session.log.rewindOn = settings ? settings->rewind(line) : line.rewind;
     if (!line.headless) timer.attach(options);
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
@@ -299,6 +300,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
 }
 
 }  // namespace
+
+bool WindowOptionSource::rewind(const CommandLine& line) const { return line.rewind; }
 
 int runApplication(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts,
                    RunObserver* observer) {

@@ -33,6 +33,8 @@ public:
     virtual ~WindowOptionSource() = default;
     // Must outlive the host opened with the options it gives.
     virtual WindowOptions options(const CommandLine& line) = 0;
+    // Whether Backspace in play rewinds: the command line's --rewind, or a setting of its own.
+    virtual bool rewind(const CommandLine& line) const;
 };
 
 // The parts of the program a build may leave out, so that it does not carry their code:

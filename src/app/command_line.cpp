@@ -139,6 +139,8 @@ void addOptions(CLI::App& app, CommandLine& line) {
                  "show lava and the other killing reds apart from green for red-green colour blindness");
     addSpeedOption(app, line.speedPercent);
     app.add_flag("--timer", line.timer, "show the run timer (F9 toggles) and write its object in the state");
+    app.add_flag("--rewind", line.rewind,
+                 "Backspace in play goes back a second (a demo's <backspace> too); a run that rewinds is assisted");
     app.add_option("--bests", line.bests,
                    "keep the levels' best times in FILE (window default: $XDG_STATE_HOME/wendle/bests; "
                    "headless runs keep none without it)")

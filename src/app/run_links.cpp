@@ -47,7 +47,10 @@ void RunLinkRecorder::settle() {
     if (log_.events.size() == outcomesSeen_) return;
     outcomesSeen_ = log_.events.size();
     const OutcomeEvent& outcome = log_.events.back();
-    if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
+    if (outcome.outcome == LevelOutcome::Completed && outcome.rewound) {
+        link_.reset();  // a rewound attempt's keys are not the run that was seen
+        if (made_) made_("");
+    } else if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
         try {
             link_ = runLinkOf(base_, runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()}));
         } catch (const std::invalid_argument&) {

@@ -30,7 +30,7 @@ public:
     void polled(const std::string& key) override;
 
     // The link of the latest completed attempt, once the log shows it; nothing before one
-    // completes (or when its keys cannot be carried).
+    // completes (or when its keys cannot be carried, or it rewound).
     const std::optional<std::string>& link();
 
 private:

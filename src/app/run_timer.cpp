@@ -35,7 +35,7 @@ void RunTimer::update() {
     bool beaten = false;
     for (; seen_ < clock.levels.size(); ++seen_) {
         const LevelSplit& split = clock.levels[seen_];
-        if (!assisted_ && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
+        if (counts(split) && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
     }
     if (!beaten || !store_) return;
     const std::optional<std::string> failure = store_->save(bests_);
@@ -45,9 +45,8 @@ void RunTimer::update() {
 
 std::optional<int> RunTimer::bestOf(const RunClock& clock, const LevelSplit& split) const {
     std::optional<int> best = bests_.best(split.level, split.difficulty);
-    if (assisted_) return best;
     for (const LevelSplit& other : clock.levels) {
-        if (other.level != split.level || other.difficulty != split.difficulty) continue;
+        if (!counts(other) || other.level != split.level || other.difficulty != split.difficulty) continue;
         best = std::min(best.value_or(other.frames), other.frames);
     }
     return best;
@@ -64,7 +63,7 @@ std::vector<std::string> RunTimer::lines() const {
     }
     lines.push_back(split);
     if (const auto best = bestOf(clock, last)) {
-        lines.push_back("Best " + clockText(*best) + (*best == last.frames && !assisted_ ? "  this run" : ""));
+        lines.push_back("Best " + clockText(*best) + (*best == last.frames && counts(last) ? "  this run" : ""));
     }
     return lines;
 }

@@ -46,6 +46,8 @@ public:
 private:
     // The level's best counting this run's times too (an assisted run's never).
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
+    // Whether a time may be a best: not in an assisted run, nor a level played with rewind.
+    bool counts(const LevelSplit& split) const { return !assisted_ && !split.assisted; }
 
     const RunLog& log_;
     std::unique_ptr<BestsStore> store_;

@@ -35,10 +35,12 @@ Json runJson(const RunState& run) {
 Json eventsJson(const RunLog& log) {
     Json events = Json::array();
     for (const OutcomeEvent& event : log.events) {
-        events.push_back(Json{{"level", event.level},
-                              {"attempt", event.attempt},
-                              {"outcome", levelOutcomeName(event.outcome)},
-                              {"frame", event.frame}});
+        Json shown{{"level", event.level},
+                   {"attempt", event.attempt},
+                   {"outcome", levelOutcomeName(event.outcome)},
+                   {"frame", event.frame}};
+        if (event.rewound) shown["rewound"] = true;
+        events.push_back(std::move(shown));
     }
     return events;
 }
@@ -127,7 +129,8 @@ Json stateJson(const StateReport& report) {
     }
     // Only when they hold, so that a run at full speed and unpaused reads as before.
     if (report.paused) state["paused"] = true;
-    if (report.assisted) state["assisted"] = true;
+    // A rewind makes the run assisted from the press on, the attempt in play included.
+    if (report.assisted || report.session.log.rewinds > 0) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
     return state;
 }

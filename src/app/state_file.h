@@ -35,7 +35,8 @@ struct StateReport {
     const SharedLevelStatus* shared = nullptr;
     // The player had paused the game when the report was made.
     bool paused = false;
-    // Slow play (--speed below 100): the run's outcomes are no proof of anything.
+    // Slow play (--speed below 100): the run's outcomes are no proof of anything. A run
+    // that rewound is assisted too, whatever this says.
     bool assisted = false;
     // With the timer on: the timer object.
     const RunTimer* timer = nullptr;

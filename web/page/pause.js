@@ -3,7 +3,8 @@
 // play). The host also asks, at every turn it gives the browser, whether the page holds
 // the game still: while the Escape question or the settings panel is open, and, unless
 // the player turned it off in the panel, while the page is in the background.
-// ?speed=P (25 to 100) plays the frames at P per cent of their rate.
+// ?speed=P (25 to 100) plays the frames at P per cent of their rate; ?rewind=1 (as --rewind)
+// lets Backspace in play go back a second. Either makes the run assisted.
 (function (page) {
   const element = (id) => document.getElementById(id);
   const LookEveryMs = 250;  // how often the button looks whether the game is paused
@@ -15,10 +16,16 @@
     const percent = Number(value);
     if (/^\d+$/.test(value) && percent >= SlowestSpeed && percent <= FullSpeed) {
       args.push('--speed', String(percent));
+      page.slowPlay = percent < FullSpeed;
       return '';
     }
     return 'The parameter speed must be a whole number of per cent from ' + SlowestSpeed + ' to ' + FullSpeed +
            ', not "' + value + '".';
+  });
+
+  page.parameters.add('rewind', (value, args) => {
+    if (value === '1') args.push('--rewind');
+    return value === '0' || value === '1' ? '' : 'The parameter rewind must be 0 or 1, not "' + value + '".';
   });
 
   // Asked at every turn the game gives the browser: the two elements are found once.

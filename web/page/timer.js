@@ -58,6 +58,20 @@
     return line;
   }
 
+  // Whether each completed level's time may be a best, as the program's timer has it: not
+  // in slow play, nor when one of that level's attempts rewound.
+  function countedSplits(events) {
+    const counted = [];
+    let rewound = false;
+    for (const event of events) {
+      rewound = rewound || event.rewound === true;
+      if (event.outcome !== 'Completed') continue;
+      counted.push(!rewound && !page.slowPlay);
+      rewound = false;
+    }
+    return counted;
+  }
+
   // Each completed level's time, offered to the bests as it appears (at the run's difficulty).
   // The kept bests are read once, at the first look, and written only when one is beaten.
   function takeCompletions(timer, difficulty) {
@@ -65,6 +79,7 @@
     const bests = view.bests;
     let changed = false;
     for (let i = view.seen; i < timer.levels.length; ++i) {
+      if (!view.counted[i]) continue;
       const key = view.levels[i] + '/' + difficulty;
       if (!(bests[key] <= timer.levels[i])) {
         bests[key] = timer.levels[i];
@@ -86,6 +101,7 @@
     const timer = state.timer;
     // The levels the log completed, in order: the timer's splits are theirs.
     view.levels = state.events.filter((e) => e.outcome === 'Completed').map((e) => e.level + 1);
+    view.counted = countedSplits(state.events);
     const bests = takeCompletions(timer, state.run.difficulty);
     const done = timer.levels.reduce((sum, frames) => sum + frames, 0);
     const lines = ['Run ' + clock(timer.run) + '  Level ' + clock(timer.run - done)];
