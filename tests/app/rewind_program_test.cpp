@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "demo/demo_recorder.h"
 #include "demo/demo_script.h"
 #include "platform/keystrokes.h"
+#include "play/attempt_rewind.h"
 #include "support/file_bytes.h"
 #include "support/run_wendle.h"
 #include "support/shipped_demo.h"
@@ -23,11 +25,13 @@ using testing::runWendle;
 using testing::WendleRun;
 using Polls = std::vector<DemoStep>;
 
-// A demo as one step a poll, so that tests can cut it at a frame.
-Polls pollsOf(const std::string& demo) {
+// A demo's first `most` polls (some demos end in a wait of millions), one step a poll, so
+// that tests can cut it at a frame.
+Polls pollsOf(const std::string& demo, std::size_t most = 100'000) {
     Polls polls;
     for (const DemoStep& step : parseDemo(demo, "demo")) {
-        for (std::uint64_t poll = 0; poll < step.count; ++poll) polls.push_back({step.kind, step.key, 1});
+        for (std::uint64_t poll = 0; poll < step.count && polls.size() < most; ++poll)
+            polls.push_back({step.kind, step.key, 1});
     }
     return polls;
 }
@@ -53,6 +57,8 @@ Polls dyingAttempt() {
     polls.resize(267);
     return polls;
 }
+
+Polls standing(int frames) { return Polls(static_cast<std::size_t>(frames), {DemoStep::Kind::Empty, "", 1}); }
 
 Polls backspaces(int presses) {
     return Polls(static_cast<std::size_t>(presses), {DemoStep::Kind::Key, keys::Backspace, 1});
@@ -100,6 +106,10 @@ TEST(RewindProgram, ARewoundRunEndsAsAPlainRunOfTheKeysLeftStanding) {
          {Start, route(0, 300), backspaces(1), route(100, 330), backspaces(1), route(130, 200)},
          {Start, route(0, 200)},
          201},
+        {"a second press replays the keys played since the first",
+         {Start, route(0, 300), backspaces(1), standing(250), backspaces(1)},
+         {Start, route(0, 100), standing(50)},
+         151},
         {"never back across a death",
          {Start, dyingAttempt(), route(0, 100), backspaces(1), route(0, 40)},
          {Start, dyingAttempt(), route(0, 40)},
@@ -132,12 +142,36 @@ TEST(RewindProgram, ACompletionAfterARewindKeepsItsFrameButIsMarkedRewound) {
     EXPECT_TRUE(pressed.screen == plain.screen);
 }
 
+// Each level's demo, rewound a second before its completion and played on with its own
+// keys, completes in its own frame on its own picture: every trail the frames drew is put
+// back as it was.
+TEST(RewindProgram, EveryLevelsDemoRewoundBeforeItsEndCompletesAsItDid) {
+    for (int level = 1; level <= 22; ++level) {
+        const std::string name =
+            level < 10 ? "level0" + std::to_string(level) + ".demo" : "level" + std::to_string(level) + ".demo";
+        const WendleRun whole = runWendle(testing::shippedDemo(name), {"--warp", std::to_string(level)});
+        ASSERT_FALSE(whole.state["events"].empty()) << name;
+        // The polls up to the completing frame, which fires before its own poll.
+        const auto polls = static_cast<std::size_t>(whole.state["events"][0]["frame"].get<int>()) - 1 + StartPolls;
+        const Polls demo = pollsOf(testing::shippedDemo(name), polls);
+        const WendleRun plain = runWendle(demoTextOf(demo), {"--warp", std::to_string(level)});
+        // Pressed at the end of the frame before the completing one.
+        Polls pressed(demo.begin(), demo.end() - 1);
+        pressed.push_back(backspaces(1).front());
+        const auto pressedIn = static_cast<int>(demo.size() - StartPolls);
+        const auto back = static_cast<long>(StartPolls) + std::max(1, pressedIn - RewindFrames) - 1;
+        pressed.insert(pressed.end(), demo.begin() + back, demo.end());
+        const WendleRun rewound = runWendle(demoTextOf(pressed), {"--warp", std::to_string(level), "--rewind"});
+        EXPECT_EQ(comparable(rewound.state), comparable(plain.state)) << name;
+        EXPECT_TRUE(rewound.screen == plain.screen) << name << ": the pictures differ";
+    }
+}
+
 // Off, Backspace is a key the play loop ignores; on but never pressed, nothing changes.
 TEST(RewindProgram, WithoutAPressTheRunIsAsItWas) {
     const std::string withPress = demoOf({Start, route(0, 350), backspaces(1)});
     const WendleRun off = runWendle(withPress, {"--warp", "1"});
-    const WendleRun ignored =
-        runWendle(demoOf({Start, route(0, 350), {{DemoStep::Kind::Empty, "", 1}}}), {"--warp", "1"});
+    const WendleRun ignored = runWendle(demoOf({Start, route(0, 350), standing(1)}), {"--warp", "1"});
     EXPECT_EQ(off.state["frame"], 352);
     EXPECT_FALSE(off.state.contains("assisted"));
     EXPECT_EQ(comparable(off.state), comparable(ignored.state));
