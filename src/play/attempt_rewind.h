@@ -22,16 +22,25 @@ public:
     AttemptRewind(const Platform& platform, const RunState& run);
 
     // The key polled at the end of the frame just played (every poll, none too).
-    void polled(const std::string& key) { keys_.push_back(key); }
+    void polled(const std::string& key);
 
     // From the end of frame `frame`, back to the end of frame `frame` - RewindFrames (the
     // first frame at most): the display and the run as they were there. Returns that frame.
     int rewind(Platform& platform, RunState& run, int frame);
 
 private:
+    // Polls in a row that found the same key: an hour standing still is one of them.
+    struct PolledRun {
+        std::string key;
+        int polls = 0;
+    };
+
+    void keepPolls(int polls);
+    void replay(Platform& platform, RunState& run) const;
+
     RunState run_;
     Display display_;
-    std::vector<std::string> keys_;  // keys_[f - 1] was polled at the end of frame f
+    std::vector<PolledRun> keys_;  // from the end of frame 1 on
 };
 
 }  // namespace wendle
