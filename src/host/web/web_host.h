@@ -14,6 +14,7 @@
 #include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
+#include "host/play_gap.h"
 #include "host/web/music_hold.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
@@ -46,8 +47,6 @@ public:
     // The music moves on only when the page's sound is pumped (every 40 ms, WebAudio): a
     // wait on it any shorter than a slice would only find it as it was.
     static constexpr std::chrono::milliseconds ShortestMusicWait = WaitSlice;
-    // A busy poll this long after the last play frame is a menu's, which rests.
-    static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr int MaxTextureSize = 8192;
     // A hidden page looks this often whether it is shown again.
     static constexpr std::chrono::milliseconds HiddenCheck{250};
