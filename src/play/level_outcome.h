@@ -2,6 +2,7 @@
 // that the state file shows.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace wendle {
@@ -22,6 +23,9 @@ struct OutcomeEvent {
 struct RunLog {
     int frame = 0;  // frames of the attempt in progress; 0 outside play
     std::vector<OutcomeEvent> events;
+    // The first of `events` that belongs to the game in play: a new game from the title
+    // starts the run's clock again, while the log keeps every game's outcomes.
+    std::size_t gameStart = 0;
 };
 
 }  // namespace wendle

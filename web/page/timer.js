@@ -60,18 +60,20 @@
 
   // Each completed level's time, offered to the bests as it appears (at the run's difficulty).
   // The kept bests are read once, at the first look, and written only when one is beaten.
-  function takeCompletions(timer, difficulty) {
+  // completed: how many levels the log has seen completed, in every game so far.
+  function takeCompletions(timer, difficulty, completed) {
     if (!view.bests) view.bests = storedBests();
     const bests = view.bests;
     let changed = false;
-    for (let i = view.seen; i < timer.levels.length; ++i) {
+    const fresh = completed - view.seen;  // the latest of the game in play's splits
+    for (let i = Math.max(0, timer.levels.length - fresh); i < timer.levels.length; ++i) {
       const key = view.levels[i] + '/' + difficulty;
       if (!(bests[key] <= timer.levels[i])) {
         bests[key] = timer.levels[i];
         changed = true;
       }
     }
-    view.seen = timer.levels.length;
+    view.seen = completed;
     if (changed) keepBests(bests);
     return bests;
   }
@@ -84,9 +86,11 @@
       view.seen = 0;
     }
     const timer = state.timer;
-    // The levels the log completed, in order: the timer's splits are theirs.
-    view.levels = state.events.filter((e) => e.outcome === 'Completed').map((e) => e.level + 1);
-    const bests = takeCompletions(timer, state.run.difficulty);
+    // The levels the log completed, in order: the timer's splits are the last of them (a
+    // new game after a game over starts the splits again; the log keeps every game's).
+    const completed = state.events.filter((e) => e.outcome === 'Completed').map((e) => e.level + 1);
+    view.levels = completed.slice(completed.length - timer.levels.length);
+    const bests = takeCompletions(timer, state.run.difficulty, completed.length);
     const done = timer.levels.reduce((sum, frames) => sum + frames, 0);
     const lines = ['Run ' + clock(timer.run) + '  Level ' + clock(timer.run - done)];
     if (timer.levels.length > 0) {
