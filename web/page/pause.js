@@ -18,7 +18,7 @@
       return '';
     }
     return 'The parameter speed must be a whole number of per cent from ' + SlowestSpeed + ' to ' + FullSpeed +
-           ', not "' + value + '".';
+           ', not "' + page.parameters.shown(value) + '".';
   });
 
   // Asked at every turn the game gives the browser: the two elements are found once.

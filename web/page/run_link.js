@@ -13,12 +13,7 @@
     args.push('--play-run', value);
     return '';
   });
-  page.parameters.add('runlinks', (value, args) => {
-    if (value !== '0' && value !== '1') return 'The parameter runlinks must be 0 or 1, not "' + value + '".';
-    linking = value === '1';
-    if (linking) args.push('--run-links');
-    return '';
-  });
+  page.parameters.addSwitch('runlinks', '--run-links', (on) => { linking = on; });
 
   function runLine() {
     return page.layout.lineAbove({ line: 'run-line', text: 'run-check', button: 'copy-run-link' },

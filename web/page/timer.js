@@ -11,13 +11,8 @@
   const BestsKey = 'wendle.bests';
   let view = null;
 
-  page.parameters.add('timer', (value, args) => {
-    if (value !== '0' && value !== '1') return 'The parameter timer must be 0 or 1, not "' + value + '".';
-    if (value === '1') {
-      args.push('--timer');
-      view = {};
-    }
-    return '';
+  page.parameters.addSwitch('timer', '--timer', (on) => {
+    if (on) view = {};
   });
 
   // Frames as m:ss.cc, rounded down, as the window shows them.
