@@ -199,7 +199,9 @@
   // What the program tells the page's parts as it runs, as events on the window:
   // wendle:shared-level (a shared level's proof replayed: { proven, frame }),
   // wendle:run-checked (a run code's keys replayed: { level, completed, frame }),
-  // wendle:run-link (the latest run link: { link }, "" for none yet) and
+  // wendle:run-link (the latest run link: { link }, "" for none yet),
+  // wendle:paused (the game stands paused or goes on: { paused }),
+  // wendle:timer (the run timer's state object with its splits' levels, while it is on) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -228,6 +230,8 @@
     sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
     runChecked: (level, completed, frame) => tell('run-checked', { level, completed, frame }),
     runLinkMade: (link) => tell('run-link', { link }),
+    pausedChanged: (paused) => tell('paused', { paused }),
+    timerChanged: (state) => tell('timer', JSON.parse(state)),
   };
 
   Module.print = (text) => console.log(text);

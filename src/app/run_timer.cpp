@@ -89,4 +89,13 @@ Json RunTimer::json() const {
     return Json{{"levels", std::move(levels)}, {"run", clock.run}, {"best", std::move(best)}, {"par", std::move(par)}};
 }
 
+Json RunTimer::jsonWithSplitLevels() const {
+    Json state = json();
+    Json levels = Json::array();
+    for (const LevelSplit& split : runClockOf(log_).levels)
+        levels.push_back(Json{{"level", split.level}, {"difficulty", split.difficulty}});
+    state["splitLevels"] = std::move(levels);
+    return state;
+}
+
 }  // namespace wendle

@@ -1,13 +1,13 @@
 // The run timer in the page: ?timer=1 runs the program with --timer and shows the
-// timer's object of the state (the test hook's state()) as text above the picture, never
-// in the canvas's game pixels: the run's and the level's time as m:ss.cc at 200 frames a
-// second, and after a completion the level's time, its par and the difference, and the
-// best for that level and difficulty, which the page keeps in localStorage.
+// timer's state, which the program tells as it changes (wendle:timer), as text above the
+// picture, never in the canvas's game pixels: the run's and the level's time as m:ss.cc
+// at 200 frames a second, and after a completion the level's time, its par and the
+// difference, and the best for that level and difficulty, which the page keeps in
+// localStorage.
 (function (page) {
   'use strict';
 
   const FramesPerSecond = 200;
-  const LookMs = 100;
   const BestsKey = 'wendle.bests';
   let view = null;
 
@@ -53,56 +53,52 @@
     return line;
   }
 
-  // Each completed level's time, offered to the bests as it appears (at the run's difficulty).
+  // Each completed level's time, offered to the bests as it appears (at its difficulty).
   // The kept bests are read once, at the first look, and written only when one is beaten.
-  // completed: how many levels the log has seen completed, in every game so far.
-  function takeCompletions(timer, difficulty, completed) {
+  function takeCompletions(timer) {
     if (!view.bests) view.bests = storedBests();
     const bests = view.bests;
     let changed = false;
-    const fresh = completed - view.seen;  // the latest of the game in play's splits
-    for (let i = Math.max(0, timer.levels.length - fresh); i < timer.levels.length; ++i) {
-      const key = view.levels[i] + '/' + difficulty;
+    // A new game after a game over starts the splits again.
+    if (timer.levels.length < view.seen) view.seen = 0;
+    for (let i = view.seen; i < timer.levels.length; ++i) {
+      const key = bestKey(timer.splitLevels[i]);
       if (!(bests[key] <= timer.levels[i])) {
         bests[key] = timer.levels[i];
         changed = true;
       }
     }
-    view.seen = completed;
+    view.seen = timer.levels.length;
     if (changed) keepBests(bests);
     return bests;
   }
 
-  function show() {
-    const state = window.wendle && window.wendle.state();
-    if (!state || !state.timer) return;
+  // A level's best is kept by its number as the screen shows it and the difficulty.
+  const bestKey = (split) => (split.level + 1) + '/' + split.difficulty;
+
+  function show(timer) {
     if (!view.line) {
       view.line = makeLine();
       view.seen = 0;
     }
-    const timer = state.timer;
-    // The levels the log completed, in order: the timer's splits are the last of them (a
-    // new game after a game over starts the splits again; the log keeps every game's).
-    const completed = state.events.filter((e) => e.outcome === 'Completed').map((e) => e.level + 1);
-    view.levels = completed.slice(completed.length - timer.levels.length);
-    const bests = takeCompletions(timer, state.run.difficulty, completed.length);
+    const bests = takeCompletions(timer);
     const done = timer.levels.reduce((sum, frames) => sum + frames, 0);
     const lines = ['Run ' + clock(timer.run) + '  Level ' + clock(timer.run - done)];
     if (timer.levels.length > 0) {
       const last = timer.levels[timer.levels.length - 1];
-      const level = view.levels[view.levels.length - 1];
-      let split = 'Level ' + level + ' ' + clock(last);
-      if (timer.par !== null) split += ' par ' + clock(timer.par) + ' ' + difference(last - timer.par);
-      const best = bests[level + '/' + state.run.difficulty];
-      if (best !== undefined) split += '  best ' + clock(best);
-      lines.push(split);
+      const split = timer.splitLevels[timer.splitLevels.length - 1];
+      let text = 'Level ' + (split.level + 1) + ' ' + clock(last);
+      if (timer.par !== null) text += ' par ' + clock(timer.par) + ' ' + difference(last - timer.par);
+      const best = bests[bestKey(split)];
+      if (best !== undefined) text += '  best ' + clock(best);
+      lines.push(text);
     }
     const text = lines.join('\n');
     if (view.line.textContent !== text) view.line.textContent = text;
   }
 
-  window.addEventListener('load', () => {
-    if (view) window.setInterval(show, LookMs);
+  window.addEventListener('wendle:timer', (event) => {
+    if (view) show(event.detail);
   });
   page.timer = { clock };
 })(window.WendlePage);

@@ -7,7 +7,9 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/shown_picture.h"
@@ -88,6 +90,10 @@ private:
     // The page's pause keys and holds (its questions, its focus).
     bool pauseKey(const EmscriptenKeyboardEvent& event);
     void followPageHolds();
+    // The music and the page follow a pause that began or ended.
+    void followPause();
+    // Tells the page the timer's state when it has changed since it was last told.
+    void tellTimer();
     void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
@@ -121,7 +127,10 @@ private:
     };
     AnimationLoop* animationLoop_;
     bool framePending_ = false;
-    bool pictureAsked_ = false;  // the animation frame asked for draws a changed picture
+    bool pictureAsked_ = false;                // the animation frame asked for draws a changed picture
+    bool pausedTold_ = false;                  // what the page was last told of the pause
+    std::function<std::string()> timerState_;  // none while the timer is off
+    std::string timerTold_;
 };
 
 }  // namespace wendle

@@ -32,6 +32,8 @@ EM_JS(void, pageRunChecked, (int level, int completed, int frame), {
     Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame);
 });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
+EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
+EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -73,5 +75,9 @@ void runChecked(int level, bool completed, std::optional<int> frame) {
 }
 
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
+
+void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
+
+void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
 
 }  // namespace wendle::web_page

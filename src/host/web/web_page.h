@@ -52,5 +52,9 @@ void sharedLevelChecked(bool proven, std::optional<int> frame);
 void runChecked(int level, bool completed, std::optional<int> frame);
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
+// The game now stands paused, or goes on again: the page's Pause button follows it.
+void pausedChanged(bool paused);
+// The run timer's state changed (WindowOptions::timerState's JSON text): the page shows it.
+void timerChanged(const std::string& state);
 
 }  // namespace wendle::web_page
