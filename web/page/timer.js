@@ -100,5 +100,8 @@
   window.addEventListener('wendle:timer', (event) => {
     if (view) show(event.detail);
   });
-  page.timer = { clock };
+  // The best kept for a level (1 to 22, as the screen numbers them) at a difficulty.
+  const keptBest = (level, difficulty) => storedBests()[bestKey({ level: level - 1, difficulty })];
+
+  page.timer = { clock, keptBest };
 })(window.WendlePage);

@@ -40,7 +40,7 @@ void PageRunWatch::started(const LiveRun& run) {
     live_.emplace(run);
     if (run.shared != nullptr) web_page::sharedLevelChecked(run.shared->proven, run.shared->frame);
     if (run.runCheck != nullptr)
-        web_page::runChecked(run.runCheck->level, run.runCheck->completed, run.runCheck->frame);
+        web_page::runChecked(run.runCheck->level, run.runCheck->completed, run.runCheck->frame, run.runCheck->par);
 }
 
 void PageRunWatch::ended(const StateReport& report) {
