@@ -279,7 +279,6 @@
       };
     },
     ended: () => ended,
-    paused: () => Boolean(Module._wendlePaused && Module._wendlePaused()),  // the editor's program has none
     firstDrawMs: () => firstDrawMs,
     recentDrawsMs: () => recentDrawsMs.slice(),
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),

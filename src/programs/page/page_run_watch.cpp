@@ -121,7 +121,5 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreenPalette() {
 }
 
 EMSCRIPTEN_KEEPALIVE int wendleScreenPaletteSize() { return static_cast<int>(wendle::paletteBuffer.size() / 3); }
-// 1 while the game stands paused, for the page's Pause button.
-EMSCRIPTEN_KEEPALIVE int wendlePaused() { return wendle::pageWatch != nullptr && wendle::pageWatch->paused() ? 1 : 0; }
 
 }  // extern "C"
