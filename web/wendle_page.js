@@ -198,8 +198,10 @@
 
   // What the program tells the page's parts as it runs, as events on the window:
   // wendle:shared-level (a shared level's proof replayed: { proven, frame }),
-  // wendle:run-checked (a run code's keys replayed: { level, completed, frame }),
-  // wendle:run-link (the latest run link: { link }, "" for none yet) and
+  // wendle:run-checked (a run code's keys replayed: { level, completed, frame, par }),
+  // wendle:run-link (the latest run link: { link }, "" for none yet),
+  // wendle:paused (the game stands paused or goes on: { paused }),
+  // wendle:timer (the run timer's state object with its splits' levels, while it is on) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -226,8 +228,10 @@
     showMessage: (text) => { console.error(text); page.messages.show(inPageWords(text), 'error'); },
     programEnded,
     sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
-    runChecked: (level, completed, frame) => tell('run-checked', { level, completed, frame }),
+    runChecked: (level, completed, frame, par) => tell('run-checked', { level, completed, frame, par }),
     runLinkMade: (link) => tell('run-link', { link }),
+    pausedChanged: (paused) => tell('paused', { paused }),
+    timerChanged: (state) => tell('timer', JSON.parse(state)),
   };
 
   Module.print = (text) => console.log(text);
@@ -275,7 +279,6 @@
       };
     },
     ended: () => ended,
-    paused: () => Boolean(Module._wendlePaused && Module._wendlePaused()),  // the editor's program has none
     firstDrawMs: () => firstDrawMs,
     recentDrawsMs: () => recentDrawsMs.slice(),
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),

@@ -9,7 +9,6 @@
 
 #include "app/command_line.h"
 #include "app/level_bests.h"
-#include "app/par_frames.h"
 #include "app/proof_replay.h"
 #include "app/run_links.h"
 #include "app/shared_levels.h"
@@ -74,8 +73,8 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
 // A run link's check with the level's par and the player's best, where the run is on the
 // shipped level (a run of other cells has neither).
 std::string checkedRunLine(const RunPlay& run, const RunTimer& timer) {
-    if (run.code.cells) return runCheckLine(run.check);
-    return runCheckLine(run.check, parFrames(run.check.level), timer.keptBest(run.check.level, NormalDifficulty));
+    if (!run.check.par) return runCheckLine(run.check);
+    return runCheckLine(run.check, run.check.par, timer.keptBest(run.check.level, NormalDifficulty));
 }
 
 // A window run without settings takes its options from the command line alone.

@@ -1,7 +1,9 @@
 // Reading the run's clock out of the outcome log.
 #include "app/run_clock.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace wendle {
 
@@ -20,7 +22,7 @@ RunClock runClockOf(const RunLog& log) {
     RunClock clock;
     int sinceCompletion = 0;
     bool rewound = false;
-    for (const OutcomeEvent& event : log.events) {
+    for (const OutcomeEvent& event : std::span(log.events).subspan(std::min(log.gameStart, log.events.size()))) {
         clock.run += event.frame;
         sinceCompletion += event.frame;
         rewound = rewound || event.rewound;

@@ -28,6 +28,7 @@ struct RunClock {
     int level = 0;                   // frames of the level in play since its last completion
 };
 
+// The game in play's clock: the outcomes of the games before it (lost, back at the title) count no more.
 RunClock runClockOf(const RunLog& log);
 
 // Frames as m:ss.cc (minutes, seconds, hundredths), rounded down: 200 frames are 0:01.00.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/editor_proof_text.h"
+#include "app/par_frames.h"
 #include "app/proof_replay.h"
 #include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
@@ -70,6 +71,7 @@ RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view
     const std::vector<DemoStep> steps = editorProofOfPolls(level, fileName, play.code.keys).steps;
     const ProofVerdict verdict = HeadlessProofReplayer(dataFolder).verdict(level, play.levelText, steps);
     play.check = RunCheck{level, verdict.frame.has_value(), verdict.frame, verdict.pastWorkLimit};
+    if (!play.code.cells) play.check.par = parFrames(level);
     return play;
 }
 

@@ -51,6 +51,7 @@ struct RunCheck {
     bool completed = false;
     std::optional<int> frame;    // the frame the keys complete the level in
     bool pastWorkLimit = false;  // refused unchecked
+    std::optional<int> par;      // the level's: none for a run on cells other than the shipped level's
 };
 
 // A run made ready to play: its code, the level file the game reads and the check.

@@ -32,6 +32,10 @@ RunTimer::RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool as
 
 void RunTimer::update() {
     const RunClock clock = runClockOf(log_);
+    if (gameStart_ != log_.gameStart) {
+        gameStart_ = log_.gameStart;  // a new game: its completions are offered from its first
+        seen_ = 0;
+    }
     bool beaten = false;
     for (; seen_ < clock.levels.size(); ++seen_) {
         const LevelSplit& split = clock.levels[seen_];
@@ -52,16 +56,19 @@ std::optional<int> RunTimer::bestOf(const RunClock& clock, const LevelSplit& spl
     return best;
 }
 
+std::string RunTimer::splitLine(const LevelSplit& split) const {
+    std::string line = "Level " + std::to_string(shownLevel(split.level)) + ' ' + clockText(split.frames);
+    if (const auto par = parOf_(split.level))
+        line += " par " + clockText(*par) + ' ' + clockDifference(split.frames - *par);
+    return line;
+}
+
 std::vector<std::string> RunTimer::lines() const {
     const RunClock clock = runClockOf(log_);
     std::vector<std::string> lines{"Run " + clockText(clock.run) + "  Level " + clockText(clock.level)};
     if (clock.levels.empty()) return lines;
+    for (const LevelSplit& level : clock.levels) lines.push_back(splitLine(level));
     const LevelSplit& last = clock.levels.back();
-    std::string split = "Level " + std::to_string(shownLevel(last.level)) + ' ' + clockText(last.frames);
-    if (const auto par = parOf_(last.level)) {
-        split += " par " + clockText(*par) + ' ' + clockDifference(last.frames - *par);
-    }
-    lines.push_back(split);
     if (const auto best = bestOf(clock, last)) {
         lines.push_back("Best " + clockText(*best) + (*best == last.frames && counts(last) ? "  this run" : ""));
     }
@@ -79,6 +86,18 @@ Json RunTimer::json() const {
         par = framesOrNull(parOf_(clock.levels.back().level));
     }
     return Json{{"levels", std::move(levels)}, {"run", clock.run}, {"best", std::move(best)}, {"par", std::move(par)}};
+}
+
+Json RunTimer::jsonWithSplitLevels() const {
+    Json state = json();
+    Json levels = Json::array();
+    for (const LevelSplit& split : runClockOf(log_).levels) {
+        Json level{{"level", split.level}, {"difficulty", split.difficulty}};
+        if (!counts(split)) level["assisted"] = true;
+        levels.push_back(std::move(level));
+    }
+    state["splitLevels"] = std::move(levels);
+    return state;
 }
 
 }  // namespace wendle

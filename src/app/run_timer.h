@@ -32,18 +32,26 @@ public:
     // becomes it, and the store keeps them. Says once on standard error when it cannot.
     void update();
 
-    // What the window shows: the run's and the level's time, then the last completed
-    // level's time, its par and best.
+    // What the window shows: the run's and the level's time, then each completed level's
+    // time and par in the order they came, then the last one's best. The window keeps the
+    // first line and as many of the last as it has room for.
     std::vector<std::string> lines() const;
 
     // {levels: [frames of each completed level], run, best, par}: best and par are the last
     // completed level's (null before one, best null without one).
     nlohmann::ordered_json json() const;
 
+    // As json(), with "splitLevels": [{level, difficulty} of each completed level, and
+    // assisted: true where its time is no best] beside it, for a host that keeps bests of
+    // its own.
+    nlohmann::ordered_json jsonWithSplitLevels() const;
+
     // The kept best of a level (0 to 21) at a difficulty, as read when the run began.
     std::optional<int> keptBest(int level, int difficulty) const { return bests_.best(level, difficulty); }
 
 private:
+    // A completed level's time, its par and the difference.
+    std::string splitLine(const LevelSplit& split) const;
     // The level's best counting this run's times too (an assisted run's never).
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
     // Whether a time may be a best: not in an assisted run, nor a level played with rewind.
@@ -54,7 +62,8 @@ private:
     bool assisted_;
     ParOf parOf_;
     LevelBests bests_;
-    std::size_t seen_ = 0;  // completed levels already offered to the bests
+    std::size_t gameStart_ = 0;  // the log's game whose completions are being offered
+    std::size_t seen_ = 0;       // its completed levels already offered to the bests
     bool saveFailed_ = false;
 };
 

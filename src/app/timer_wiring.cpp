@@ -29,6 +29,10 @@ void TimerWiring::attach(WindowOptions& options) {
         timer_.update();
         return timer_.lines();
     };
+    options.timerState = [this] {
+        timer_.update();
+        return timer_.jsonWithSplitLevels().dump();
+    };
     options.changed = [this, told = std::move(options.changed)](const WindowChange& change) {
         if (change.timer == true) on_ = true;
         if (told) told(change);

@@ -82,19 +82,21 @@ void applyOutcome(Platform& platform, RunState& run, LevelOutcome outcome) {
 bool lostUltraHardRun(const RunState& run) { return run.attempts == UltraHardLostAt && run.difficulty == UltraHard; }
 
 // The run's start: the two prompts, then the play mode with the first attempt at `level`.
-void startRun(Platform& platform, RunState& run, float level) {
+void startRun(Platform& platform, GameSession& session, float level) {
+    RunState& run = session.run;
     run.character = chooseCharacter(platform);
     run.difficulty = chooseDifficulty(platform);
     platform.screen().setScreenMode(ScreenMode::Mode320x200x256);
     run.attempts = FirstAttempt;
     run.level = level;
+    session.log.gameStart = session.log.events.size();
 }
 
 }  // namespace
 
 void runGame(Platform& platform, GameSession& session, float startLevel) {
     RunState& run = session.run;
-    startRun(platform, run, startLevel);
+    startRun(platform, session, startLevel);
     for (;;) {
         // A lost ultra-hard run goes back to the title before anything else, even the pause.
         if (lostUltraHardRun(run)) return;
@@ -105,7 +107,7 @@ void runGame(Platform& platform, GameSession& session, float startLevel) {
 
 void runOneLevel(Platform& platform, GameSession& session, float level) {
     RunState& run = session.run;
-    startRun(platform, run, level);
+    startRun(platform, session, level);
     for (;;) {
         if (lostUltraHardRun(run)) return;
         const LevelOutcome outcome = attemptLevel(platform, run, session.log);

@@ -8,15 +8,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "host/play_gap.h"
+
 namespace wendle {
 
 class LivePause {
 public:
     using Clock = std::chrono::steady_clock;
-    // A pad's Start pauses only in play, which is a frame's end this recent; in the menus
-    // it keeps choosing their first entry.
-    static constexpr std::chrono::milliseconds PlayGap{50};
-
     // What holds the game; it stands still while any does.
     enum class Hold : std::uint8_t {
         Player = 1U << 0U,     // the pause key, until pressed again
@@ -29,6 +27,7 @@ public:
     // The player's pause key.
     void toggle(Clock::time_point now);
     // A pad's Start went down: true when it paused or resumed, so that it gives no key.
+    // It pauses only in play (PlayGap); in the menus it keeps choosing their first entry.
     bool padStart(Clock::time_point now);
     void frameEnded(Clock::time_point now) { lastFrame_ = now; }
     void focusChanged(bool focused, Clock::time_point now);

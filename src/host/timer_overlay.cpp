@@ -41,4 +41,31 @@ ViewRect timerPlace(int windowWidth, int windowHeight, const ViewRect& picture, 
     return {picture.x + margin, picture.y + margin, width, height};
 }
 
+int noteLinesScale(int windowWidth, int windowHeight, int width) {
+    int scale = noteScale(windowWidth, windowHeight);
+    while (scale > 1 && width * scale > windowWidth) --scale;
+    return scale;
+}
+
+std::vector<std::string> timerLinesThatFit(const std::vector<std::string>& lines, int windowWidth, int windowHeight,
+                                           const ViewRect& picture) {
+    if (lines.empty()) return lines;
+    const NoteSize line = noteSizeOf(lines.front());
+    int width = line.width;
+    std::size_t count = 1;  // the first line, then the latest ones back to the oldest
+    for (auto latest = lines.rbegin(); latest + 1 != lines.rend(); ++latest) {
+        const int wider = std::max(width, noteSizeOf(*latest).width);
+        const int scale = noteLinesScale(windowWidth, windowHeight, wider);
+        const int height = static_cast<int>(count + 1) * line.height * scale;
+        const ViewRect place = timerPlace(windowWidth, windowHeight, picture, wider * scale, height);
+        const bool inBorder = place.y + height <= picture.y || place.x + wider * scale <= picture.x;
+        if (!inBorder && count + 1 > TimerCornerLines) break;
+        width = wider;
+        ++count;
+    }
+    std::vector<std::string> kept{lines.front()};
+    kept.insert(kept.end(), lines.end() - static_cast<std::ptrdiff_t>(count - 1), lines.end());
+    return kept;
+}
+
 }  // namespace wendle

@@ -45,6 +45,10 @@ struct WindowOptions {
     bool timer = false;            // the run timer is shown from the start
     // The run timer's lines, asked for at every present while it is shown; none: no timer.
     std::function<std::vector<std::string>()> timerLines;
+    // The run timer's object of the state as JSON text, with each split's level and
+    // difficulty: for a host that shows the timer its own way (the page), which asks for
+    // it at every turn while the timer is on; none: no timer.
+    std::function<std::string()> timerState;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

@@ -28,12 +28,18 @@ const std::uint8_t* glyphRows(const FontFace& face, char c) {
 
 }  // namespace
 
+NoteSize noteSizeOf(std::string_view text) {
+    const auto shownLength = static_cast<int>(std::min(text.size(), NotePicture::MaxLength));
+    return {shownLength * GlyphWidth + 2 * NotePicture::Padding, NoteFaceHeight + 2 * NotePicture::Padding};
+}
+
 NotePicture drawNote(std::string_view text) {
     const FontFace* face = fontFaceFor(NoteFaceHeight);
     const std::string shown = shortened(text);
     NotePicture note;
-    note.width = static_cast<int>(shown.size()) * GlyphWidth + 2 * NotePicture::Padding;
-    note.height = NoteFaceHeight + 2 * NotePicture::Padding;
+    const NoteSize size = noteSizeOf(text);
+    note.width = size.width;
+    note.height = size.height;
     note.argb.assign(static_cast<std::size_t>(note.width) * note.height, NotePicture::Box);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::uint8_t* rows = glyphRows(*face, shown[i]);

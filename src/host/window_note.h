@@ -31,6 +31,13 @@ struct NotePicture {
 // The text in the 8 x 8 face of the game's font; characters it has no glyph for show as '?'.
 NotePicture drawNote(std::string_view text);
 
+struct NoteSize {
+    int width = 0;
+    int height = 0;
+};
+// The size of drawNote(text), without drawing it.
+NoteSize noteSizeOf(std::string_view text);
+
 // How many times the note is enlarged in a window of that size: it grows with the
 // window as the picture does.
 int noteScale(int windowWidth, int windowHeight);

@@ -2,6 +2,7 @@
 // that the state file shows.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace wendle {
@@ -26,6 +27,9 @@ struct RunLog {
     std::vector<OutcomeEvent> events;
     bool rewindOn = false;  // Backspace in play rewinds a second (off: it is the key it was)
     int rewinds = 0;        // rewinds of the whole run: any makes it assisted
+    // The first of `events` that belongs to the game in play: a new game from the title
+    // starts the run's clock again, while the log keeps every game's outcomes.
+    std::size_t gameStart = 0;
 };
 
 }  // namespace wendle

@@ -137,13 +137,13 @@ TEST(RunTimer, ALevelPlayedWithRewindKeepsNoBestTheOthersDo) {
 
     log.events.push_back({0, 2, LevelOutcome::Completed, 300, Normal, true});
     timer.update();
-    EXPECT_EQ(timer.lines().size(), 2u) << timer.lines().back();  // no best of level 1 to show
+    EXPECT_NE(timer.lines().back().rfind("Best", 0), 0u) << timer.lines().back();  // none of level 1 to show
     EXPECT_EQ(timer.json()["levels"], nlohmann::json::array({500, 480, 300}));
     EXPECT_EQ(timer.json()["best"], nullptr);
     EXPECT_EQ(LevelBests::parse(*files.disk->contents(files.path)).best(0, Normal), std::nullopt);
 }
 
-TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
+TEST(RunTimer, LinesShowEverySplitWithItsParThenTheLastOnesBest) {
     TimerFiles files;
     std::filesystem::create_directories(files.path.parent_path());
     std::ofstream(files.path) << "1 1 450\n";
@@ -155,8 +155,42 @@ TEST(RunTimer, LinesShowTheLastLevelWithItsParAndBest) {
     EXPECT_EQ(timer.json()["best"], 450);
     log.events.push_back({1, 1, LevelOutcome::Completed, 400, Normal});
     log.frame = 0;
-    EXPECT_EQ(timer.lines().at(1), "Level 2 0:02.00 par 0:02.36 -0:00.36");
-    EXPECT_EQ(timer.lines().at(2), "Best 0:02.00  this run");
+    EXPECT_EQ(timer.lines(),
+              (std::vector<std::string>{"Run 0:04.50  Level 0:00.00", "Level 1 0:02.50 par 0:02.22 +0:00.28",
+                                        "Level 2 0:02.00 par 0:02.36 -0:00.36", "Best 0:02.00  this run"}));
+}
+
+// A game lost back to the title, then a new one: the log keeps both, the clock only the new.
+TEST(RunClock, ANewGameStartsTheRunsTimeAgain) {
+    RunLog log = logOf({{0, 1, LevelOutcome::Completed, 472, UltraHard},
+                        {1, 1, LevelOutcome::Died, 100, UltraHard},
+                        {0, 1, LevelOutcome::Died, 30, Normal}},
+                       7);
+    log.gameStart = 2;
+    const RunClock clock = runClockOf(log);
+    EXPECT_TRUE(clock.levels.empty());
+    EXPECT_EQ(clock.run, 37);
+    EXPECT_EQ(clock.level, 37);
+    log.gameStart = 3;  // the new game before its first outcome
+    EXPECT_EQ(runClockOf(log).run, 7);
+}
+
+// The new game's completions are offered to the bests from its first, however many the
+// lost game had.
+TEST(RunTimer, ANewGamesTimesAreOfferedToTheBests) {
+    TimerFiles files;
+    RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, UltraHard},
+                        {1, 1, LevelOutcome::Completed, 480, UltraHard},
+                        {2, 1, LevelOutcome::Died, 10, UltraHard}});
+    RunTimer timer(log, files.store(), false);
+    timer.update();
+    log.gameStart = log.events.size();
+    log.events.push_back({0, 1, LevelOutcome::Completed, 450, UltraHard});
+    timer.update();
+    const std::optional<std::string> written = files.disk->contents(files.path);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(LevelBests::parse(*written).best(0, UltraHard), 450);
+    EXPECT_EQ(timer.json()["levels"], nlohmann::json::array({450}));
 }
 
 TEST(RunTimer, AGivenParStandsForTheTables) {

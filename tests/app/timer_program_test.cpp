@@ -99,6 +99,22 @@ TEST(TimerProgram, HeadlessRunsKeepBestsOnlyWhereTold) {
     EXPECT_EQ(testing::fileBytes(file), "1 1 400\n");
 }
 
+// An ultra-hard game that completes level 1 and dies on level 2 goes back to the title; the
+// new game's timer is the one a first game of the same keys shows.
+TEST(TimerProgram, ANewGameAfterAGameOverStartsTheRunsTimeAgain) {
+    const std::string normal = shippedDemo("level01.demo");
+    std::string ultraHard = normal;
+    ultraHard.replace(ultraHard.find("1 1 n "), 6, "1 1 y ");
+    const testing::WendleRun again =
+        runWendle(ultraHard + "\na    # into level 2's first danger\n" + normal, {"--timer"});
+    const testing::WendleRun first = runWendle(normal, {"--timer"});
+    ASSERT_EQ(again.status, 0) << again.errors;
+    const nlohmann::json& events = again.state.at("events");
+    ASSERT_EQ(events.size(), 3U) << events;
+    EXPECT_EQ(events.at(1).at("outcome"), "Died");
+    EXPECT_EQ(again.state.at("timer"), first.state.at("timer"));
+}
+
 // A shared level's cells need not be the level's: its time is held to its proof, never kept.
 TEST(TimerProgram, ASharedLevelTakesItsProofAsParAndKeepsNoBest) {
     const testing::TempDataFolder home;

@@ -96,6 +96,45 @@ TEST(TimerOverlay, StacksItsLinesInOneBoxAsWideAsTheWidest) {
     EXPECT_EQ(drawNoteLines({}).argb.size(), 0U);
 }
 
+struct FitCase {
+    const char* name;
+    int splits;  // completed levels: the lines are the clocks, one a level and the best
+    int windowWidth, windowHeight;
+    ViewRect picture;
+    int shownSplits;  // the latest ones
+};
+
+class TimerFit : public ::testing::TestWithParam<FitCase> {};
+
+// The clocks and the best always show; of the splits, the latest that fit.
+TEST_P(TimerFit, KeepsTheClocksAndTheLatestSplitsThatFit) {
+    const FitCase& c = GetParam();
+    std::vector<std::string> lines{"Run 1:23.45  Level 0:00.10"};
+    for (int level = 1; level <= c.splits; ++level)
+        lines.push_back("Level " + std::to_string(level) + " 0:02.50 par 0:02.22 +0:00.28");
+    lines.push_back("Best 0:02.25");
+    std::vector<std::string> expected{lines.front()};
+    expected.insert(expected.end(), lines.end() - 1 - c.shownSplits, lines.end());
+    EXPECT_EQ(timerLinesThatFit(lines, c.windowWidth, c.windowHeight, c.picture), expected);
+}
+
+// Lines 14 pixels high a scale step, "Level 22 ..." 36 characters (294 pixels) wide.
+INSTANTIATE_TEST_SUITE_P(Windows, TimerFit,
+                         ::testing::Values(FitCase{"one_level_over_the_picture", 1, 640, 480, {0, 0, 640, 480}, 1},
+                                           FitCase{"whole_game_over_the_picture", 22, 640, 480, {0, 0, 640, 480}, 2},
+                                           FitCase{"whole_game_in_a_deep_band", 22, 640, 480, {0, 200, 640, 280}, 5},
+                                           FitCase{"whole_game_in_a_wide_bar", 22, 2000, 480, {680, 0, 640, 480}, 14},
+                                           FitCase{
+                                               "whole_game_in_a_bar_too_narrow", 22, 1600, 480, {480, 0, 640, 480}, 2},
+                                           FitCase{"few_levels_all_in_the_bar", 3, 2000, 480, {680, 0, 640, 480}, 3}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+TEST(TimerOverlay, FitsWhatLinesThereAre) {
+    EXPECT_TRUE(timerLinesThatFit({}, 640, 480, {0, 0, 640, 480}).empty());
+    const std::vector<std::string> one{"Run 0:00.00  Level 0:00.00"};
+    EXPECT_EQ(timerLinesThatFit(one, 640, 480, {0, 0, 640, 480}), one);
+}
+
 TEST(WindowNote, StaysUpTwoSecondsAndExpiresOnce) {
     WindowNote note;
     const WindowNote::Clock::time_point start{};

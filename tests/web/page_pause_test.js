@@ -17,6 +17,11 @@ const figures = (page) => page.evaluate(() => {
   const state = window.wendle.state();
   return { frame: state.frame, clock: state.virtualSeconds, paused: state.paused };
 });
+// The Pause button follows every pause, told by the program, whatever began or ended it.
+const buttonShows = (page, paused) => waitFor(page, (want) => {
+  const button = document.getElementById('pause');
+  return button.getAttribute('aria-pressed') === String(want) && button.textContent === (want ? 'Go on' : 'Pause');
+}, paused);
 const click = (page, id) => page.evaluate((id) => document.getElementById(id).click(), id);
 
 // In the menu a key pressed while paused never arrives: after going on, "2" shows the
@@ -24,10 +29,11 @@ const click = (page, id) => page.evaluate((id) => document.getElementById(id).cl
 async function pausedMenu(page) {
   await click(page, 'pause');
   await pausedIs(page, true);
-  await waitFor(page, () => document.getElementById('pause').getAttribute('aria-pressed') === 'true');
+  await buttonShows(page, true);
   await type(page, ['1']);
   await page.keyboard.press('Pause');  // the key goes on as the button does
   await pausedIs(page, false);
+  await buttonShows(page, false);
   await type(page, ['2']);
   await expectScreen(page, '2', 'the menu after a pause');
 }
@@ -53,8 +59,10 @@ async function pausedPlay(page, context) {
 async function pageHolds(page) {
   await page.evaluate(() => { document.getElementById('escape-question').hidden = false; });
   await pausedIs(page, true);
+  await buttonShows(page, true);
   await click(page, 'escape-no');
   await pausedIs(page, false);
+  await buttonShows(page, false);
   await click(page, 'settings-open');
   await pausedIs(page, true);
   const choice = await page.evaluate(() => document.getElementById('set-pause-focus').checked);

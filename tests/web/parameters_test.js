@@ -9,9 +9,12 @@ const path = require('path');
 const vm = require('vm');
 
 const sourceDir = process.argv[2];
-const script = fs.readFileSync(path.join(sourceDir, 'web', 'page', 'parameters.js'), 'utf8');
-const window = { WendlePage: {} };
-vm.runInNewContext(script, { window, URLSearchParams, console: { info() {} } });
+// parameters.js and the parts that add parameters to it, in the page's order; what they
+// do once the page runs (their events and lines) is not started here.
+const Parts = ['parameters.js', 'shared_level.js', 'timer.js', 'run_link.js', 'pause.js'];
+const window = { WendlePage: {}, addEventListener() {} };
+const context = vm.createContext({ window, URLSearchParams, console: { info() {} }, setTimeout() {} });
+for (const part of Parts) vm.runInContext(fs.readFileSync(path.join(sourceDir, 'web', 'page', part), 'utf8'), context);
 // The script's objects are of its own context: compared as plain data.
 const commandLineOf = (search, muted) => JSON.parse(JSON.stringify(window.WendlePage.parameters.commandLineOf(search, muted)));
 
@@ -23,6 +26,11 @@ const taken = [
   ['?fps=1000', ['--fps', '1000']],
   ['?demo=demos/level05.demo', ['--demo', '/data/demos/level05.demo']],
   ['?demo=demos/whole_game.demo&mute=1', ['--demo', '/data/demos/whole_game.demo', '--mute']],
+  ['?mute=0', []],
+  ['?timer=1&runlinks=1', ['--timer', '--run-links']],
+  ['?timer=0&runlinks=0&watch=0', []],
+  ['?level=CODE&watch=1', ['--play-shared', 'CODE', '--watch-proof']],
+  ['?speed=25', ['--speed', '25']],
 ];
 for (const [search, expected] of taken) {
   const line = commandLineOf(search, false);
@@ -56,6 +64,13 @@ const refused = [
   ['?demo=c:demos/level04.demo', /inside the game's data folder/],
   ['?demo=', /inside the game's data folder/],
   ['?mute=%07', /mute must be 0 or 1, not "\\x07"\.$/],
+  ['?mute=true', /mute must be 0 or 1, not "true"\.$/],
+  ['?timer=2', /timer must be 0 or 1, not "2"\.$/],
+  ['?timer=', /timer must be 0 or 1, not ""\.$/],
+  ['?watch=%0a1', /watch must be 0 or 1, not "\\x0a1"\.$/],
+  ['?runlinks=%1b%5b2J', /runlinks must be 0 or 1, not "\\x1b\[2J"\.$/],
+  ['?speed=%1b%5b2J', /speed must be a whole number .* not "\\x1b\[2J"\.$/],
+  ['?speed=24', /not "24"\.$/],
 ];
 for (const [search, expected] of refused) {
   const line = commandLineOf(search, false);

@@ -33,16 +33,43 @@ async function linkOfADemo(browser, address, errors) {
   return code(desktop.run_link);
 }
 
-async function checkedRun(browser, address, errors, code) {
-  const desktop = desktopState(['--play-run', code]);
+// The line the desktop's --play-run prints, keeping its bests in `bests` (a file's text) when given.
+function desktopCheckLine(code, bests) {
+  const args = ['--headless', '--data', data, '--time-limit', '5', '--play-run', code];
+  if (bests !== undefined) {
+    const file = path.join(work, 'bests');
+    fs.writeFileSync(file, bests);
+    args.push('--bests', file);
+  }
+  const output = execFileSync(native, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'] });
+  return output.split('\n').find((line) => line.startsWith('wendle: level ')).slice('wendle: '.length);
+}
+
+async function checkLineOf(browser, address, errors, code) {
   const page = await openPage(browser, address, '?run=' + code + '&mute=1', errors);
   await waitFor(page, () => document.getElementById('run-check').textContent.startsWith('level'));
   const text = await page.evaluate(() => document.getElementById('run-check').textContent);
-  assert.strictEqual(text, 'level 1: completed in frame ' + desktop.run_check.frame);
+  return { page, text };
+}
+
+// The check's line as the desktop prints it: the level's par, and the player's best where
+// one is kept (the page's storage, the desktop's bests file).
+async function checkedRun(browser, address, errors, code) {
+  const desktop = desktopState(['--play-run', code]);
+  const { page, text } = await checkLineOf(browser, address, errors, code);
+  assert.strictEqual(text, desktopCheckLine(code));
+  assert.match(text, new RegExp('^level 1: completed in frame ' + desktop.run_check.frame + ' \\(par \\d+\\)$'));
   await waitFor(page, () => { const s = window.wendle.state(); return s && s.run_check; });
   const state = await page.evaluate(() => window.wendle.state());
   assert.deepStrictEqual(state.run_check, desktop.run_check, 'the page\'s run_check is the desktop\'s');
+  await page.evaluate(() => window.localStorage.setItem('wendle.bests', JSON.stringify({ '1/1': 400, '2/1': 300 })));
   await page.close();
+
+  const best = await checkLineOf(browser, address, errors, code);
+  assert.strictEqual(best.text, desktopCheckLine(code, '1 1 400\n2 1 300\n'));
+  assert.match(best.text, /\(par \d+, your best 400\)$/);
+  await best.page.evaluate(() => window.localStorage.removeItem('wendle.bests'));
+  await best.page.close();
 }
 
 async function refusedCode(browser, address, code) {

@@ -58,6 +58,17 @@
     };
   }
 
+  // A parameter that is 0 (off) or 1 (on, which adds `flag`); `told`, when given, hears
+  // which it is.
+  function switchParameter(name, flag, told) {
+    return (value, args) => {
+      if (value !== '0' && value !== '1') return 'The parameter ' + name + ' must be 0 or 1, not "' + shown(value) + '".';
+      if (value === '1') args.push(flag);
+      if (told) told(value === '1');
+      return '';
+    };
+  }
+
   // The settings that stand for options of the program, by the option they add.
   const SettingFlags = { keysByPosition: '--keys-by-position', colourAssist: '--colour-assist' };
 
@@ -75,11 +86,7 @@
       if (!error) args.push('--fps', value);
       return error;
     },
-    mute(value, args) {
-      if (value !== '0' && value !== '1') return 'The parameter mute must be 0 or 1, not "' + shown(value) + '".';
-      if (value === '1') args.push('--mute');
-      return '';
-    },
+    mute: switchParameter('mute', '--mute'),
     demo(value, args) {
       const error = demoPathError(value);
       if (!error) args.push('--demo', DataFolder + '/' + value);
@@ -108,8 +115,10 @@
     return { args };
   }
 
-  // Another part of the page (shared_level.js) adds the parameters it stands for.
+  // The other parts of the page (shared_level.js, timer.js, ...) add the parameters they
+  // stand for: any kind, or a switch; their messages show values through shown().
   function add(name, handler) { Parameters[name] = handler; }
+  function addSwitch(name, flag, told) { add(name, switchParameter(name, flag, told)); }
 
-  page.parameters = { commandLineOf, add };
+  page.parameters = { commandLineOf, add, addSwitch, shown };
 })(window.WendlePage);

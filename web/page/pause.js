@@ -1,13 +1,13 @@
 // The page's pause: the "Pause" button presses the Pause key, which the game's host takes
 // as the window's Pause key (the same key goes on; a gamepad's Start does too during
-// play). The host also asks, at every turn it gives the browser, whether the page holds
-// the game still: while the Escape question or the settings panel is open, and, unless
-// the player turned it off in the panel, while the page is in the background.
+// play); the host tells when the game stands paused or goes on (wendle:paused). It also
+// asks, at every turn it gives the browser, whether the page holds the game still: while
+// the Escape question or the settings panel is open, and, unless the player turned it
+// off in the panel, while the page is in the background.
 // ?speed=P (25 to 100) plays the frames at P per cent of their rate; ?rewind=1 (as --rewind)
 // lets Backspace in play go back a second. Either makes the run assisted.
 (function (page) {
   const element = (id) => document.getElementById(id);
-  const LookEveryMs = 250;  // how often the button looks whether the game is paused
   const SlowestSpeed = 25;
   const FullSpeed = 100;
   let focused = true;
@@ -16,17 +16,13 @@
     const percent = Number(value);
     if (/^\d+$/.test(value) && percent >= SlowestSpeed && percent <= FullSpeed) {
       args.push('--speed', String(percent));
-      page.slowPlay = percent < FullSpeed;
       return '';
     }
     return 'The parameter speed must be a whole number of per cent from ' + SlowestSpeed + ' to ' + FullSpeed +
-           ', not "' + value + '".';
+           ', not "' + page.parameters.shown(value) + '".';
   });
 
-  page.parameters.add('rewind', (value, args) => {
-    if (value === '1') args.push('--rewind');
-    return value === '0' || value === '1' ? '' : 'The parameter rewind must be 0 or 1, not "' + value + '".';
-  });
+  page.parameters.addSwitch('rewind', '--rewind');
 
   // Asked at every turn the game gives the browser: the two elements are found once.
   let holders = null;
@@ -48,12 +44,11 @@
       page.keys.release('Pause', 'Pause');
     });
     element('settings-open').before(button);
-    setInterval(() => {
-      const paused = Boolean(page.glue && page.glue.ready() && page.glue.paused());
-      if (button.getAttribute('aria-pressed') === String(paused)) return;
+    window.addEventListener('wendle:paused', (event) => {
+      const paused = event.detail.paused;
       button.setAttribute('aria-pressed', String(paused));
       button.textContent = paused ? 'Go on' : 'Pause';
-    }, LookEveryMs);
+    });
   }
 
   function focusChoice() {

@@ -5,6 +5,7 @@
 (function (page) {
   'use strict';
 
+  const RunDifficulty = 1;  // a run code's keys are checked, and its best read, at normal difficulty
   let checking = false;
   let linking = false;
 
@@ -13,12 +14,7 @@
     args.push('--play-run', value);
     return '';
   });
-  page.parameters.add('runlinks', (value, args) => {
-    if (value !== '0' && value !== '1') return 'The parameter runlinks must be 0 or 1, not "' + value + '".';
-    linking = value === '1';
-    if (linking) args.push('--run-links');
-    return '';
-  });
+  page.parameters.addSwitch('runlinks', '--run-links', (on) => { linking = on; });
 
   function runLine() {
     return page.layout.lineAbove({ line: 'run-line', text: 'run-check', button: 'copy-run-link' },
@@ -26,18 +22,29 @@
   }
 
   let view = null;
-  let check = null;  // { level, completed, frame }, once the program has told it
+  let check = null;  // the check's line, once the program has told it
   let link = '';
   let ended = false;
 
-  function checkText() {
+  // As the desktop says it: "level N: completed in frame F (par P, your best B)", par
+  // and best where there are (a run on other cells than the level's has neither), the
+  // best as kept when the run began.
+  function checkText(check) {
     const level = 'level ' + (check.level + 1) + ': ';
-    return level + (check.completed ? 'completed in frame ' + check.frame : 'the run does not complete the level');
+    if (!check.completed) return level + 'the run does not complete the level';
+    const besides = [];
+    if (check.par !== null) {
+      besides.push('par ' + check.par);
+      const best = page.timer.keptBest(check.level + 1, RunDifficulty);
+      if (best !== undefined) besides.push('your best ' + best);
+    }
+    const line = level + 'completed in frame ' + check.frame;
+    return besides.length > 0 ? line + ' (' + besides.join(', ') + ')' : line;
   }
 
   function show() {
     if (!view) return;
-    if (check) view.text.textContent = checkText();
+    if (check) view.text.textContent = check;
     view.button.hidden = link === '';
     if (ended && !check && !linking && !view.line.hidden) {
       view.line.hidden = true;  // refused: the page's message says why
@@ -46,7 +53,7 @@
   }
 
   window.addEventListener('wendle:run-checked', (event) => {
-    check = event.detail;
+    check = checkText(event.detail);
     show();
   });
   window.addEventListener('wendle:run-link', (event) => {

@@ -7,21 +7,15 @@
 (function (page) {
   'use strict';
 
-  const parameters = { add: page.parameters.add };
   let shared = false;
   let watching = false;
 
-  parameters.add('level', (value, args) => {
+  page.parameters.add('level', (value, args) => {
     shared = true;
     args.push('--play-shared', value);
     return '';
   });
-  parameters.add('watch', (value, args) => {
-    if (value !== '0' && value !== '1') return 'The parameter watch must be 0 or 1, not "' + value + '".';
-    watching = value === '1';
-    if (watching) args.push('--watch-proof');
-    return '';
-  });
+  page.parameters.addSwitch('watch', '--watch-proof', (on) => { watching = on; });
 
   // The same page with the proof watched, or played by the player.
   function reloadWatching(watch) {

@@ -1,23 +1,18 @@
 // The run timer in the page: ?timer=1 runs the program with --timer and shows the
-// timer's object of the state (the test hook's state()) as text above the picture, never
-// in the canvas's game pixels: the run's and the level's time as m:ss.cc at 200 frames a
-// second, and after a completion the level's time, its par and the difference, and the
-// best for that level and difficulty, which the page keeps in localStorage.
+// timer's state, which the program tells as it changes (wendle:timer), as text above the
+// picture, never in the canvas's game pixels: the run's and the level's time as m:ss.cc
+// at 200 frames a second, and after a completion the level's time, its par and the
+// difference, and the best for that level and difficulty, which the page keeps in
+// localStorage.
 (function (page) {
   'use strict';
 
   const FramesPerSecond = 200;
-  const LookMs = 100;
   const BestsKey = 'wendle.bests';
   let view = null;
 
-  page.parameters.add('timer', (value, args) => {
-    if (value !== '0' && value !== '1') return 'The parameter timer must be 0 or 1, not "' + value + '".';
-    if (value === '1') {
-      args.push('--timer');
-      view = {};
-    }
-    return '';
+  page.parameters.addSwitch('timer', '--timer', (on) => {
+    if (on) view = {};
   });
 
   // Frames as m:ss.cc, rounded down, as the window shows them.
@@ -58,29 +53,18 @@
     return line;
   }
 
-  // Whether each completed level's time may be a best, as the program's timer has it: not
-  // in slow play, nor when one of that level's attempts rewound.
-  function countedSplits(events) {
-    const counted = [];
-    let rewound = false;
-    for (const event of events) {
-      rewound = rewound || event.rewound === true;
-      if (event.outcome !== 'Completed') continue;
-      counted.push(!rewound && !page.slowPlay);
-      rewound = false;
-    }
-    return counted;
-  }
-
-  // Each completed level's time, offered to the bests as it appears (at the run's difficulty).
+  // Each completed level's time, offered to the bests as it appears (at its difficulty),
+  // but for an assisted one's (slow play, or a rewind in one of the level's attempts).
   // The kept bests are read once, at the first look, and written only when one is beaten.
-  function takeCompletions(timer, difficulty) {
+  function takeCompletions(timer) {
     if (!view.bests) view.bests = storedBests();
     const bests = view.bests;
     let changed = false;
+    // A new game after a game over starts the splits again.
+    if (timer.levels.length < view.seen) view.seen = 0;
     for (let i = view.seen; i < timer.levels.length; ++i) {
-      if (!view.counted[i]) continue;
-      const key = view.levels[i] + '/' + difficulty;
+      if (timer.splitLevels[i].assisted) continue;
+      const key = bestKey(timer.splitLevels[i]);
       if (!(bests[key] <= timer.levels[i])) {
         bests[key] = timer.levels[i];
         changed = true;
@@ -91,35 +75,35 @@
     return bests;
   }
 
-  function show() {
-    const state = window.wendle && window.wendle.state();
-    if (!state || !state.timer) return;
+  // A level's best is kept by its number as the screen shows it and the difficulty.
+  const bestKey = (split) => (split.level + 1) + '/' + split.difficulty;
+
+  function show(timer) {
     if (!view.line) {
       view.line = makeLine();
       view.seen = 0;
     }
-    const timer = state.timer;
-    // The levels the log completed, in order: the timer's splits are theirs.
-    view.levels = state.events.filter((e) => e.outcome === 'Completed').map((e) => e.level + 1);
-    view.counted = countedSplits(state.events);
-    const bests = takeCompletions(timer, state.run.difficulty);
+    const bests = takeCompletions(timer);
     const done = timer.levels.reduce((sum, frames) => sum + frames, 0);
     const lines = ['Run ' + clock(timer.run) + '  Level ' + clock(timer.run - done)];
     if (timer.levels.length > 0) {
       const last = timer.levels[timer.levels.length - 1];
-      const level = view.levels[view.levels.length - 1];
-      let split = 'Level ' + level + ' ' + clock(last);
-      if (timer.par !== null) split += ' par ' + clock(timer.par) + ' ' + difference(last - timer.par);
-      const best = bests[level + '/' + state.run.difficulty];
-      if (best !== undefined) split += '  best ' + clock(best);
-      lines.push(split);
+      const split = timer.splitLevels[timer.splitLevels.length - 1];
+      let text = 'Level ' + (split.level + 1) + ' ' + clock(last);
+      if (timer.par !== null) text += ' par ' + clock(timer.par) + ' ' + difference(last - timer.par);
+      const best = bests[bestKey(split)];
+      if (best !== undefined) text += '  best ' + clock(best);
+      lines.push(text);
     }
     const text = lines.join('\n');
     if (view.line.textContent !== text) view.line.textContent = text;
   }
 
-  window.addEventListener('load', () => {
-    if (view) window.setInterval(show, LookMs);
+  window.addEventListener('wendle:timer', (event) => {
+    if (view) show(event.detail);
   });
-  page.timer = { clock };
+  // The best kept for a level (1 to 22, as the screen numbers them) at a difficulty.
+  const keptBest = (level, difficulty) => storedBests()[bestKey({ level: level - 1, difficulty })];
+
+  page.timer = { clock, keptBest };
 })(window.WendlePage);

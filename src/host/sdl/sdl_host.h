@@ -14,6 +14,7 @@
 #include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
+#include "host/play_gap.h"
 #include "host/shown_picture.h"
 #include "host/sdl/sdl_gamepads.h"
 #include "host/sdl/sdl_keyboard.h"
@@ -44,10 +45,9 @@ public:
     // or the silent timer's 10), so only the game's look at it comes up to a frame later.
     static constexpr std::chrono::milliseconds ShortestMusicWait{WaitSliceMilliseconds};
     // Paced play rests on the event queue between frames, so a key reaches the next
-    // frame; a poll this soon after the last frame's end looks at the queue no more often
-    // than PlayPumpInterval (unpaced play, which never rests): at 200 frames a second a
-    // look at every poll would cost more than the frame.
-    static constexpr std::chrono::milliseconds PlayGap{50};
+    // frame; a poll in play (PlayGap) looks at the queue no more often than this
+    // (unpaced play, which never rests): at 200 frames a second a look at every poll
+    // would cost more than the frame.
     static constexpr std::chrono::milliseconds PlayPumpInterval{10};
     // The last stretch of a frame's rest is slept, not waited on the queue, whose waits
     // are whole milliseconds and may overrun: the frames keep their schedule.

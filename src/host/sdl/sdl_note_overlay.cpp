@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "host/timer_overlay.h"
 
@@ -29,11 +30,19 @@ void SdlNoteOverlay::forget() {
     made_ = false;
 }
 
+void SdlNoteOverlay::refit(int windowWidth, int windowHeight, const ViewRect& picture) {
+    std::vector<std::string> drawn = fit_ != nullptr ? fit_(lines_, windowWidth, windowHeight, picture) : lines_;
+    if (made_ && drawn == drawn_) return;
+    drawn_ = std::move(drawn);
+    made_ = false;
+}
+
 void SdlNoteOverlay::draw(int windowWidth, int windowHeight, const ViewRect& picture) {
     if (lines_.empty()) return;
+    refit(windowWidth, windowHeight, picture);
     if (!made_) {
         forget();
-        const NotePicture note = drawNoteLines(lines_);
+        const NotePicture note = drawNoteLines(drawn_);
         texture_ =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, note.width, note.height);
         if (texture_ == nullptr) return;  // no note rather than no picture
@@ -44,9 +53,7 @@ void SdlNoteOverlay::draw(int windowWidth, int windowHeight, const ViewRect& pic
         height_ = note.height;
         made_ = true;
     }
-    // Never wider than the window: a long line is drawn smaller rather than cut off.
-    int scale = noteScale(windowWidth, windowHeight);
-    while (scale > 1 && width_ * scale > windowWidth) --scale;
+    const int scale = noteLinesScale(windowWidth, windowHeight, width_);
     const ViewRect place = place_(windowWidth, windowHeight, picture, width_ * scale, height_ * scale);
     const SDL_Rect target{place.x, place.y, place.width, place.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);

@@ -19,7 +19,13 @@ public:
     // Where lines of a size go in a window whose picture lies at a place.
     using Placement = ViewRect (*)(int windowWidth, int windowHeight, const ViewRect& picture, int width, int height);
 
-    SdlNoteOverlay(SDL_Renderer* renderer, Placement place) : renderer_(renderer), place_(place) {}
+    // Which of the lines a window of a size has room for.
+    using Fit = std::vector<std::string> (*)(const std::vector<std::string>& lines, int windowWidth, int windowHeight,
+                                             const ViewRect& picture);
+
+    // fit: none draws every line.
+    SdlNoteOverlay(SDL_Renderer* renderer, Placement place, Fit fit = nullptr)
+        : renderer_(renderer), place_(place), fit_(fit) {}
     ~SdlNoteOverlay();
     SdlNoteOverlay(const SdlNoteOverlay&) = delete;
     SdlNoteOverlay& operator=(const SdlNoteOverlay&) = delete;
@@ -33,12 +39,16 @@ public:
 
 private:
     void forget();
+    // The lines to draw in that window: the texture is made again when they change.
+    void refit(int windowWidth, int windowHeight, const ViewRect& picture);
 
     SDL_Renderer* renderer_;
     Placement place_;
+    Fit fit_;
     SDL_Texture* texture_ = nullptr;
     std::vector<std::string> lines_;
-    bool made_ = false;  // the texture holds lines_
+    std::vector<std::string> drawn_;  // those of lines_ the window has room for
+    bool made_ = false;               // the texture holds drawn_
     int width_ = 0;
     int height_ = 0;
 };

@@ -58,7 +58,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
     note_ = std::make_unique<SdlNoteOverlay>(renderer_, &notePlace);
-    timer_ = std::make_unique<SdlNoteOverlay>(renderer_, &timerPlace);
+    timer_ = std::make_unique<SdlNoteOverlay>(renderer_, &timerPlace, &timerLinesThatFit);
     // Made full screen only once it exists, so that the way to get there can be chosen.
     if (options.fullscreen) setFullscreen(true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

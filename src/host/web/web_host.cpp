@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/web/web_key_map.h"
 #include "host/web/web_pause_keys.h"
@@ -35,6 +36,7 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}) {
     keyboard_.setKeysByPosition(options.keysByPosition);
+    if (options.timer) timerState_ = options.timerState;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
@@ -143,8 +145,17 @@ void WebHost::sleepFor(Clock::duration duration) {
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
+    tellTimer();
     lastYield_ = Clock::now();
     input().tick(now());
+}
+
+void WebHost::tellTimer() {
+    if (!timerState_) return;
+    std::string state = timerState_();
+    if (state == timerTold_) return;
+    timerTold_ = std::move(state);
+    web_page::timerChanged(timerTold_);
 }
 
 void WebHost::letTimePass(Clock::duration wait) {

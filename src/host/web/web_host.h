@@ -7,13 +7,16 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/shown_picture.h"
 #include "demo/demo_player.h"
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
+#include "host/play_gap.h"
 #include "host/web/music_hold.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
@@ -46,8 +49,6 @@ public:
     // The music moves on only when the page's sound is pumped (every 40 ms, WebAudio): a
     // wait on it any shorter than a slice would only find it as it was.
     static constexpr std::chrono::milliseconds ShortestMusicWait = WaitSlice;
-    // A busy poll this long after the last play frame is a menu's, which rests.
-    static constexpr std::chrono::milliseconds PlayGap{50};
     static constexpr int MaxTextureSize = 8192;
     // A hidden page looks this often whether it is shown again.
     static constexpr std::chrono::milliseconds HiddenCheck{250};
@@ -89,6 +90,10 @@ private:
     // The page's pause keys and holds (its questions, its focus).
     bool pauseKey(const EmscriptenKeyboardEvent& event);
     void followPageHolds();
+    // The music and the page follow a pause that began or ended.
+    void followPause();
+    // Tells the page the timer's state when it has changed since it was last told.
+    void tellTimer();
     void pauseWhileHidden();
     // Gives the browser its turn for about `duration` (at least one turn).
     void sleepFor(Clock::duration duration);
@@ -122,7 +127,10 @@ private:
     };
     AnimationLoop* animationLoop_;
     bool framePending_ = false;
-    bool pictureAsked_ = false;  // the animation frame asked for draws a changed picture
+    bool pictureAsked_ = false;                // the animation frame asked for draws a changed picture
+    bool pausedTold_ = false;                  // what the page was last told of the pause
+    std::function<std::string()> timerState_;  // none while the timer is off
+    std::string timerTold_;
 };
 
 }  // namespace wendle

@@ -19,13 +19,21 @@ bool WebHost::pauseKey(const EmscriptenKeyboardEvent& event) {
             break;
         case PauseKey::None: return false;
     }
-    if (music_ != nullptr) music_->held = input().paused();
+    followPause();
     return true;
 }
 
 void WebHost::followPageHolds() {
     input().holdForPage(web_page::pageHoldsGame(), Clock::now());
-    if (music_ != nullptr) music_->held = input().paused();
+    followPause();
+}
+
+void WebHost::followPause() {
+    const bool paused = input().paused();
+    if (music_ != nullptr) music_->held = paused;
+    if (paused == pausedTold_) return;
+    pausedTold_ = paused;
+    web_page::pausedChanged(paused);
 }
 
 }  // namespace wendle

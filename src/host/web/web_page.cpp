@@ -28,10 +28,12 @@ EM_JS(void, pageProgramEnded, (int status, const char* reason), {
 EM_JS(void, pageSharedLevelChecked, (int proven, int frame), {
     Module.wendlePage.sharedLevelChecked(proven !== 0, frame < 0 ? null : frame);
 });
-EM_JS(void, pageRunChecked, (int level, int completed, int frame), {
-    Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame);
+EM_JS(void, pageRunChecked, (int level, int completed, int frame, int par), {
+    Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame, par < 0 ? null : par);
 });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
+EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
+EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -68,10 +70,14 @@ void sharedLevelChecked(bool proven, std::optional<int> frame) {
     pageSharedLevelChecked(proven ? 1 : 0, frame.value_or(NoFrame));
 }
 
-void runChecked(int level, bool completed, std::optional<int> frame) {
-    pageRunChecked(level, completed ? 1 : 0, frame.value_or(NoFrame));
+void runChecked(int level, bool completed, std::optional<int> frame, std::optional<int> par) {
+    pageRunChecked(level, completed ? 1 : 0, frame.value_or(NoFrame), par.value_or(NoFrame));
 }
 
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
+
+void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
+
+void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
 
 }  // namespace wendle::web_page

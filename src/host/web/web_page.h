@@ -48,9 +48,14 @@ void programEnded(int status, const std::string& reason);
 // completes the level in; the page says so above the picture.
 void sharedLevelChecked(bool proven, std::optional<int> frame);
 // A run code's keys were replayed before play: its level (0 to 21), whether they complete
-// it, and in which frame; the page says so above the picture.
-void runChecked(int level, bool completed, std::optional<int> frame);
+// it, in which frame, and the level's par (none for other cells than the level's); the
+// page says so above the picture, with the player's best it keeps.
+void runChecked(int level, bool completed, std::optional<int> frame, std::optional<int> par);
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
+// The game now stands paused, or goes on again: the page's Pause button follows it.
+void pausedChanged(bool paused);
+// The run timer's state changed (WindowOptions::timerState's JSON text): the page shows it.
+void timerChanged(const std::string& state);
 
 }  // namespace wendle::web_page

@@ -40,7 +40,7 @@ void PageRunWatch::started(const LiveRun& run) {
     live_.emplace(run);
     if (run.shared != nullptr) web_page::sharedLevelChecked(run.shared->proven, run.shared->frame);
     if (run.runCheck != nullptr)
-        web_page::runChecked(run.runCheck->level, run.runCheck->completed, run.runCheck->frame);
+        web_page::runChecked(run.runCheck->level, run.runCheck->completed, run.runCheck->frame, run.runCheck->par);
 }
 
 void PageRunWatch::ended(const StateReport& report) {
@@ -121,7 +121,5 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* wendleScreenPalette() {
 }
 
 EMSCRIPTEN_KEEPALIVE int wendleScreenPaletteSize() { return static_cast<int>(wendle::paletteBuffer.size() / 3); }
-// 1 while the game stands paused, for the page's Pause button.
-EMSCRIPTEN_KEEPALIVE int wendlePaused() { return wendle::pageWatch != nullptr && wendle::pageWatch->paused() ? 1 : 0; }
 
 }  // extern "C"

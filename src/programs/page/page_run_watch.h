@@ -26,8 +26,6 @@ public:
     std::optional<IndexedPicture> screen() const;
     // How the game ended, as the state file names it; empty while it runs.
     const std::string& endReason() const { return endReason_; }
-    // The game stands paused (the Pause key, a question of the page).
-    bool paused() const { return live_ && live_->host.paused(); }
 
 private:
     std::optional<LiveRun> live_;
