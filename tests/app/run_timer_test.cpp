@@ -141,6 +141,10 @@ TEST(RunTimer, ALevelPlayedWithRewindKeepsNoBestTheOthersDo) {
     EXPECT_EQ(timer.json()["levels"], nlohmann::json::array({500, 480, 300}));
     EXPECT_EQ(timer.json()["best"], nullptr);
     EXPECT_EQ(LevelBests::parse(*files.disk->contents(files.path)).best(0, Normal), std::nullopt);
+    // The page keeps bests of its own: it is told which splits are none.
+    EXPECT_EQ(timer.jsonWithSplitLevels()["splitLevels"].dump(),
+              R"([{"level":0,"difficulty":1,"assisted":true},{"level":1,"difficulty":1},)"
+              R"({"level":0,"difficulty":1,"assisted":true}])");
 }
 
 TEST(RunTimer, LinesShowEverySplitWithItsParThenTheLastOnesBest) {
