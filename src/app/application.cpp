@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/ghost_sources.h"
 #include "app/level_bests.h"
 #include "app/par_frames.h"
 #include "app/proof_replay.h"
@@ -90,6 +91,7 @@ WindowOptions windowOptions(const CommandLine& line, WindowOptionSource* setting
         options.squarePixels = line.squarePixels;
         options.keysByPosition = line.keysByPosition;
         options.colourAssist = line.colourAssist;
+        options.ghost = line.ghost;
     }
     options.speedPercent = line.speedPercent;
     return options;
@@ -239,6 +241,13 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     if (run) std::cout << "wendle: " << checkedRunLine(*run, timer.timer()) << std::endl;
     WindowOptions options = windowOptions(line, settings.get());
     if (!line.headless) timer.attach(options);
+    std::optional<GhostRace> ghost;
+    if (options.ghost) {
+        ghost.emplace(session, line.dataFolder,
+                      ghostSources(line.dataFolder, shared ? &*shared : nullptr, run ? &*run : nullptr));
+        options.ghostBox = [&ghost] { return ghost->box(); };
+    }
+    const GhostRace* ghostShown = ghost ? &*ghost : nullptr;
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
     platform.screen().setColourAssist(options.colourAssist);
@@ -267,7 +276,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     if (line.headless) observer = nullptr;
     if (observer != nullptr) {
         observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted(),
-                                  timer.forState(), run ? &run->check : nullptr, runLinks ? &*runLinks : nullptr});
+                                  timer.forState(), run ? &run->check : nullptr, runLinks ? &*runLinks : nullptr,
+                                  ghostShown});
     }
     const ProgramEnd end =
         playGame(platform, session, editor, line, parts, aloneLevel, imported ? &*imported : nullptr);
@@ -292,7 +302,8 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
                              line.assisted(),
                              timer.forState(),
                              runLinks ? &runLink : nullptr,
-                             run ? &run->check : nullptr};
+                             run ? &run->check : nullptr,
+                             ghostShown};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

@@ -16,8 +16,6 @@
 
 namespace wendle {
 
-namespace {
-
 std::string shippedLevelText(const std::filesystem::path& dataFolder, int level) {
     const std::string_view name = levelFileName(static_cast<float>(level));
     try {
@@ -27,8 +25,6 @@ std::string shippedLevelText(const std::filesystem::path& dataFolder, int level)
                                  error.message());
     }
 }
-
-}  // namespace
 
 void RunLinkRecorder::polled(const std::string& key) {
     settle();

@@ -60,6 +60,10 @@ struct RunPlay {
     RunCheck check;
 };
 
+// The file of shipped level `level` (0 to 21) in `dataFolder`; std::runtime_error saying
+// why when it cannot be read.
+std::string shippedLevelText(const std::filesystem::path& dataFolder, int level);
+
 // Reads a code or a link (ShareCodeError when it is refused) and replays its keys from the
 // level's start; a shipped level's file and the title picture come from `dataFolder`.
 RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view codeOrLink);

@@ -12,6 +12,7 @@
 
 #include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
+#include "host/ghost_outline.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -45,6 +46,9 @@ struct WindowOptions {
     bool timer = false;            // the run timer is shown from the start
     // The run timer's lines, asked for at every present while it is shown; none: no timer.
     std::function<std::vector<std::string>()> timerLines;
+    bool ghost = false;  // the level's proof is raced as an outline
+    // Where the ghost stands, asked for at every present; none: no ghost (now or at all).
+    std::function<std::optional<GhostBox>()> ghostBox;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };
