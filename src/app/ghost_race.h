@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,12 +27,9 @@ struct GhostProof {
 };
 
 // Where a run's ghosts come from. For each level the first of these with a proof that
-// completes it: the run link being played, the player's best attempt, a shared level's
-// proof, the level's shipped demo.
+// completes it: the run link being played, a shared level's proof, the level's shipped demo.
 struct GhostSources {
     std::optional<GhostProof> runLink;
-    // The player's best at a level (0 to 21) and difficulty, if one is kept.
-    std::function<std::optional<GhostProof>(int level, int difficulty)> best;
     std::optional<GhostProof> shared;
     // The data folder whose level demos prove its levels; none when the level played is
     // not the shipped one.
@@ -55,14 +51,14 @@ public:
     nlohmann::ordered_json json() const;
 
 private:
-    const std::optional<FigureTrace>& traceFor(int level, int difficulty) const;
-    std::optional<FigureTrace> firstProven(int level, int difficulty) const;
+    const std::optional<FigureTrace>& traceFor(int level) const;
+    std::optional<FigureTrace> firstProven(int level) const;
 
     const GameSession& session_;
     HeadlessProofReplayer replayer_;
     GhostSources sources_;
-    // Each level and difficulty's trace once replayed; nothing: no proof completes it.
-    mutable std::map<std::pair<int, int>, std::optional<FigureTrace>> traces_;
+    // Each level's trace once replayed; nothing: no proof completes it.
+    mutable std::map<int, std::optional<FigureTrace>> traces_;
 };
 
 }  // namespace wendle

@@ -23,6 +23,8 @@ const taken = [
   ['?fps=1000', ['--fps', '1000']],
   ['?demo=demos/level05.demo', ['--demo', '/data/demos/level05.demo']],
   ['?demo=demos/whole_game.demo&mute=1', ['--demo', '/data/demos/whole_game.demo', '--mute']],
+  ['?ghost=1&warp=5', ['--ghost', '--warp', '5']],
+  ['?ghost=0', []],
 ];
 for (const [search, expected] of taken) {
   const line = commandLineOf(search, false);
@@ -56,6 +58,7 @@ const refused = [
   ['?demo=c:demos/level04.demo', /inside the game's data folder/],
   ['?demo=', /inside the game's data folder/],
   ['?mute=%07', /mute must be 0 or 1, not "\\x07"\.$/],
+  ['?ghost=yes', /ghost must be 0 or 1, not "yes"\.$/],
 ];
 for (const [search, expected] of refused) {
   const line = commandLineOf(search, false);

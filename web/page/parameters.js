@@ -58,6 +58,15 @@
     };
   }
 
+  // A parameter that is 0 or 1, and 1 turns a flag on: ?mute=1, ?ghost=1.
+  function switchParameter(name, flag) {
+    return (value, args) => {
+      if (value !== '0' && value !== '1') return 'The parameter ' + name + ' must be 0 or 1, not "' + shown(value) + '".';
+      if (value === '1') args.push(flag);
+      return '';
+    };
+  }
+
   // The settings that stand for options of the program, by the option they add.
   const SettingFlags = { keysByPosition: '--keys-by-position', colourAssist: '--colour-assist' };
 
@@ -75,11 +84,8 @@
       if (!error) args.push('--fps', value);
       return error;
     },
-    mute(value, args) {
-      if (value !== '0' && value !== '1') return 'The parameter mute must be 0 or 1, not "' + shown(value) + '".';
-      if (value === '1') args.push('--mute');
-      return '';
-    },
+    mute: switchParameter('mute', '--mute'),
+    ghost: switchParameter('ghost', '--ghost'),
     demo(value, args) {
       const error = demoPathError(value);
       if (!error) args.push('--demo', DataFolder + '/' + value);

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,7 @@ private:
     void requestPresent();
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
+    void presentGhost();
 
     // The host's clock: the steady clock without the time the page spent hidden or paused,
     // and with the waits an unpaced demo passed over.
@@ -123,6 +125,8 @@ private:
     AnimationLoop* animationLoop_;
     bool framePending_ = false;
     bool pictureAsked_ = false;  // the animation frame asked for draws a changed picture
+    std::function<std::optional<GhostBox>()> ghostBox_;
+    std::optional<GhostBox> ghostShown_;
 };
 
 }  // namespace wendle
