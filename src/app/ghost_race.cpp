@@ -29,8 +29,10 @@ std::optional<GhostProof> shippedProof(const std::filesystem::path& dataFolder, 
 
 }  // namespace
 
-std::optional<FigureTrace> GhostRace::firstProven(int level) const {
-    std::vector<std::optional<GhostProof>> proofs{sources_.runLink, sources_.shared};
+std::optional<FigureTrace> GhostRace::firstProven(int level, int difficulty) const {
+    std::vector<std::optional<GhostProof>> proofs{sources_.runLink};
+    if (sources_.best) proofs.push_back(sources_.best(level, difficulty));
+    proofs.push_back(sources_.shared);
     if (sources_.shippedDemos) proofs.push_back(shippedProof(*sources_.shippedDemos, level));
     for (const std::optional<GhostProof>& proof : proofs) {
         if (!proof || proof->level != level) continue;
@@ -39,9 +41,10 @@ std::optional<FigureTrace> GhostRace::firstProven(int level) const {
     return std::nullopt;
 }
 
-const std::optional<FigureTrace>& GhostRace::traceFor(int level) const {
-    auto found = traces_.find(level);
-    if (found == traces_.end()) found = traces_.emplace(level, firstProven(level)).first;
+const std::optional<FigureTrace>& GhostRace::traceFor(int level, int difficulty) const {
+    const auto key = std::make_pair(level, difficulty);
+    auto found = traces_.find(key);
+    if (found == traces_.end()) found = traces_.emplace(key, firstProven(level, difficulty)).first;
     return found->second;
 }
 
@@ -49,7 +52,7 @@ std::optional<FigureAt> GhostRace::spot() const {
     const int frame = session_.log.frame;
     const RunState& run = session_.run;
     if (frame <= 0 || run.level < 0 || run.level >= static_cast<float>(LevelCount)) return std::nullopt;
-    const std::optional<FigureTrace>& trace = traceFor(static_cast<int>(run.level));
+    const std::optional<FigureTrace>& trace = traceFor(static_cast<int>(run.level), static_cast<int>(run.difficulty));
     if (!trace || static_cast<std::size_t>(frame) > trace->size()) return std::nullopt;
     return (*trace)[static_cast<std::size_t>(frame) - 1];
 }

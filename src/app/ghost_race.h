@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,9 +28,12 @@ struct GhostProof {
 };
 
 // Where a run's ghosts come from. For each level the first of these with a proof that
-// completes it: the run link being played, a shared level's proof, the level's shipped demo.
+// completes it: the run link being played, the player's best attempt, a shared level's
+// proof, the level's shipped demo.
 struct GhostSources {
     std::optional<GhostProof> runLink;
+    // The player's best attempt at a level (0 to 21) and difficulty, where one is kept.
+    std::function<std::optional<GhostProof>(int level, int difficulty)> best;
     std::optional<GhostProof> shared;
     // The data folder whose level demos prove its levels; none when the level played is
     // not the shipped one.
@@ -51,14 +55,14 @@ public:
     nlohmann::ordered_json json() const;
 
 private:
-    const std::optional<FigureTrace>& traceFor(int level) const;
-    std::optional<FigureTrace> firstProven(int level) const;
+    const std::optional<FigureTrace>& traceFor(int level, int difficulty) const;
+    std::optional<FigureTrace> firstProven(int level, int difficulty) const;
 
     const GameSession& session_;
     HeadlessProofReplayer replayer_;
     GhostSources sources_;
-    // Each level's trace once replayed; nothing: no proof completes it.
-    mutable std::map<int, std::optional<FigureTrace>> traces_;
+    // Each level and difficulty's trace once replayed; nothing: no proof completes it.
+    mutable std::map<std::pair<int, int>, std::optional<FigureTrace>> traces_;
 };
 
 }  // namespace wendle

@@ -4,6 +4,8 @@
 // shared level's proof, are raced before the shipped demo.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +162,36 @@ TEST(GhostProgram, ARunLinkIsRacedBeforeTheShippedDemo) {
     EXPECT_EQ(linked.state["ghost"]["x"], linked.state["run"]["figureX"]);
     EXPECT_EQ(linked.state["ghost"]["y"], linked.state["run"]["figureY"]);
     EXPECT_NE(shipped.state["ghost"], linked.state["ghost"]);
+}
+
+TEST(GhostProgram, ThePlayersBestIsRacedBeforeTheShippedDemoAndKeptOnlyWhenBeatenUnassisted) {
+    const std::filesystem::path bests =
+        std::filesystem::temp_directory_path() / ("wendle_ghost_bests_" + std::to_string(::getpid()));
+    const std::filesystem::path runs = bests.string() + ".runs";
+    const std::vector<std::string> keep{"--warp", "1", "--bests", bests.string()};
+    auto with = [&keep](std::vector<std::string> more) {
+        more.insert(more.begin(), keep.begin(), keep.end());
+        return more;
+    };
+    const std::string trailing = demoTextOf(trailingDemo(0, 0.5));
+    // A slower attempt than the level's demo becomes the first best.
+    ASSERT_EQ(runWendle(demoTextOf(trailingDemo(0, 1)), keep).status, 0);
+    const std::string slower = testing::fileBytes(runs);
+    const WendleRun behind = runWendle(trailing, with({"--ghost"}));
+    EXPECT_EQ(behind.state["ghost"]["x"], behind.state["run"]["figureX"]);
+    EXPECT_EQ(behind.state["ghost"]["y"], behind.state["run"]["figureY"]);
+    // The demo's faster attempt, assisted, keeps nothing; unassisted it is the new best.
+    const std::string demo = testing::fileBytes(levelDemoPath(GhostData, 0));
+    ASSERT_EQ(runWendle(demo, with({"--speed", "50"})).status, 0);
+    EXPECT_EQ(testing::fileBytes(runs), slower);
+    ASSERT_EQ(runWendle(demo, keep).status, 0);
+    EXPECT_NE(testing::fileBytes(runs), slower);
+    const WendleRun ahead = runWendle(trailing, with({"--ghost"}));
+    const WendleRun shipped = runWendle(trailing, {"--warp", "1", "--ghost"});
+    EXPECT_EQ(ahead.state["ghost"], shipped.state["ghost"]);
+    EXPECT_NE(ahead.state["ghost"], behind.state["ghost"]);
+    std::filesystem::remove(bests);
+    std::filesystem::remove(runs);
 }
 
 TEST(GhostProgram, ASharedLevelRacesItsProofAndNeverTheShippedDemo) {
