@@ -44,8 +44,8 @@ struct CommandLine {
 
     bool assisted() const { return speedPercent < FullSpeedPercent; }
     bool timer = false;                          // --timer: the run timer, and its object in the state
-    std::optional<std::filesystem::path> bests;  // --bests: where the level bests are kept
     bool ghost = false;                          // --ghost: the proof's figure raced, and its object in the state
+    std::optional<std::filesystem::path> bests;  // --bests: where the level bests are kept
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.
