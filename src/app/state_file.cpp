@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/ghost_race.h"
 #include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -129,6 +130,7 @@ Json stateJson(const StateReport& report) {
     if (report.paused) state["paused"] = true;
     if (report.assisted) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
+    if (report.ghost != nullptr) state["ghost"] = report.ghost->json();
     return state;
 }
 
