@@ -1,5 +1,6 @@
-// Fuzz target: bests files, which read without failing, keep only bests of real levels
-// and difficulties, and read back the same from what they write.
+// Fuzz target: bests files and the best runs beside them, which read without failing,
+// keep only bests of real levels and difficulties, and read back the same from what they
+// write.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (best && *best <= 0) std::abort();
         }
     }
+    const BestRuns runs = BestRuns::parse(text);
+    if (!(BestRuns::parse(runs.text()) == runs)) std::abort();
     return 0;
 }

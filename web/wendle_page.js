@@ -27,6 +27,30 @@
   const RecentDraws = 32;
   const recentDrawsMs = [];
 
+  // The ghost's outline, on a canvas of its own laid over the picture's at the picture's
+  // own size: the game's canvas never holds it.
+  let ghostLayer = null;
+  function clearGhost(width, height) {
+    if (!ghostLayer) {
+      ghostLayer = document.createElement('canvas');
+      ghostLayer.id = 'ghost';
+      ghostLayer.setAttribute('aria-hidden', 'true');
+      ghostLayer.style.cssText =
+          'position: absolute; left: 0; top: 0; width: 100%; height: 100%; pointer-events: none; image-rendering: pixelated';
+      canvas.parentNode.appendChild(ghostLayer);
+    }
+    if (ghostLayer.width !== width || ghostLayer.height !== height) {
+      ghostLayer.width = width;
+      ghostLayer.height = height;
+    }
+    ghostLayer.getContext('2d').clearRect(0, 0, width, height);
+  }
+  function ghostStrip(left, top, width, height, red, green, blue) {
+    const context = ghostLayer.getContext('2d');
+    context.fillStyle = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+    context.fillRect(left, top, width, height);
+  }
+
   // The canvas's size on the page in device pixels.
   function canvasSize() {
     const ratio = window.devicePixelRatio || 1;
@@ -221,7 +245,7 @@
   }
 
   Module.wendlePage = {
-    canvasSize, draw, toggleFullscreen, startAudio, audioWanted, playAudio,
+    canvasSize, draw, clearGhost, ghostStrip, toggleFullscreen, startAudio, audioWanted, playAudio,
     audioUnderruns: () => sound.underruns,
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
     holdsGame: () => page.pause.holds(),

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/ghost_sources.h"
 #include "app/level_bests.h"
 #include "app/proof_replay.h"
 #include "app/run_links.h"
@@ -89,6 +90,7 @@ WindowOptions windowOptions(const CommandLine& line, WindowOptionSource* setting
         options.squarePixels = line.squarePixels;
         options.keysByPosition = line.keysByPosition;
         options.colourAssist = line.colourAssist;
+        options.ghost = line.ghost;
     }
     options.speedPercent = line.speedPercent;
     return options;
@@ -239,6 +241,14 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     WindowOptions options = windowOptions(line, settings.get());
     session.log.rewindOn = settings ? settings->rewind(line) : line.rewind;
     if (!line.headless) timer.attach(options);
+    std::optional<GhostRace> ghost;
+    if (options.ghost) {
+        ghost.emplace(
+            session, line.dataFolder,
+            ghostSources(line.dataFolder, shared ? &*shared : nullptr, run ? &*run : nullptr, &timer.timer()));
+        options.ghostBox = [&ghost] { return ghost->box(); };
+    }
+    const GhostRace* ghostShown = ghost ? &*ghost : nullptr;
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
     Platform platform(*host, DataFolder(line.dataFolder));
     platform.screen().setColourAssist(options.colourAssist);
@@ -255,19 +265,23 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
 
     EditorStatus editor;
     // The editor's test-play has a poll tap of its own; its attempts make no run links.
-    std::optional<RunLinkRecorder> runLinks;
-    if (line.runLinks && !line.editLevel) {
+    // Where bests are kept, the keys of a beaten best's attempt are kept beside them.
+    std::optional<RunLinkRecorder> attempts;
+    if ((line.runLinks || timer.timer().keepsBests()) && !line.editLevel) {
         Host& window = *host;
-        runLinks.emplace(session.log, alone ? alone->cells : std::nullopt,
-                         line.shareBase.value_or(std::string(DefaultShareBase)),
-                         [&window](const std::string& link) { window.offerRunLink(link); });
-        host->offerRunLink("");
-        platform.setPollTap(&*runLinks);
+        std::function<void(const std::string&)> offer;
+        if (line.runLinks) offer = [&window](const std::string& link) { window.offerRunLink(link); };
+        attempts.emplace(session.log, alone ? alone->cells : std::nullopt,
+                         line.shareBase.value_or(std::string(DefaultShareBase)), std::move(offer));
+        if (line.runLinks) host->offerRunLink("");
+        platform.setPollTap(&*attempts);
+        timer.keepRunsFrom([&attempts](std::size_t completion) { return attempts->completedCode(completion); });
     }
+    RunLinkRecorder* runLinks = line.runLinks && attempts ? &*attempts : nullptr;
     if (line.headless) observer = nullptr;
     if (observer != nullptr) {
         observer->started(LiveRun{platform, session, *host, started, &editor, sharedStatus, line.assisted(),
-                                  timer.forState(), run ? &run->check : nullptr, runLinks ? &*runLinks : nullptr});
+                                  timer.forState(), run ? &run->check : nullptr, runLinks, ghostShown});
     }
     const ProgramEnd end =
         playGame(platform, session, editor, line, parts, aloneLevel, imported ? &*imported : nullptr);
@@ -291,8 +305,9 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
                              host->paused(),
                              line.assisted(),
                              timer.forState(),
-                             runLinks ? &runLink : nullptr,
-                             run ? &run->check : nullptr};
+                             runLinks != nullptr ? &runLink : nullptr,
+                             run ? &run->check : nullptr,
+                             ghostShown};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
     return written || end.status != 0 ? end.status : Failure;

@@ -13,6 +13,7 @@
 namespace wendle {
 
 class BestsStore;
+class GhostRace;
 class Host;
 class Platform;
 class RunTimer;
@@ -88,6 +89,7 @@ struct LiveRun {
     const RunTimer* timer = nullptr;            // with the timer on
     const RunCheck* runCheck = nullptr;         // with --play-run
     RunLinkRecorder* runLinks = nullptr;        // with --run-links
+    const GhostRace* ghost = nullptr;           // with the ghost on
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -145,6 +145,8 @@ void addOptions(CLI::App& app, CommandLine& line) {
                    "keep the levels' best times in FILE (window default: $XDG_STATE_HOME/wendle/bests; "
                    "headless runs keep none without it)")
         ->type_name("FILE");
+    app.add_flag("--ghost", line.ghost,
+                 "race the level's proof: its figure drawn as an outline where it stood at the same frame");
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

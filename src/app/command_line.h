@@ -44,6 +44,7 @@ struct CommandLine {
 
     bool assisted() const { return speedPercent < FullSpeedPercent; }
     bool timer = false;                          // --timer: the run timer, and its object in the state
+    bool ghost = false;                          // --ghost: the proof's figure raced, and its object in the state
     bool rewind = false;                         // --rewind: Backspace in play goes back a second
     std::optional<std::filesystem::path> bests;  // --bests: where the level bests are kept
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/kept_lines.h"
 #include "app/run_clock.h"
 #include "app/strict_numbers.h"
 #include "game/ending_screen.h"
@@ -16,28 +17,13 @@ namespace {
 
 constexpr const char* BestsHeader =
     "# wendle bests: level (as the screen counts), difficulty (1 normal, 2 ultra hard), frames at 200 a second\n";
-constexpr int FirstDifficulty = NormalDifficulty;
-constexpr int LastDifficulty = 2;
 // Far above any level's time: a day of play.
 constexpr int MostFrames = 24 * 60 * 60 * ClockFramesPerSecond;
 
-// The words of a line, split at spaces and tabs.
-std::vector<std::string_view> wordsOf(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while ((at = line.find_first_not_of(" \t\r", at)) != std::string_view::npos) {
-        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-        words.push_back(line.substr(at, end - at));
-        at = end;
-    }
-    return words;
-}
-
-std::optional<std::pair<std::pair<int, int>, int>> bestLine(std::string_view line) {
-    const std::vector<std::string_view> words = wordsOf(line);
+std::optional<std::pair<std::pair<int, int>, int>> bestLine(const std::vector<std::string_view>& words) {
     if (words.size() != 3) return std::nullopt;
     const auto shown = strictWhole(words[0], FirstShownLevel, LastShownLevel);
-    const auto kind = strictWhole(words[1], FirstDifficulty, LastDifficulty);
+    const auto kind = strictWhole(words[1], FirstBestDifficulty, LastBestDifficulty);
     const auto count = strictWhole(words[2], 1, MostFrames);
     if (!shown || !kind || !count) return std::nullopt;
     return std::pair{std::pair{levelOfShown(*shown), *kind}, *count};
@@ -71,13 +57,9 @@ std::string LevelBests::text() const {
 
 LevelBests LevelBests::parse(std::string_view text) {
     LevelBests bests;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.empty() || line.front() == '#') continue;
-        if (const auto entry = bestLine(line)) bests.offer(entry->first.first, entry->first.second, entry->second);
-    }
+    forEachKeptLine(text, [&bests](const std::vector<std::string_view>& words) {
+        if (const auto entry = bestLine(words)) bests.offer(entry->first.first, entry->first.second, entry->second);
+    });
     return bests;
 }
 

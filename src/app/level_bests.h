@@ -12,6 +12,10 @@
 
 namespace wendle {
 
+// The difficulties bests are kept for: 1 normal, 2 ultra hard.
+inline constexpr int FirstBestDifficulty = 1;
+inline constexpr int LastBestDifficulty = 2;
+
 class LevelBests {
 public:
     // level: the game's number, 0 to 21.
@@ -28,6 +32,24 @@ private:
     std::map<std::pair<int, int>, int> frames_;
 };
 
+// The keys of the best attempt at each level and difficulty, as run codes: one "level
+// difficulty code" line each, levels as the screen counts them. Reading never fails: a
+// line it cannot use is left out. Whether a code reads is its reader's to say.
+class BestRuns {
+public:
+    // level: the game's number, 0 to 21.
+    std::optional<std::string> code(int level, int difficulty) const;
+    void keep(int level, int difficulty, std::string code);
+
+    std::string text() const;
+    static BestRuns parse(std::string_view text);
+
+    bool operator==(const BestRuns&) const = default;
+
+private:
+    std::map<std::pair<int, int>, std::string> codes_;
+};
+
 // Where a run keeps its bests between runs.
 class BestsStore {
 public:
@@ -37,6 +59,10 @@ public:
     virtual LevelBests load() = 0;
     // Keeps them all. Nothing on success, else why not.
     virtual std::optional<std::string> save(const LevelBests& bests) = 0;
+    // The best attempts' keys kept beside the bests, as load and save do the bests; a
+    // store may keep none.
+    virtual BestRuns loadRuns() { return {}; }
+    virtual std::optional<std::string> saveRuns(const BestRuns&) { return std::nullopt; }
 };
 
 }  // namespace wendle

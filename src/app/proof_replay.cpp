@@ -65,21 +65,32 @@ private:
     const RunLog& log_;
 };
 
-struct Replay {
-    RunLog log;  // what the replay did
-    bool pastWorkLimit = false;
+// Where the figure stands at each poll of the first attempt's frames, until its outcome.
+class FigureTraceTap : public PollTap {
+public:
+    explicit FigureTraceTap(const GameSession& session) : session_(session) {}
+    void polled(const std::string&) override {
+        if (!session_.log.events.empty()) throw ProofDecided{};
+        const int frame = session_.log.frame;
+        if (frame == 0) return;
+        const RunState& run = session_.run;
+        trace_.resize(static_cast<std::size_t>(frame));
+        trace_.back() = FigureAt{run.figureX, run.figureY, run.direction};
+    }
+    FigureTrace& trace() { return trace_; }
+
+private:
+    const GameSession& session_;
+    FigureTrace trace_;
 };
 
 // The demo replayed headless over a folder in memory, from `startLevel`, until the tap
 // decides, a fatal error (a level the folder lacks), the demo's end, the time limit or
-// the work limit.
-template <class Tap>
-Replay replayed(const DataFolder& data, const std::vector<DemoStep>& steps, int startLevel, double timeLimitSeconds,
-                std::uint64_t workLimit) {
+// the work limit; true when it ran past the work limit.
+bool replayed(const DataFolder& data, const std::vector<DemoStep>& steps, int startLevel, double timeLimitSeconds,
+              std::uint64_t workLimit, GameSession& session, PollTap& tap) {
     HeadlessHost host(HeadlessOptions{ProofFramesPerSecond, timeLimitSeconds, workLimit}, DemoPlayer(steps));
     Platform platform(host, data);
-    GameSession session;
-    Tap tap(session.log);
     platform.setPollTap(&tap);
     try {
         runProgram(platform, session, GameOptions{startLevel});
@@ -87,7 +98,13 @@ Replay replayed(const DataFolder& data, const std::vector<DemoStep>& steps, int 
     } catch (const FatalError&) {
     } catch (const ProgramEnd&) {}
     platform.setPollTap(nullptr);
-    return Replay{session.log, host.pastWorkLimit()};
+    return host.pastWorkLimit();
+}
+
+bool completesFirstAttempt(const RunLog& log, int level) {
+    const auto& events = log.events;
+    return !events.empty() && events.front().level == level && events.front().attempt == 1 &&
+           events.front().outcome == LevelOutcome::Completed;
 }
 
 }  // namespace
@@ -106,12 +123,21 @@ ProofDemo HeadlessProofReplayer::demoFor(int level, std::string_view fileName,
 ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelText,
                                             const std::vector<DemoStep>& steps) const {
     const DataFolder data = sharedLevelFolder(dataFolder_, level, levelText);
-    const Replay replay = replayed<FirstOutcomeTap>(data, steps, level, ProofTimeLimitSeconds, ProofWorkLimit);
-    const auto& events = replay.log.events;
-    if (events.empty() || events.front().level != level || events.front().attempt != 1 ||
-        events.front().outcome != LevelOutcome::Completed)
-        return ProofVerdict{std::nullopt, replay.pastWorkLimit};
-    return ProofVerdict{events.front().frame, false};
+    GameSession session;
+    FirstOutcomeTap tap(session.log);
+    const bool pastWorkLimit = replayed(data, steps, level, ProofTimeLimitSeconds, ProofWorkLimit, session, tap);
+    if (!completesFirstAttempt(session.log, level)) return ProofVerdict{std::nullopt, pastWorkLimit};
+    return ProofVerdict{session.log.events.front().frame, false};
+}
+
+std::optional<FigureTrace> HeadlessProofReplayer::figureTrace(int level, std::string_view levelText,
+                                                              const std::vector<DemoStep>& steps) const {
+    const DataFolder data = sharedLevelFolder(dataFolder_, level, levelText);
+    GameSession session;
+    FigureTraceTap tap(session);
+    replayed(data, steps, level, ProofTimeLimitSeconds, ProofWorkLimit, session, tap);
+    if (!completesFirstAttempt(session.log, level)) return std::nullopt;
+    return std::move(tap.trace());
 }
 
 bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view levelText,
@@ -119,9 +145,10 @@ bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view level
     // Every other level as the data folder has it, this one as given.
     const DataFolder data = levelAmongTheOthers(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
                                                 titlePicture(dataFolder_));
-    const Replay replay =
-        replayed<FirstFailureTap>(data, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit);
-    const auto& events = replay.log.events;
+    GameSession session;
+    FirstFailureTap tap(session.log);
+    replayed(data, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit, session, tap);
+    const auto& events = session.log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;
     for (int each = 0; each < LevelCount; ++each) {
         const OutcomeEvent& event = events[static_cast<std::size_t>(each)];

@@ -1,7 +1,7 @@
 // A proof replayed through the whole game on a headless host in-process: the game from
 // its title with the run starting at the level, as `--warp` starts it, over a data
 // folder in memory that holds the level's text and the real title picture. The one replay of
-// the editor's proofs, the shared levels' and the whole-game demo.
+// the editor's proofs, the shared levels', the ghosts' and the whole-game demo.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,16 @@ struct ProofVerdict {
     bool pastWorkLimit = false;  // refused unchecked: the replay ran past ProofWorkLimit
 };
 
+// Where a figure stands in one frame, in the run state's terms.
+struct FigureAt {
+    float x = 0;
+    float y = 0;
+    float direction = 0;
+    bool operator==(const FigureAt&) const = default;
+};
+// The figure of each frame of an attempt, the first frame first.
+using FigureTrace = std::vector<FigureAt>;
+
 class HeadlessProofReplayer : public ProofReplayer {
 public:
     // dataFolder: where the title picture (and, for the whole game, every other level) is.
@@ -48,6 +58,11 @@ public:
 
     // Whether `steps` complete `level` (0 to 21) in its first attempt, and in which frame.
     ProofVerdict verdict(int level, std::string_view levelText, const std::vector<DemoStep>& steps) const;
+
+    // Where the figure stands in each frame of the first attempt, as it is drawn there,
+    // when `steps` complete `level` in it; nothing when they do not (or run past the bound).
+    std::optional<FigureTrace> figureTrace(int level, std::string_view levelText,
+                                           const std::vector<DemoStep>& steps) const;
 
 private:
     std::filesystem::path dataFolder_;

@@ -17,8 +17,6 @@
 
 namespace wendle {
 
-namespace {
-
 std::string shippedLevelText(const std::filesystem::path& dataFolder, int level) {
     const std::string_view name = levelFileName(static_cast<float>(level));
     try {
@@ -28,8 +26,6 @@ std::string shippedLevelText(const std::filesystem::path& dataFolder, int level)
                                  error.message());
     }
 }
-
-}  // namespace
 
 void RunLinkRecorder::polled(const std::string& key) {
     settle();
@@ -42,18 +38,25 @@ const std::optional<std::string>& RunLinkRecorder::link() {
     return link_;
 }
 
+std::optional<std::string> RunLinkRecorder::completedCode(std::size_t completion) {
+    settle();
+    return completion < codes_.size() ? codes_[completion] : std::nullopt;
+}
+
 // An outcome is logged after the attempt's last poll, so the next poll (or the end of
 // the program) finds it with the attempt's keys still whole.
 void RunLinkRecorder::settle() {
     if (log_.events.size() == outcomesSeen_) return;
     outcomesSeen_ = log_.events.size();
     const OutcomeEvent& outcome = log_.events.back();
+    if (outcome.outcome == LevelOutcome::Completed) codes_.push_back(std::nullopt);
     if (outcome.outcome == LevelOutcome::Completed && outcome.rewound) {
         link_.reset();  // a rewound attempt's keys are not the run that was seen
         if (made_) made_("");
     } else if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
         try {
-            link_ = runLinkOf(base_, runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()}));
+            codes_.back() = runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()});
+            link_ = runLinkOf(base_, *codes_.back());
         } catch (const std::invalid_argument&) {
             link_.reset();  // a key no code carries, or too many: this attempt has no link
         }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "demo/demo_recorder.h"
 #include "platform/platform.h"
@@ -32,6 +33,9 @@ public:
     // The link of the latest completed attempt, once the log shows it; nothing before one
     // completes (or when its keys cannot be carried, or it rewound).
     const std::optional<std::string>& link();
+    // The run code of the run's completion `completion` (from 0, in the order of the log),
+    // once the log shows it; nothing for one whose keys no code carries.
+    std::optional<std::string> completedCode(std::size_t completion);
 
 private:
     void settle();
@@ -43,6 +47,7 @@ private:
     DemoRecorder attempt_;
     std::size_t outcomesSeen_ = 0;
     std::optional<std::string> link_;
+    std::vector<std::optional<std::string>> codes_;  // each completed attempt's, in order
 };
 
 // What the state file says of a run code's check.
@@ -60,6 +65,10 @@ struct RunPlay {
     std::string levelText;
     RunCheck check;
 };
+
+// The file of shipped level `level` (0 to 21) in `dataFolder`; std::runtime_error saying
+// why when it cannot be read.
+std::string shippedLevelText(const std::filesystem::path& dataFolder, int level);
 
 // Reads a code or a link (ShareCodeError when it is refused) and replays its keys from the
 // level's start; a shipped level's file and the title picture come from `dataFolder`.

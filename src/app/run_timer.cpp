@@ -27,7 +27,22 @@ RunTimer::RunTimer(const RunLog& log, std::unique_ptr<BestsStore> store, bool as
         // Bests that are there but cannot be read are not written over either.
         std::cerr << "wendle: bests not kept: " << error.what() << '\n';
         store_.reset();
+        return;
     }
+    try {
+        runs_ = store_->loadRuns();
+        runsKept_ = true;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "wendle: best runs not kept: " << error.what() << '\n';
+    }
+}
+
+bool RunTimer::keepRun(const LevelSplit& split, std::size_t completion) {
+    if (!codeOf_ || !runsKept_) return false;
+    std::optional<std::string> code = codeOf_(completion);
+    if (!code) return false;
+    runs_.keep(split.level, split.difficulty, std::move(*code));
+    return true;
 }
 
 void RunTimer::update() {
@@ -35,14 +50,22 @@ void RunTimer::update() {
     if (gameStart_ != log_.gameStart) {
         gameStart_ = log_.gameStart;  // a new game: its completions are offered from its first
         seen_ = 0;
+        // The recorder counts the completions of every game of the run.
+        earlierCompletions_ = static_cast<std::size_t>(
+            std::count_if(log_.events.begin(), log_.events.begin() + static_cast<std::ptrdiff_t>(gameStart_),
+                          [](const OutcomeEvent& event) { return event.outcome == LevelOutcome::Completed; }));
     }
     bool beaten = false;
+    bool runBeaten = false;
     for (; seen_ < clock.levels.size(); ++seen_) {
         const LevelSplit& split = clock.levels[seen_];
-        if (counts(split) && bests_.offer(split.level, split.difficulty, split.frames)) beaten = true;
+        if (!counts(split) || !bests_.offer(split.level, split.difficulty, split.frames)) continue;
+        beaten = true;
+        if (store_ && keepRun(split, earlierCompletions_ + seen_)) runBeaten = true;
     }
     if (!beaten || !store_) return;
-    const std::optional<std::string> failure = store_->save(bests_);
+    std::optional<std::string> failure = store_->save(bests_);
+    if (!failure && runBeaten) failure = store_->saveRuns(runs_);
     if (failure && !saveFailed_) std::cerr << "wendle: bests not saved: " << *failure << '\n';
     saveFailed_ = failure.has_value();
 }

@@ -49,9 +49,20 @@ public:
     // The kept best of a level (0 to 21) at a difficulty, as read when the run began.
     std::optional<int> keptBest(int level, int difficulty) const { return bests_.best(level, difficulty); }
 
+    // The run code of the keys of each completed level's completing attempt, by its place
+    // among the run's completions (from 0), where there is one: a beaten best keeps it
+    // beside the bests. Without it only the times are kept.
+    using CompletionCode = std::function<std::optional<std::string>(std::size_t completion)>;
+    void keepRunsFrom(CompletionCode codeOf) { codeOf_ = std::move(codeOf); }
+    bool keepsBests() const { return store_ != nullptr; }
+    // The kept best attempt's run code at a level and difficulty, as kept so far.
+    std::optional<std::string> keptRun(int level, int difficulty) const { return runs_.code(level, difficulty); }
+
 private:
     // A completed level's time, its par and the difference.
     std::string splitLine(const LevelSplit& split) const;
+    // Keeps the code of a beaten best's attempt, when there is one; true when it did.
+    bool keepRun(const LevelSplit& split, std::size_t completion);
     // The level's best counting this run's times too (an assisted run's never).
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
     // Whether a time may be a best: not in an assisted run, nor a level played with rewind.
@@ -62,8 +73,12 @@ private:
     bool assisted_;
     ParOf parOf_;
     LevelBests bests_;
-    std::size_t gameStart_ = 0;  // the log's game whose completions are being offered
-    std::size_t seen_ = 0;       // its completed levels already offered to the bests
+    std::size_t gameStart_ = 0;           // the log's game whose completions are being offered
+    std::size_t seen_ = 0;                // its completed levels already offered to the bests
+    std::size_t earlierCompletions_ = 0;  // the run's completions before that game
+    BestRuns runs_;
+    bool runsKept_ = false;  // the store's best runs were read, so they may be written
+    CompletionCode codeOf_;
     bool saveFailed_ = false;
 };
 

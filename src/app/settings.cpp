@@ -141,6 +141,9 @@ const std::vector<Entry>& entries() {
         {"pause_on_focus_loss", choiceField(&Settings::pauseOnFocusLoss),
          "# The game stands still while its window is in the background; Pause pauses too.\n"},
         {"timer", choiceField(&Settings::timer), "# The run timer beside the picture; F9 shows and hides it.\n"},
+        {"ghost", choiceField(&Settings::ghost),
+         "# yes: a level's proof (a run link's, your best, a shared level's, the shipped\n"
+         "# demo) is raced as an outline of its figure over the picture (--ghost).\n"},
         {"rewind", choiceField(&Settings::rewind),
          "# yes: Backspace in play goes back a second, as often as pressed (--rewind);\n"
          "# a run that rewinds is assisted and keeps no best.\n"},

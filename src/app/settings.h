@@ -26,6 +26,7 @@ struct Settings {
     bool colourAssist = false;    // lava shown apart from grass for red-green deficient eyes
     bool pauseOnFocusLoss = true;
     bool timer = false;   // the run timer over the window's border
+    bool ghost = false;   // the level's proof raced as an outline over the picture
     bool rewind = false;  // Backspace in play goes back a second
     ButtonKeys buttons = defaultButtonKeys();
     std::string shareBase;  // the page's address in links; empty: the project's own

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/ghost_race.h"
 #include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -132,6 +133,7 @@ Json stateJson(const StateReport& report) {
     // A rewind makes the run assisted from the press on, the attempt in play included.
     if (report.assisted || report.session.log.rewinds > 0) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
+    if (report.ghost != nullptr) state["ghost"] = report.ghost->json();
     return state;
 }
 

@@ -18,6 +18,7 @@
 
 namespace wendle {
 
+class GhostRace;
 struct RunCheck;
 
 struct StateReport {
@@ -44,6 +45,8 @@ struct StateReport {
     const std::optional<std::string>* runLink = nullptr;
     // With --play-run: the run_check object.
     const RunCheck* runCheck = nullptr;
+    // With the ghost on: the ghost object.
+    const GhostRace* ghost = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

@@ -26,6 +26,8 @@ public:
     // The timer for the state: none unless it was on at some time in the run.
     const RunTimer* forState() const { return on_ ? &timer_ : nullptr; }
     const RunTimer& timer() const { return timer_; }
+    // Where a beaten best's keys come from (see RunTimer::keepRunsFrom).
+    void keepRunsFrom(RunTimer::CompletionCode codeOf) { timer_.keepRunsFrom(std::move(codeOf)); }
 
 private:
     RunTimer timer_;

@@ -32,6 +32,7 @@ WindowOptions WindowSettings::options(const CommandLine& line) {
     options.pauseOnFocusLoss = settings_.pauseOnFocusLoss;
     options.buttonKeys = settings_.buttons;
     options.timer = line.timer || settings_.timer;
+    options.ghost = line.ghost || settings_.ghost;
     options.changed = [this](const WindowChange& change) { this->change(change); };
     return options;
 }

@@ -12,6 +12,7 @@
 
 #include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
+#include "host/ghost_outline.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -49,6 +50,9 @@ struct WindowOptions {
     // difficulty: for a host that shows the timer its own way (the page), which asks for
     // it at every turn while the timer is on; none: no timer.
     std::function<std::string()> timerState;
+    bool ghost = false;  // the level's proof is raced as an outline
+    // Where the ghost stands, asked for at every present; none: no ghost (now or at all).
+    std::function<std::optional<GhostBox>()> ghostBox;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

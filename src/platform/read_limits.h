@@ -18,6 +18,7 @@ inline constexpr ReadLimit Demo{1 * MiB, "a demo"};
 inline constexpr ReadLimit Settings{64 * KiB, "the settings file"};
 inline constexpr ReadLimit UserDirs{64 * KiB, "user-dirs.dirs"};
 inline constexpr ReadLimit Bests{64 * KiB, "the bests file"};
+inline constexpr ReadLimit BestRuns{2 * MiB, "the best runs file"};
 inline constexpr ReadLimit Recovery{256 * KiB, "a recovery file"};
 inline constexpr ReadLimit StoredFile{1 * MiB, "a file kept in the page"};
 // The editor opens levels, their demos and recovery files through one file system.

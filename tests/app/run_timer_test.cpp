@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "share/run_code.h"
 #include "support/crash_every_step.h"
 #include "support/crash_file_system.h"
 #include "support/temp_data_folder.h"
@@ -230,6 +231,28 @@ TEST(RunTimer, AFileThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(saves, 0);
 }
 
+// A crash at any step of a kept file's save leaves its old text or the new one, whether
+// there was one before or not.
+template <class Save>
+void expectOldOrNewAfterACrash(const std::filesystem::path& path, const std::string& old, const std::string& next,
+                               Save save) {
+    for (const bool existed : {false, true}) {
+        testing::CrashFileSystem files;
+        if (existed) files.put(path, old);
+        const std::optional<std::string> before = files.contents(path);
+        testing::crashAtEveryStep(
+            files, [&](testing::CrashFileSystem& on) { EXPECT_EQ(save(on), std::nullopt); },
+            [&](const testing::CrashFileSystem& after, bool returned) {
+                const std::optional<std::string> now = after.contents(path);
+                if (returned) {
+                    EXPECT_EQ(now, next);
+                } else {
+                    EXPECT_TRUE(now == before || now == next) << now.value_or("(none)");
+                }
+            });
+    }
+}
+
 TEST(SaveBests, ACrashAtAnyStepLeavesTheOldBestsOrTheNew) {
     const std::filesystem::path path = "/state/wendle/bests";
     LevelBests old;
@@ -237,21 +260,86 @@ TEST(SaveBests, ACrashAtAnyStepLeavesTheOldBestsOrTheNew) {
     LevelBests beaten = old;
     beaten.offer(0, Normal, 472);
     beaten.offer(7, UltraHard, 900);
-    for (const bool existed : {false, true}) {
-        testing::CrashFileSystem files;
-        if (existed) files.put(path, old.text());
-        const std::optional<std::string> before = files.contents(path);
-        testing::crashAtEveryStep(
-            files, [&](testing::CrashFileSystem& on) { EXPECT_EQ(saveBests(on, path, beaten), std::nullopt); },
-            [&](const testing::CrashFileSystem& after, bool returned) {
-                const std::optional<std::string> now = after.contents(path);
-                if (returned) {
-                    EXPECT_EQ(now, beaten.text());
-                } else {
-                    EXPECT_TRUE(now == before || now == beaten.text()) << now.value_or("(none)");
-                }
-            });
+    expectOldOrNewAfterACrash(path, old.text(), beaten.text(),
+                              [&](testing::CrashFileSystem& on) { return saveBests(on, path, beaten); });
+}
+
+TEST(SaveBestRuns, ACrashAtAnyStepLeavesTheOldRunsOrTheNew) {
+    const std::filesystem::path path = bestRunsPath("/state/wendle/bests");
+    EXPECT_EQ(path, "/state/wendle/bests.runs");
+    BestRuns old;
+    old.keep(0, Normal, "R1.old");
+    BestRuns beaten = old;
+    beaten.keep(0, Normal, "R1.new");
+    beaten.keep(21, UltraHard, "R1.last");
+    expectOldOrNewAfterACrash(path, old.text(), beaten.text(),
+                              [&](testing::CrashFileSystem& on) { return saveBestRuns(on, path, beaten); });
+}
+
+TEST(BestRuns, ReadsWhatItWritesAndLeavesOutLinesItCannotUse) {
+    BestRuns runs;
+    runs.keep(0, Normal, "R1.AQB");
+    runs.keep(21, UltraHard, "R1.Fw");
+    EXPECT_EQ(BestRuns::parse(runs.text()), runs);
+    const std::string tooLong(MaxRunCodeLength + 1, 'A');
+    const std::pair<const char*, std::string> unusable[] = {
+        {"level 0", "0 1 R1.x\n"},
+        {"level 23", "23 1 R1.x\n"},
+        {"difficulty 3", "5 3 R1.x\n"},
+        {"no code", "5 1\n"},
+        {"a word more", "5 1 R1.x y\n"},
+        {"a sign", "+5 1 R1.x\n"},
+        {"a code too long", "5 1 " + tooLong + "\n"},
+    };
+    for (const auto& [name, line] : unusable) {
+        const BestRuns read = BestRuns::parse("# comment\n" + line + "6 2 R1.kept\n");
+        EXPECT_EQ(read.code(4, Normal), std::nullopt) << name;
+        EXPECT_EQ(read.code(5, UltraHard), "R1.kept") << name;
     }
+}
+
+TEST(RunTimer, ABeatenBestKeepsItsAttemptsCodeAndNoOtherTimeDoes) {
+    TimerFiles files;
+    std::filesystem::create_directories(files.path.parent_path());
+    std::ofstream(files.path) << "2 1 400\n";
+    std::ofstream(bestRunsPath(files.path)) << "2 1 R1.kept\n";
+    for (const bool assisted : {false, true}) {
+        RunLog log;
+        RunTimer timer(log, files.store(), assisted);
+        timer.keepRunsFrom([](std::size_t completion) {
+            return completion == 2 ? std::nullopt : std::optional<std::string>("R1.c" + std::to_string(completion));
+        });
+        log.events.push_back({0, 1, LevelOutcome::Completed, 500, Normal});  // a first best
+        log.events.push_back({1, 1, LevelOutcome::Completed, 450, Normal});  // slower than the kept 400
+        log.events.push_back({2, 1, LevelOutcome::Completed, 480, Normal});  // a best with no code
+        timer.update();
+        const std::optional<std::string> written = files.disk->contents(bestRunsPath(files.path));
+        if (assisted) {
+            EXPECT_EQ(written, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(written.has_value());
+        const BestRuns runs = BestRuns::parse(*written);
+        EXPECT_EQ(runs.code(0, Normal), "R1.c0");
+        EXPECT_EQ(runs.code(1, Normal), "R1.kept");
+        EXPECT_EQ(runs.code(2, Normal), std::nullopt);
+        EXPECT_EQ(timer.keptRun(0, Normal), "R1.c0");
+    }
+}
+
+// The recorder numbers the completions of the whole run, so a new game's best keeps the
+// code of its own attempt, not of the lost game's attempt at the same place.
+TEST(RunTimer, ANewGamesBestKeepsItsOwnAttemptsCode) {
+    TimerFiles files;
+    RunLog log = logOf({{0, 1, LevelOutcome::Completed, 500, Normal}, {1, 1, LevelOutcome::Died, 10, Normal}});
+    RunTimer timer(log, files.store(), false);
+    timer.keepRunsFrom(
+        [](std::size_t completion) { return std::optional<std::string>("R1.c" + std::to_string(completion)); });
+    timer.update();
+    log.gameStart = log.events.size();
+    log.events.push_back({0, 1, LevelOutcome::Completed, 450, Normal});
+    timer.update();
+    EXPECT_EQ(timer.keptRun(0, Normal), "R1.c1");
 }
 
 }  // namespace

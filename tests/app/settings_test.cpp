@@ -38,6 +38,7 @@ Settings changedEverywhere() {
     settings.colourAssist = true;
     settings.pauseOnFocusLoss = false;
     settings.timer = true;
+    settings.ghost = true;
     settings.rewind = true;
     settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};

@@ -31,6 +31,8 @@ const taken = [
   ['?timer=0&runlinks=0&watch=0', []],
   ['?level=CODE&watch=1', ['--play-shared', 'CODE', '--watch-proof']],
   ['?speed=25', ['--speed', '25']],
+  ['?ghost=1&warp=5', ['--ghost', '--warp', '5']],
+  ['?ghost=0', []],
 ];
 for (const [search, expected] of taken) {
   const line = commandLineOf(search, false);
@@ -71,6 +73,7 @@ const refused = [
   ['?runlinks=%1b%5b2J', /runlinks must be 0 or 1, not "\\x1b\[2J"\.$/],
   ['?speed=%1b%5b2J', /speed must be a whole number .* not "\\x1b\[2J"\.$/],
   ['?speed=24', /not "24"\.$/],
+  ['?ghost=yes', /ghost must be 0 or 1, not "yes"\.$/],
 ];
 for (const [search, expected] of refused) {
   const line = commandLineOf(search, false);

@@ -87,6 +87,7 @@
       return error;
     },
     mute: switchParameter('mute', '--mute'),
+    ghost: switchParameter('ghost', '--ghost'),
     demo(value, args) {
       const error = demoPathError(value);
       if (!error) args.push('--demo', DataFolder + '/' + value);

@@ -18,17 +18,46 @@ std::optional<std::filesystem::path> bestsPath() {
     return *folder / "bests";
 }
 
-LevelBests loadBests(const std::filesystem::path& path) {
+namespace {
+
+// A kept file's text; nothing when it is missing.
+std::optional<std::string> keptText(const std::filesystem::path& path, const ReadLimit& limit) {
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return {};
-    return LevelBests::parse(readRegularFile(path, read_limits::Bests));
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
+    return readRegularFile(path, limit);
 }
 
-std::optional<std::string> saveBests(FileSystem& files, const std::filesystem::path& path, const LevelBests& bests) {
+std::optional<std::string> writeKept(FileSystem& files, const std::filesystem::path& path, const std::string& text) {
     if (path.has_parent_path() && !files.createFolders(path.parent_path())) {
         return "cannot make the folder " + path.parent_path().string();
     }
-    return writeFileAtomically(files, path, bests.text());
+    return writeFileAtomically(files, path, text);
+}
+
+}  // namespace
+
+LevelBests loadBests(const std::filesystem::path& path) {
+    const std::optional<std::string> text = keptText(path, read_limits::Bests);
+    return text ? LevelBests::parse(*text) : LevelBests{};
+}
+
+std::optional<std::string> saveBests(FileSystem& files, const std::filesystem::path& path, const LevelBests& bests) {
+    return writeKept(files, path, bests.text());
+}
+
+std::filesystem::path bestRunsPath(const std::filesystem::path& bestsPath) {
+    std::filesystem::path path = bestsPath;
+    path += ".runs";
+    return path;
+}
+
+BestRuns loadBestRuns(const std::filesystem::path& path) {
+    const std::optional<std::string> text = keptText(path, read_limits::BestRuns);
+    return text ? BestRuns::parse(*text) : BestRuns{};
+}
+
+std::optional<std::string> saveBestRuns(FileSystem& files, const std::filesystem::path& path, const BestRuns& runs) {
+    return writeKept(files, path, runs.text());
 }
 
 std::unique_ptr<BestsStore> openBestsFile(const CommandLine& line) {

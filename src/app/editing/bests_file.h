@@ -24,12 +24,22 @@ LevelBests loadBests(const std::filesystem::path& path);
 // Writes the whole file atomically, making its folder first. Nothing on success, else why not.
 std::optional<std::string> saveBests(FileSystem& files, const std::filesystem::path& path, const LevelBests& bests);
 
+// The best runs beside the bests file at `bestsPath`: its name with ".runs" after it.
+std::filesystem::path bestRunsPath(const std::filesystem::path& bestsPath);
+// As loadBests and saveBests, for the best runs' own file.
+BestRuns loadBestRuns(const std::filesystem::path& path);
+std::optional<std::string> saveBestRuns(FileSystem& files, const std::filesystem::path& path, const BestRuns& runs);
+
 class BestsFile : public BestsStore {
 public:
     BestsFile(std::filesystem::path path, std::unique_ptr<FileSystem> files)
         : path_(std::move(path)), files_(std::move(files)) {}
     LevelBests load() override { return loadBests(path_); }
     std::optional<std::string> save(const LevelBests& bests) override { return saveBests(*files_, path_, bests); }
+    BestRuns loadRuns() override { return loadBestRuns(bestRunsPath(path_)); }
+    std::optional<std::string> saveRuns(const BestRuns& runs) override {
+        return saveBestRuns(*files_, bestRunsPath(path_), runs);
+    }
 
 private:
     std::filesystem::path path_;

@@ -31,7 +31,8 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
                 }),
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond, options.speedPercent),
-      timerLines_(options.timerLines) {
+      timerLines_(options.timerLines),
+      ghostBox_(options.ghostBox) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
     keyboard_.setKeysByPosition(options.keysByPosition);
     input().setPauseOnFocusLoss(options.pauseOnFocusLoss);
@@ -140,6 +141,7 @@ void SdlHost::presentIfDue(Clock::time_point now) {
     } else {
         timerLinesShown_.clear();
     }
+    if (ghostBox_) showGhost();
     if (!needsPresent_ && display()->revision() == presentedRevision_) return;
     presentedRevision_ = display()->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown is
@@ -159,6 +161,14 @@ void SdlHost::showTimerLines(Clock::time_point now) {
     if (lines == timerLinesShown_) return;
     presenter_->showTimer(lines);
     timerLinesShown_ = std::move(lines);
+    needsPresent_ = true;
+}
+
+void SdlHost::showGhost() {
+    std::optional<GhostBox> box = ghostBox_();
+    if (box == ghostShown_) return;
+    presenter_->showGhost(box);
+    ghostShown_ = box;
     needsPresent_ = true;
 }
 

@@ -98,6 +98,8 @@ private:
     void pauseChanged();
     void presentIfDue(Clock::time_point now);
     void showTimerLines(Clock::time_point now);
+    // The ghost moves while the picture may stand still (a figure waiting for a key).
+    void showGhost();
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
@@ -127,6 +129,8 @@ private:
     std::function<std::vector<std::string>()> timerLines_;
     std::vector<std::string> timerLinesShown_;
     Clock::time_point lastTimerLook_{};
+    std::function<std::optional<GhostBox>()> ghostBox_;
+    std::optional<GhostBox> ghostShown_;
 };
 
 }  // namespace wendle

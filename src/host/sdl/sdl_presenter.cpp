@@ -9,6 +9,7 @@
 
 #include "host/sdl/window_loss.h"
 #include "host/sdl/sdl_drivers.h"
+#include "host/sdl/sdl_ghost_outline.h"
 #include "host/sdl/sdl_note_overlay.h"
 #include "host/sdl/sdl_window_manager.h"
 #include "host/timer_overlay.h"
@@ -156,6 +157,7 @@ void SdlPresenter::present(const Display& display) {
         SDL_SetRenderTarget(renderer_, nullptr);
         const SDL_Rect target{view.x, view.y, view.width, view.height};
         SDL_RenderCopy(renderer_, enlarged_.texture, nullptr, &target);
+        if (ghost_) drawGhostOutline(renderer_, *ghost_, view, width, height);
     }
     timer_->draw(outputWidth, outputHeight, view);
     note_->draw(outputWidth, outputHeight, view);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ghost_outline.h"
 #include "host/sdl/present_log.h"
 #include "platform/vga_palette.h"
 
@@ -47,6 +48,8 @@ public:
     void showNote(const std::optional<std::string>& text);
     // The run timer's lines over the border above the picture; none takes them away.
     void showTimer(const std::vector<std::string>& lines);
+    // The ghost's outline over the picture from the next present on; none takes it away.
+    void showGhost(const std::optional<GhostBox>& box) { ghost_ = box; }
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -74,6 +77,7 @@ private:
     int maxTextureSize_ = 4096;
     std::unique_ptr<SdlNoteOverlay> note_;
     std::unique_ptr<SdlNoteOverlay> timer_;
+    std::optional<GhostBox> ghost_;
     std::vector<std::uint32_t> rgb_;
     PresentLog presentLog_;
 };

@@ -34,7 +34,8 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
       lastYield_(Clock::now()),
-      animationLoop_(new AnimationLoop{this}) {
+      animationLoop_(new AnimationLoop{this}),
+      ghostBox_(options.ghostBox) {
     keyboard_.setKeysByPosition(options.keysByPosition);
     if (options.timer) timerState_ = options.timerState;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
@@ -96,12 +97,16 @@ int WebHost::onResize(int, const EmscriptenUiEvent*, void* host) {
 }
 
 void WebHost::requestPresent() {
-    if (framePending_ || display() == nullptr || presentedRevision_ == display()->revision()) return;
-    presentedRevision_ = display()->revision();
+    if (framePending_ || display() == nullptr) return;
     // Play redraws its frame every frame: a picture that came out as the one shown asks
     // for no animation frame, which would cost the page a frame of its own.
-    if (!shown_.update(*display())) return;
-    pictureAsked_ = true;
+    if (presentedRevision_ != display()->revision()) {
+        presentedRevision_ = display()->revision();
+        if (shown_.update(*display())) pictureAsked_ = true;
+    }
+    // The ghost moves over a picture that may stand still (a figure waiting for a key).
+    const bool ghostMoved = ghostBox_ && ghostBox_() != ghostShown_;
+    if (!pictureAsked_ && !ghostMoved) return;
     framePending_ = true;
     emscripten_request_animation_frame(onAnimationFrame, animationLoop_);
 }
@@ -122,6 +127,7 @@ int WebHost::onAnimationFrame(double, void* loop) {
 // picture drawn is the one of now, which later frames may have changed again.
 void WebHost::present() {
     if (display() == nullptr || !display()->mode()) return;
+    presentGhost();
     const web_page::CanvasSize size = web_page::canvasSize();
     const bool changed = shown_.update(*display());
     presentedRevision_ = display()->revision();
@@ -137,6 +143,17 @@ void WebHost::present() {
                    [&palette](PaletteIndex index) { return abgr(palette[index]); });
     const ViewRect view = letterbox(size.width, size.height, pictureAspect(width, height, false));
     web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize));
+}
+
+// On a canvas of its own over the picture's: the game's pixels never hold the ghost.
+void WebHost::presentGhost() {
+    if (!ghostBox_) return;
+    std::optional<GhostBox> box = ghostBox_();
+    if (box == ghostShown_) return;
+    ghostShown_ = box;
+    const int width = display()->width();
+    const int height = display()->height();
+    web_page::drawGhost(box ? ghostOutline(*box, width, height) : std::vector<OutlineStrip>{}, width, height);
 }
 
 void WebHost::sleepFor(Clock::duration duration) {

@@ -80,6 +80,7 @@ private:
     void requestPresent();
     bool keyDown(const EmscriptenKeyboardEvent& event);
     void present();
+    void presentGhost();
 
     // The host's clock: the steady clock without the time the page spent hidden or paused,
     // and with the waits an unpaced demo passed over.
@@ -131,6 +132,8 @@ private:
     bool pausedTold_ = false;                  // what the page was last told of the pause
     std::function<std::string()> timerState_;  // none while the timer is off
     std::string timerTold_;
+    std::function<std::optional<GhostBox>()> ghostBox_;
+    std::optional<GhostBox> ghostShown_;
 };
 
 }  // namespace wendle

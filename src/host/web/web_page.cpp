@@ -13,6 +13,9 @@ EM_JS(int, pageCanvasHeight, (), { return Module.wendlePage.canvasSize()[1]; });
 EM_JS(void, pageDraw, (const void* pixels, int width, int height, int factorX, int factorY), {
     Module.wendlePage.draw(pixels, width, height, factorX, factorY);
 });
+EM_JS(void, pageClearGhost, (int width, int height), { Module.wendlePage.clearGhost(width, height); });
+EM_JS(void, pageGhostStrip, (int left, int top, int width, int height, int red, int green, int blue),
+      { Module.wendlePage.ghostStrip(left, top, width, height, red, green, blue); });
 EM_JS(void, pageToggleFullscreen, (), { Module.wendlePage.toggleFullscreen(); });
 EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudio(muted !== 0, rate); });
 EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
@@ -44,6 +47,15 @@ CanvasSize canvasSize() { return {pageCanvasWidth(), pageCanvasHeight()}; }
 
 void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor) {
     pageDraw(pixels, width, height, factor.x, factor.y);
+}
+
+void drawGhost(const std::vector<OutlineStrip>& strips, int width, int height) {
+    pageClearGhost(width, height);
+    for (const OutlineStrip& strip : strips) {
+        const GhostBox& cells = strip.cells;
+        pageGhostStrip(cells.left, cells.top, cells.right - cells.left + 1, cells.bottom - cells.top + 1,
+                       strip.colour.r, strip.colour.g, strip.colour.b);
+    }
 }
 
 void toggleFullscreen() { pageToggleFullscreen(); }

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "host/ghost_outline.h"
 #include "host/view_geometry.h"
 
 namespace wendle::web_page {
@@ -22,6 +25,10 @@ CanvasSize canvasSize();
 // Shows a width x height picture of 0xAABBGGRR pixels: the canvas holds it enlarged by
 // whole factors without smoothing, and the page scales that smoothly to the canvas's size.
 void drawPicture(const std::uint32_t* pixels, int width, int height, const Enlargement& factor);
+
+// The ghost's strips (none: no ghost) over a width x height picture, on a layer of the
+// page's own above the canvas.
+void drawGhost(const std::vector<OutlineStrip>& strips, int width, int height);
 
 void toggleFullscreen();
 

@@ -69,7 +69,8 @@ std::string PageRunWatch::stateText() const {
                              live_->assisted,
                              live_->timer,
                              live_->runLinks != nullptr ? &runLink : nullptr,
-                             live_->runCheck};
+                             live_->runCheck,
+                             live_->ghost};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();

@@ -1,0 +1,75 @@
+// The ghost's replays are made where the live run first needs them, so a run that never
+// reaches a level never replays its proof.
+#include "app/ghost_race.h"
+
+#include <stdexcept>
+
+#include "app/run_links.h"
+#include "app/shared_levels.h"
+#include "app/state_file.h"
+#include "levels/level_catalogue.h"
+#include "platform/display.h"
+#include "play/figure.h"
+
+namespace wendle {
+
+namespace {
+
+// The level's shipped demo over its shipped file; nothing when either cannot be read.
+std::optional<GhostProof> shippedProof(const std::filesystem::path& dataFolder, int level) {
+    const std::filesystem::path demo = levelDemoPath(dataFolder, level);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(demo, ignored)) return std::nullopt;
+    try {
+        return GhostProof{level, shippedLevelText(dataFolder, level), loadDemo(demo)};
+    } catch (const std::runtime_error&) {
+        return std::nullopt;  // no ghost rather than no game
+    }
+}
+
+}  // namespace
+
+std::optional<FigureTrace> GhostRace::firstProven(int level, int difficulty) const {
+    std::vector<std::optional<GhostProof>> proofs{sources_.runLink};
+    if (sources_.best) proofs.push_back(sources_.best(level, difficulty));
+    proofs.push_back(sources_.shared);
+    if (sources_.shippedDemos) proofs.push_back(shippedProof(*sources_.shippedDemos, level));
+    for (const std::optional<GhostProof>& proof : proofs) {
+        if (!proof || proof->level != level) continue;
+        if (auto trace = replayer_.figureTrace(level, proof->levelText, proof->steps)) return trace;
+    }
+    return std::nullopt;
+}
+
+const std::optional<FigureTrace>& GhostRace::traceFor(int level, int difficulty) const {
+    const auto key = std::make_pair(level, difficulty);
+    auto found = traces_.find(key);
+    if (found == traces_.end()) found = traces_.emplace(key, firstProven(level, difficulty)).first;
+    return found->second;
+}
+
+std::optional<FigureAt> GhostRace::spot() const {
+    const int frame = session_.log.frame;
+    const RunState& run = session_.run;
+    if (frame <= 0 || run.level < 0 || run.level >= static_cast<float>(LevelCount)) return std::nullopt;
+    const std::optional<FigureTrace>& trace = traceFor(static_cast<int>(run.level), static_cast<int>(run.difficulty));
+    if (!trace || static_cast<std::size_t>(frame) > trace->size()) return std::nullopt;
+    return (*trace)[static_cast<std::size_t>(frame) - 1];
+}
+
+std::optional<GhostBox> GhostRace::box() const {
+    const std::optional<FigureAt> at = spot();
+    if (!at) return std::nullopt;
+    const FigureBox size = figureBox(at->direction);
+    const int ax = toScreenCoordinate(at->x), ay = toScreenCoordinate(at->y);
+    const int bx = toScreenCoordinate(at->x + size.width), by = toScreenCoordinate(at->y + size.height);
+    return GhostBox{std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
+}
+
+nlohmann::ordered_json GhostRace::json() const {
+    const std::optional<FigureAt> at = spot();
+    if (!at) return nullptr;
+    return nlohmann::ordered_json{{"x", floatJson(at->x)}, {"y", floatJson(at->y)}};
+}
+
+}  // namespace wendle
