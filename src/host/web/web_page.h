@@ -33,6 +33,10 @@ int audioSamplesWanted();
 void playAudio(const float* samples, int count);
 std::uint64_t audioUnderruns();
 
+// The program runs on the page's own thread, whose window events the host takes itself;
+// in a worker the page forwards them (WebHost's forwarded events).
+bool hasWindow();
+
 // The page's state and settings, as the host reads them.
 bool pageHidden();      // the tab is in the background: the game pauses
 bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless chosen)
@@ -50,6 +54,10 @@ void sharedLevelChecked(bool proven, std::optional<int> frame);
 // A run code's keys were replayed before play: its level (0 to 21), whether they complete
 // it, and in which frame; the page says so above the picture.
 void runChecked(int level, bool completed, std::optional<int> frame);
+// The game gives the browser its turn: a page that shows the game from elsewhere (a
+// worker's page) learns its state now.
+void turnGiven();
+
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
 
