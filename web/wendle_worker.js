@@ -1,15 +1,11 @@
 // The game's own thread: the page (web/page/worker_run.js) starts this worker with the
-// program's wasm and data, its command line and the canvas it draws in; the program
-// (wendle.js, fetched at once) then runs here, its glue in web/wendle_worker_glue.js.
+// program (wendle.js), its wasm and data, its command line and the canvas it draws in;
+// the program then runs here, its glue in web/wendle_worker_glue.js.
 // A worker that lacks what the program needs says so, and the page plays on its own thread.
 'use strict';
 const able = typeof self.requestAnimationFrame === 'function' && typeof OffscreenCanvas === 'function' &&
              new OffscreenCanvas(1, 1).getContext('2d') !== null;
 self.postMessage({ type: able ? 'able' : 'unsupported' });
-const script = !able ? null : fetch('wendle.js').then((response) => {
-  if (!response.ok) throw new Error('wendle.js: ' + response.status + ' ' + response.statusText);
-  return response.blob();
-});
 const early = [];  // the page's messages before the glue takes them
 let receiver = null;
 
@@ -32,11 +28,13 @@ function run(start) {
     },
     getPreloadedPackage: () => start.data,
   };
-  script.then((blob) => {
-    const address = URL.createObjectURL(blob);
+  const address = URL.createObjectURL(start.script);
+  try {
     importScripts(address);
-    URL.revokeObjectURL(address);
-  }).catch(failed);
+  } catch (error) {
+    failed(error);
+  }
+  URL.revokeObjectURL(address);
 }
 
 self.onmessage = (event) => {

@@ -65,8 +65,13 @@
     const [wasm, data] = Fetched.map((name) => fetchWithProgress(name, progress));
     wasm.catch(() => {});  // told once, by whichever takes it
     if (page.workerRun.wanted()) {
-      Promise.all([wasm, data]).catch(loadFailed);
-      page.workerRun.start(module.arguments, wasm, data, () => startHere(module, wasm, data));
+      // The program's script is fetched here too, where the page's requests are made.
+      const script = fetch('wendle.js').then((response) => {
+        if (!response.ok) throw new Error('wendle.js: ' + response.status + ' ' + response.statusText);
+        return response.blob();
+      });
+      Promise.all([script, wasm, data]).catch(loadFailed);
+      page.workerRun.start(module.arguments, [script, wasm, data], () => startHere(module, wasm, data));
     } else {
       startHere(module, wasm, data);
     }

@@ -64,7 +64,8 @@
   function start(muted, rate) {
     sound.rate = rate;
     sound.muted = muted;
-    if (!muted) open();
+    // A task of its own: making the context is among the costliest steps of the start.
+    if (!muted) setTimeout(open);
     updateControls();
   }
 

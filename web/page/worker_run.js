@@ -90,12 +90,13 @@
     page.sound.onChange(audioClock);
   }
 
-  function begin(args, wasm, data) {
+  // `files` are the promises of the program's script (a blob), its wasm and its data.
+  function begin(args, files) {
     const offscreen = element('screen').transferControlToOffscreen();
-    Promise.all([wasm, data]).then(([wasmBytes, dataBytes]) => {
+    Promise.all(files).then(([script, wasm, data]) => {
       const state = pageState();
-      send({ type: 'start', args, canvas: offscreen, wasm: wasmBytes, data: dataBytes, canvasSize: state.canvasSize,
-             hidden: state.hidden, holds: state.holds }, [offscreen, wasmBytes, dataBytes]);
+      send({ type: 'start', args, canvas: offscreen, script, wasm, data, canvasSize: state.canvasSize,
+             hidden: state.hidden, holds: state.holds }, [offscreen, wasm, data]);
     }).catch(() => {});  // the loader tells of a failed fetch
     forwardKeys(args.includes('--keys-by-position'));
     followPage();
@@ -105,12 +106,12 @@
 
   // The worker first says whether it can run the game; where it cannot, `fallBack` starts
   // the game on this thread.
-  function start(args, wasm, data, fallBack) {
+  function start(args, files, fallBack) {
     worker = new Worker(WorkerScript);
     worker.onmessage = (event) => {
       const message = event.data;
       if (message.type === 'able') {
-        begin(args, wasm, data);
+        begin(args, files);
       } else if (message.type === 'unsupported') {
         worker.terminate();
         fallBack();
