@@ -17,7 +17,13 @@
   let ready = false;
 
   const post = (message, transfer) => self.postMessage(message, transfer || []);
-  const call = (name) => (...args) => post({ type: 'call', name, args });
+  // What the page learns by a call, its hook can already read in the state: the state
+  // goes first.
+  const call = (name) => (...args) => {
+    if (ready) post(figures());
+    post({ type: 'call', name, args });
+  };
+  const print = (name) => (text) => post({ type: 'call', name, args: [text] });
 
   // What the test hook reports besides the picture, as of now.
   function figures() {
@@ -33,7 +39,7 @@
 
   function draw(pixels, width, height, factorX, factorY) {
     view.paint(start.canvas, picture, pixels, width, height, factorX, factorY);
-    postScreen({ type: 'view', drawn: [start.canvas.width, start.canvas.height] });
+    postScreen(Object.assign(figures(), { drawn: [start.canvas.width, start.canvas.height] }));
   }
 
   function playAudio(samples, count) {
@@ -47,7 +53,7 @@
     toggleFullscreen: call('toggleFullscreen'),
     startAudio(muted, rate) {
       queue.rate = rate;
-      post({ type: 'call', name: 'startAudio', args: [muted, rate] });
+      call('startAudio')(muted, rate);
     },
     audioWanted: queue.wanted,
     audioUnderruns: () => queue.underruns,
@@ -55,10 +61,11 @@
     holdsGame: () => told.holds,
     pageHidden: () => told.hidden,
     showMessage: call('showMessage'),
-    // The last state and screen go first: the page's hook reports them after the end.
+    // The last screen goes first (and the state with the call): the page's hook reports
+    // them after the end.
     programEnded(status, reason) {
-      postScreen(figures());
-      post({ type: 'call', name: 'programEnded', args: [status, reason] });
+      postScreen({ type: 'view' });
+      call('programEnded')(status, reason);
     },
     sharedLevelChecked: call('sharedLevelChecked'),
     runChecked: call('runChecked'),
@@ -101,8 +108,8 @@
     'canvas-pixels': canvasPixels,
   };
 
-  Module.print = call('print');
-  Module.printErr = call('printErr');
+  Module.print = print('print');
+  Module.printErr = print('printErr');
   Module.onRuntimeInitialized = () => {
     ready = true;
     post({ type: 'ready' });
