@@ -52,7 +52,7 @@
     },
     screen: view.screen,
     canvasPixels() {
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const data = view.contextOf(canvas).getImageData(0, 0, canvas.width, canvas.height).data;
       return Promise.resolve({ width: canvas.width, height: canvas.height, data });
     },
     audio() {

@@ -29,6 +29,14 @@
              palette: Array.from(palette, (v) => v.toString(16).padStart(2, '0')).join('') };
   }
 
+  // A canvas's 2D context, asked for once: a worker's canvas handed over from the page may
+  // refuse to be asked again (Firefox).
+  const contexts = new Map();
+  function contextOf(canvas) {
+    if (!contexts.has(canvas)) contexts.set(canvas, canvas.getContext('2d'));
+    return contexts.get(canvas);
+  }
+
   // The picture enlarged by whole factors without smoothing into the canvas (a page's or
   // a worker's); `picture` is a canvas of the program's own to put the pixels in first.
   function paint(canvas, picture, pixels, width, height, factorX, factorY) {
@@ -37,12 +45,12 @@
       picture.height = height;
     }
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    picture.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    contextOf(picture).putImageData(new ImageData(bytes, width, height), 0, 0);
     if (canvas.width !== width * factorX || canvas.height !== height * factorY) {
       canvas.width = width * factorX;
       canvas.height = height * factorY;
     }
-    const context = canvas.getContext('2d');
+    const context = contextOf(canvas);
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, 0, 0, canvas.width, canvas.height);
   }
@@ -70,5 +78,5 @@
     return queue;
   }
 
-  Module.wendleView = { stateText, screen, paint, soundQueue };
+  Module.wendleView = { stateText, screen, contextOf, paint, soundQueue };
 })();

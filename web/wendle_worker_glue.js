@@ -90,7 +90,7 @@
 
   function canvasPixels(message) {
     const canvas = start.canvas;
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = view.contextOf(canvas).getImageData(0, 0, canvas.width, canvas.height).data;
     post({ type: 'canvas-pixels', id: message.id, width: canvas.width, height: canvas.height, data }, [data.buffer]);
   }
 
