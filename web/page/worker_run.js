@@ -6,6 +6,8 @@
 // plays on this thread instead.
 (function (page) {
   const WorkerScript = 'wendle_worker.js';
+  // A key event's flags as the host's wendleKeyDown reads them (web_host_forwarded.cpp).
+  const KeyFlags = { repeat: 1, ctrlKey: 2, metaKey: 4, altKey: 8, shiftKey: 16 };
   const element = (id) => document.getElementById(id);
   const search = new URLSearchParams(window.location.search);
 
@@ -62,8 +64,7 @@
   function forwardKeys(keysByPosition) {
     window.addEventListener('keydown', (event) => {
       if (!running) return;
-      const flags = (event.repeat ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.metaKey ? 4 : 0) |
-                    (event.altKey ? 8 : 0) | (event.shiftKey ? 16 : 0);
+      const flags = Object.entries(KeyFlags).reduce((sum, [name, bit]) => sum | (event[name] ? bit : 0), 0);
       // The page's holds go with the key: a question that closes as the key comes (its
       // "End it") has not told the worker yet, and the host looks at the holds first.
       send({ type: 'key-down', key: event.key, code: event.code, flags,

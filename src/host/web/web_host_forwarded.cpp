@@ -13,7 +13,7 @@ namespace {
 
 WebHost* forwarded = nullptr;
 
-// The bits of wendleKeyDown's flags, as web/wendle_worker_glue.js sets them.
+// The bits of wendleKeyDown's flags, as web/page/worker_run.js sets them.
 enum KeyFlag : int { Repeat = 1, Ctrl = 2, Meta = 4, Alt = 8, Shift = 16 };
 
 template <std::size_t Size>
