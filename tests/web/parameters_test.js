@@ -23,6 +23,7 @@ const taken = [
   ['?fps=1000', ['--fps', '1000']],
   ['?demo=demos/level05.demo', ['--demo', '/data/demos/level05.demo']],
   ['?demo=demos/whole_game.demo&mute=1', ['--demo', '/data/demos/whole_game.demo', '--mute']],
+  ['?worker=0&warp=3', ['--warp', '3']],
 ];
 for (const [search, expected] of taken) {
   const line = commandLineOf(search, false);
@@ -56,6 +57,7 @@ const refused = [
   ['?demo=c:demos/level04.demo', /inside the game's data folder/],
   ['?demo=', /inside the game's data folder/],
   ['?mute=%07', /mute must be 0 or 1, not "\\x07"\.$/],
+  ['?worker=no%0a', /worker must be 0 .* or 1, not "no\\x0a"\.$/],
 ];
 for (const [search, expected] of refused) {
   const line = commandLineOf(search, false);

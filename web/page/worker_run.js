@@ -11,9 +11,6 @@
   const element = (id) => document.getElementById(id);
   const search = new URLSearchParams(window.location.search);
 
-  page.parameters.add('worker', (value) => (value === '0' || value === '1' ? ''
-    : 'The parameter worker must be 0 (the game on the page\'s own thread) or 1, not "' + value + '".'));
-
   function wanted() {
     return search.get('worker') !== '0' && typeof Worker === 'function' && typeof OffscreenCanvas === 'function' &&
            typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function';
