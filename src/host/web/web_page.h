@@ -1,5 +1,6 @@
 // The page around the game, as the host sees it: the canvas, the sound output, the
-// full-screen switch and the messages. The JavaScript half lives in web/wendle_page.js.
+// full-screen switch and the messages. The JavaScript half is Module.wendlePage, made by
+// web/wendle_page.js on the page's thread and by web/wendle_worker_glue.js in a worker.
 #pragma once
 
 #include <cstdint>
