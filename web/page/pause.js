@@ -33,17 +33,11 @@
   }
 
   function pauseButton() {
-    const button = document.createElement('button');
-    button.id = 'pause';
-    button.type = 'button';
-    button.title = 'Pause key';
-    button.textContent = 'Pause';
-    button.setAttribute('aria-pressed', 'false');
+    const button = element('pause');  // in the bar from the first paint, so nothing moves
     button.addEventListener('click', () => {
       page.keys.press('Pause', 'Pause');
       page.keys.release('Pause', 'Pause');
     });
-    element('settings-open').before(button);
     window.addEventListener('wendle:paused', (event) => {
       const paused = event.detail.paused;
       button.setAttribute('aria-pressed', String(paused));

@@ -38,6 +38,8 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       ghostBox_(options.ghostBox) {
     keyboard_.setKeysByPosition(options.keysByPosition);
     if (options.timer) timerState_ = options.timerState;
+    forwardTo(this);
+    if (!web_page::hasWindow()) return;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
@@ -45,10 +47,13 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
 }
 
 WebHost::~WebHost() {
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    forwardTo(nullptr);
+    if (web_page::hasWindow()) {
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    }
     if (framePending_) {
         animationLoop_->host = nullptr;
     } else {
@@ -158,6 +163,7 @@ void WebHost::presentGhost() {
 
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
+    web_page::turnGiven();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();

@@ -21,7 +21,8 @@ EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudi
 EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
 EM_JS(void, pagePlayAudio, (const float* samples, int count), { Module.wendlePage.playAudio(samples, count); });
 EM_JS(double, pageAudioUnderruns, (), { return Module.wendlePage.audioUnderruns(); });
-EM_JS(int, pageIsHidden, (), { return document.hidden ? 1 : 0; });
+EM_JS(int, pageHasWindow, (), { return typeof window !== 'undefined' ? 1 : 0; });
+EM_JS(int, pageIsHidden, (), { return Module.wendlePage.pageHidden() ? 1 : 0; });
 EM_JS(int, pageHolds, (), { return Module.wendlePage.holdsGame() ? 1 : 0; });
 EM_JS(int, pageArrowKeysSteer, (), { return Module.wendlePage.arrowKeysSteer() ? 1 : 0; });
 EM_JS(void, pageShowMessage, (const char* text), { Module.wendlePage.showMessage(UTF8ToString(text)); });
@@ -34,6 +35,7 @@ EM_JS(void, pageSharedLevelChecked, (int proven, int frame), {
 EM_JS(void, pageRunChecked, (int level, int completed, int frame, int par), {
     Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame, par < 0 ? null : par);
 });
+EM_JS(void, pageTurnGiven, (), { Module.wendlePage.turnGiven(); });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
 EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
 EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
@@ -68,6 +70,8 @@ void playAudio(const float* samples, int count) { pagePlayAudio(samples, count);
 
 std::uint64_t audioUnderruns() { return static_cast<std::uint64_t>(pageAudioUnderruns()); }
 
+bool hasWindow() { return pageHasWindow() != 0; }
+
 bool pageHidden() { return pageIsHidden() != 0; }
 
 bool arrowKeysSteer() { return pageArrowKeysSteer() != 0; }
@@ -85,6 +89,8 @@ void sharedLevelChecked(bool proven, std::optional<int> frame) {
 void runChecked(int level, bool completed, std::optional<int> frame, std::optional<int> par) {
     pageRunChecked(level, completed ? 1 : 0, frame.value_or(NoFrame), par.value_or(NoFrame));
 }
+
+void turnGiven() { pageTurnGiven(); }
 
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 

@@ -1,5 +1,6 @@
 // The page around the game, as the host sees it: the canvas, the sound output, the
-// full-screen switch and the messages. The JavaScript half lives in web/wendle_page.js.
+// full-screen switch and the messages. The JavaScript half is Module.wendlePage, made by
+// web/wendle_page.js on the page's thread and by web/wendle_worker_glue.js in a worker.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,10 @@ int audioSamplesWanted();
 void playAudio(const float* samples, int count);
 std::uint64_t audioUnderruns();
 
+// The program runs on the page's own thread, whose window events the host takes itself;
+// in a worker the page forwards them (WebHost's forwarded events).
+bool hasWindow();
+
 // The page's state and settings, as the host reads them.
 bool pageHidden();      // the tab is in the background: the game pauses
 bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless chosen)
@@ -58,6 +63,9 @@ void sharedLevelChecked(bool proven, std::optional<int> frame);
 // it, in which frame, and the level's par (none for other cells than the level's); the
 // page says so above the picture, with the player's best it keeps.
 void runChecked(int level, bool completed, std::optional<int> frame, std::optional<int> par);
+// The game gives the browser its turn: a page that shows the game from elsewhere (a
+// worker's page) learns its state now.
+void turnGiven();
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
 // The game now stands paused, or goes on again: the page's Pause button follows it.
