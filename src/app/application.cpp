@@ -11,6 +11,9 @@
 #include "app/level_bests.h"
 #include "app/par_frames.h"
 #include "app/proof_replay.h"
+#include "app/live_replay_screen.h"
+#include "app/replay_run.h"
+#include "app/replay_viewer.h"
 #include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
@@ -198,6 +201,59 @@ std::optional<SharedLevel> readImport(const CommandLine& line, const Application
     }
 }
 
+// The viewer over a replay: the game runs on the headless host; without --headless the
+// live window only shows its pictures and takes the viewer's keys.
+int runReplay(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
+              Clock::time_point started) {
+    ReplaySetup setup{line.dataFolder, line.warpLevel, line.framesPerSecond, line.timeLimitSeconds, {}};
+    int last = 0;
+    std::optional<int> seek;
+    try {
+        setup.source = readReplaySource(line.dataFolder, *line.replay);
+        last = replayFrameCount(setup);
+        seek = seekFrame(line.seek, last);
+    } catch (const ReplayError& error) {
+        throw BadArgument("--replay: " + std::string(error.what()));
+    }
+    const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
+    for (const auto& output : {line.screen, line.state}) checkWritable(outputs.get(), output);
+    const ReplayViewer* barOf = nullptr;
+    std::unique_ptr<WindowOptionSource> settings;
+    if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
+    WindowOptions options = windowOptions(line, settings.get());
+    options.replayBar = [&barOf]() -> std::optional<ReplayBar> {
+        if (barOf == nullptr) return std::nullopt;
+        return barOf->bar();
+    };
+    std::unique_ptr<Host> live = line.headless ? nullptr : window.openHost(options, std::nullopt, nullptr);
+    std::optional<LiveReplayScreen> screen;
+    if (live) screen.emplace(*live);
+    const int pace = line.framesPerSecond > 0 ? line.framesPerSecond : DefaultFramesPerSecond;
+    ReplayViewer viewer(last, seek, 1.0 / pace, screen ? &*screen : nullptr);
+    barOf = &viewer;
+    ProgramEnd end;
+    const std::unique_ptr<ReplayPass> pass = runViewedReplay(setup, viewer, end);
+    const ReplayStatus status = viewer.status();
+    const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    const StateReport report{end,
+                             pass->platform().screen(),
+                             pass->session(),
+                             pass->platform().polls(),
+                             pass->host().clockSeconds(),
+                             wallSeconds,
+                             std::nullopt,
+                             nullptr,
+                             nullptr,
+                             false,
+                             line.assisted(),
+                             nullptr,
+                             nullptr,
+                             nullptr,
+                             &status};
+    const bool written = writeOutputs(outputs.get(), line, report, nullptr);
+    return written || end.status != 0 ? end.status : Failure;
+}
+
 int runWithHost(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
                 RunObserver* observer, Clock::time_point started) {
     if (line.editLevel && parts.runEditor == nullptr) throw BadArgument("this build has no level editor (--edit)");
@@ -205,6 +261,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         if (parts.printShareLink == nullptr) throw BadArgument("this build makes no links (--share)");
         return parts.printShareLink(line);
     }
+    if (line.replay) return runReplay(line, window, parts, started);
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
     const std::optional<RunPlay> run = prepareRun(line);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/replay_viewer.h"
 #include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -129,6 +130,10 @@ Json stateJson(const StateReport& report) {
     if (report.paused) state["paused"] = true;
     if (report.assisted) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
+    if (report.replay != nullptr) {
+        state["replay"] =
+            Json{{"frame", report.replay->frame}, {"paused", report.replay->paused}, {"speed", report.replay->speed}};
+    }
     return state;
 }
 

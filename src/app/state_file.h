@@ -19,6 +19,7 @@
 namespace wendle {
 
 struct RunCheck;
+struct ReplayStatus;
 
 struct StateReport {
     const ProgramEnd& end;
@@ -43,6 +44,8 @@ struct StateReport {
     const std::optional<std::string>* runLink = nullptr;
     // With --play-run: the run_check object.
     const RunCheck* runCheck = nullptr;
+    // With --replay: the replay object.
+    const ReplayStatus* replay = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

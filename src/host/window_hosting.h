@@ -12,6 +12,7 @@
 
 #include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
+#include "host/replay_bar.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -45,6 +46,9 @@ struct WindowOptions {
     bool timer = false;            // the run timer is shown from the start
     // The run timer's lines, asked for at every present while it is shown; none: no timer.
     std::function<std::vector<std::string>()> timerLines;
+    // With the replay viewer: its seek bar as it stands, asked for at every present; none
+    // (or nothing returned): no bar, and Home and End give the game nothing, as ever.
+    std::function<std::optional<ReplayBar>()> replayBar;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

@@ -31,8 +31,10 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
                 }),
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond, options.speedPercent),
-      timerLines_(options.timerLines) {
+      timerLines_(options.timerLines),
+      replayBar_(options.replayBar) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    keyboard_.setViewerKeys(static_cast<bool>(replayBar_));
     keyboard_.setKeysByPosition(options.keysByPosition);
     input().setPauseOnFocusLoss(options.pauseOnFocusLoss);
     SDL_StartTextInput();
@@ -140,6 +142,7 @@ void SdlHost::presentIfDue(Clock::time_point now) {
     } else {
         timerLinesShown_.clear();
     }
+    showReplayBar();
     if (!needsPresent_ && display()->revision() == presentedRevision_) return;
     presentedRevision_ = display()->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown is
@@ -159,6 +162,15 @@ void SdlHost::showTimerLines(Clock::time_point now) {
     if (lines == timerLinesShown_) return;
     presenter_->showTimer(lines);
     timerLinesShown_ = std::move(lines);
+    needsPresent_ = true;
+}
+
+void SdlHost::showReplayBar() {
+    if (!replayBar_) return;
+    std::optional<ReplayBar> bar = replayBar_();
+    if (bar == replayBarShown_) return;
+    presenter_->showReplayBar(bar);
+    replayBarShown_ = std::move(bar);
     needsPresent_ = true;
 }
 

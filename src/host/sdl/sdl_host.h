@@ -98,6 +98,8 @@ private:
     void pauseChanged();
     void presentIfDue(Clock::time_point now);
     void showTimerLines(Clock::time_point now);
+    // The replay viewer's bar moves with every frame shown: a new one is a reason to present.
+    void showReplayBar();
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
@@ -127,6 +129,8 @@ private:
     std::function<std::vector<std::string>()> timerLines_;
     std::vector<std::string> timerLinesShown_;
     Clock::time_point lastTimerLook_{};
+    std::function<std::optional<ReplayBar>()> replayBar_;
+    std::optional<ReplayBar> replayBarShown_;
 };
 
 }  // namespace wendle

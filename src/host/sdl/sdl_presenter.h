@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/replay_bar.h"
 #include "host/sdl/present_log.h"
 #include "platform/vga_palette.h"
 
@@ -47,6 +48,9 @@ public:
     void showNote(const std::optional<std::string>& text);
     // The run timer's lines over the border above the picture; none takes them away.
     void showTimer(const std::vector<std::string>& lines);
+    // The replay viewer's seek bar over the picture's bottom rows, its lines above it; none
+    // takes them away.
+    void showReplayBar(const std::optional<ReplayBar>& bar);
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -58,6 +62,7 @@ private:
 
     void setFullscreen(bool on);
     void convert(const Display& display);
+    void drawReplayBar(const ViewRect& picture, int screenHeight);
     // access is an SDL_TextureAccess; smooth picks linear rather than nearest scaling.
     bool prepare(SizedTexture& sized, int width, int height, int access, bool smooth);
 
@@ -74,6 +79,8 @@ private:
     int maxTextureSize_ = 4096;
     std::unique_ptr<SdlNoteOverlay> note_;
     std::unique_ptr<SdlNoteOverlay> timer_;
+    std::unique_ptr<SdlNoteOverlay> replayLines_;
+    std::optional<ReplayBar> replayBar_;
     std::vector<std::uint32_t> rgb_;
     PresentLog presentLog_;
 };
