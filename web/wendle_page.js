@@ -199,7 +199,8 @@
   // What the program tells the page's parts as it runs, as events on the window:
   // wendle:shared-level (a shared level's proof replayed: { proven, frame }),
   // wendle:run-checked (a run code's keys replayed: { level, completed, frame }),
-  // wendle:run-link (the latest run link: { link }, "" for none yet) and
+  // wendle:run-link (the latest run link: { link }, "" for none yet),
+  // wendle:replay (the replay viewer's bar: { frame, end, paused, speed, keys }) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -228,6 +229,7 @@
     sharedLevelChecked: (proven, frame) => tell('shared-level', { proven, frame }),
     runChecked: (level, completed, frame) => tell('run-checked', { level, completed, frame }),
     runLinkMade: (link) => tell('run-link', { link }),
+    replayShown: (frame, end, paused, speed, keys) => tell('replay', { frame, end, paused, speed, keys }),
   };
 
   Module.print = (text) => console.log(text);
@@ -279,5 +281,7 @@
     firstDrawMs: () => firstDrawMs,
     recentDrawsMs: () => recentDrawsMs.slice(),
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
+    // The replay viewer goes to this frame at its next look at its keys.
+    replaySeek: (frame) => Module._wendleReplaySeek(frame),
   };
 })(window.WendlePage);

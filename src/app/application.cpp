@@ -204,7 +204,7 @@ std::optional<SharedLevel> readImport(const CommandLine& line, const Application
 // The viewer over a replay: the game runs on the headless host; without --headless the
 // live window only shows its pictures and takes the viewer's keys.
 int runReplay(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
-              Clock::time_point started) {
+              RunObserver* observer, Clock::time_point started) {
     ReplaySetup setup{line.dataFolder, line.warpLevel, line.framesPerSecond, line.timeLimitSeconds, {}};
     int last = 0;
     std::optional<int> seek;
@@ -232,7 +232,15 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
     ReplayViewer viewer(last, seek, 1.0 / pace, screen ? &*screen : nullptr);
     barOf = &viewer;
     ProgramEnd end;
-    const std::unique_ptr<ReplayPass> pass = runViewedReplay(setup, viewer, end);
+    // The page's hook reads the run that goes on: each run of the game from its start anew.
+    auto starting = [&](ReplayPass& run) {
+        LiveRun live{run.platform(), run.session(), run.host(), started};
+        live.replay = &viewer;
+        observer->started(live);
+    };
+    if (line.headless) observer = nullptr;
+    const std::unique_ptr<ReplayPass> pass =
+        runViewedReplay(setup, viewer, end, observer != nullptr ? std::function<void(ReplayPass&)>(starting) : nullptr);
     const ReplayStatus status = viewer.status();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     const StateReport report{end,
@@ -250,6 +258,7 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
                              nullptr,
                              nullptr,
                              &status};
+    if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, nullptr);
     return written || end.status != 0 ? end.status : Failure;
 }
@@ -261,7 +270,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         if (parts.printShareLink == nullptr) throw BadArgument("this build makes no links (--share)");
         return parts.printShareLink(line);
     }
-    if (line.replay) return runReplay(line, window, parts, started);
+    if (line.replay) return runReplay(line, window, parts, observer, started);
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
     const std::optional<RunPlay> run = prepareRun(line);

@@ -15,6 +15,7 @@ namespace wendle {
 class BestsStore;
 class Host;
 class Platform;
+class ReplayViewer;
 class RunTimer;
 class WindowHosting;
 struct CommandLine;
@@ -86,6 +87,7 @@ struct LiveRun {
     const RunTimer* timer = nullptr;            // with the timer on
     const RunCheck* runCheck = nullptr;         // with --play-run
     RunLinkRecorder* runLinks = nullptr;        // with --run-links
+    const ReplayViewer* replay = nullptr;       // with --replay: the viewer (each run of the game is told anew)
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

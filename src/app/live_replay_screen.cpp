@@ -23,6 +23,7 @@ void LiveReplayScreen::show(const Display& display, const ReplayBar&) {
 void LiveReplayScreen::wait(double seconds) { host_.waitForKeyPress(std::clamp(seconds, 0.0, LongestWaitSeconds)); }
 
 std::optional<int> LiveReplayScreen::takeBarPress(int end) {
+    if (const std::optional<int> asked = host_.takeReplaySeek()) return std::clamp(*asked, 1, end);
     while (const std::optional<PointerPress> press = host_.takePointerPress()) {
         if (press->button == PointerButton::Left && onReplayBar(press->y, shown_.height()))
             return frameAtBar(press->x, shown_.width(), end);

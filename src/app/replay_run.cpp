@@ -111,10 +111,12 @@ std::optional<int> seekFrame(const std::optional<std::string>& seek, int end) {
     return frame;
 }
 
-std::unique_ptr<ReplayPass> runViewedReplay(const ReplaySetup& setup, ReplayViewer& viewer, ProgramEnd& end) {
+std::unique_ptr<ReplayPass> runViewedReplay(const ReplaySetup& setup, ReplayViewer& viewer, ProgramEnd& end,
+                                            const std::function<void(ReplayPass&)>& starting) {
     for (;;) {
         auto pass = std::make_unique<ReplayPass>(setup, &viewer);
         viewer.restarted();
+        if (starting) starting(*pass);
         try {
             end = pass->run();
             return pass;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -81,6 +82,8 @@ int replayFrameCount(const ReplaySetup& setup);
 std::optional<int> seekFrame(const std::optional<std::string>& seek, int end);
 
 // Runs the game until a run ends that the viewer did not restart; `end` is how it ended.
-std::unique_ptr<ReplayPass> runViewedReplay(const ReplaySetup& setup, ReplayViewer& viewer, ProgramEnd& end);
+// starting, if given, is told of each run before it starts.
+std::unique_ptr<ReplayPass> runViewedReplay(const ReplaySetup& setup, ReplayViewer& viewer, ProgramEnd& end,
+                                            const std::function<void(ReplayPass&)>& starting = {});
 
 }  // namespace wendle

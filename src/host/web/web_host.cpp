@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/web/web_key_map.h"
 #include "host/web/web_pause_keys.h"
@@ -16,6 +17,9 @@ namespace wendle {
 namespace {
 
 constexpr std::uint32_t OpaqueAlpha = 0xff000000;
+
+// The frame the page's seek bar asked for last, until the viewer takes it.
+std::optional<int> askedReplayFrame;
 
 std::uint32_t abgr(const Rgb& colour) {
     return OpaqueAlpha | (std::uint32_t{colour.b} << 16) | (std::uint32_t{colour.g} << 8) | colour.r;
@@ -32,9 +36,11 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       keyboard_(input().keyboard()),
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
+      replayBar_(options.replayBar),
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}) {
     keyboard_.setKeysByPosition(options.keysByPosition);
+    keyboard_.setViewerKeys(static_cast<bool>(options.replayBar));
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
@@ -137,6 +143,15 @@ void WebHost::present() {
     web_page::drawPicture(rgba_.data(), width, height, enlargement(width, height, view, MaxTextureSize));
 }
 
+std::optional<int> WebHost::takeReplaySeek() {
+    if (replayBar_) {
+        std::optional<ReplayBar> bar = replayBar_();
+        if (bar != replayBarShown_ && bar) web_page::replayShown(*bar);
+        replayBarShown_ = std::move(bar);
+    }
+    return std::exchange(askedReplayFrame, std::nullopt);
+}
+
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
@@ -214,3 +229,6 @@ void WebHost::endFrame() {
 }
 
 }  // namespace wendle
+
+// The page's seek bar: the viewer seeks to `frame` at its next look at its keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void wendleReplaySeek(int frame) { wendle::askedReplayFrame = frame; }

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,7 @@ public:
     void endFrame() override;
     bool paused() const override { return input().paused(); }
     void offerRunLink(const std::string& link) override { web_page::runLinkMade(link); }
+    std::optional<int> takeReplaySeek() override;
 
 private:
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
@@ -106,6 +108,9 @@ private:
     FramePacer pacer_;
     Clock::duration hidden_{};
     MusicHold* music_;
+    // With the replay viewer: its bar, told to the page whenever it changes.
+    std::function<std::optional<ReplayBar>()> replayBar_;
+    std::optional<ReplayBar> replayBarShown_;
     Clock::duration passedOver_{};
     std::uint64_t samplesPassedOver_ = 0;
     std::vector<float> passedOverSound_;

@@ -32,6 +32,9 @@ EM_JS(void, pageRunChecked, (int level, int completed, int frame), {
     Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame);
 });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
+EM_JS(void, pageReplayShown, (int frame, int end, int paused, const char* speed, const char* keys), {
+    Module.wendlePage.replayShown(frame, end, paused !== 0, UTF8ToString(speed), UTF8ToString(keys));
+});
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -73,5 +76,9 @@ void runChecked(int level, bool completed, std::optional<int> frame) {
 }
 
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
+
+void replayShown(const ReplayBar& bar) {
+    pageReplayShown(bar.frame, bar.end, bar.paused ? 1 : 0, bar.speed.c_str(), bar.keys.c_str());
+}
 
 }  // namespace wendle::web_page

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "host/replay_bar.h"
 #include "host/view_geometry.h"
 
 namespace wendle::web_page {
@@ -52,5 +53,7 @@ void sharedLevelChecked(bool proven, std::optional<int> frame);
 void runChecked(int level, bool completed, std::optional<int> frame);
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
+// The replay viewer's bar as the picture last shown has it; the page's seek bar shows it.
+void replayShown(const ReplayBar& bar);
 
 }  // namespace wendle::web_page
