@@ -130,7 +130,7 @@ std::optional<IndexedPicture> straightPicture(const ReplaySetup& setup, int fram
 }
 
 // A viewer's screen on a virtual clock: one key (or press) of the script for each
-// picture shown, then Escape.
+// picture shown ("" for none at that picture), then Escape.
 class ScriptedScreen : public ReplayScreen {
 public:
     explicit ScriptedScreen(std::vector<std::string> keys) : keys_(keys.begin(), keys.end()) {}
@@ -148,6 +148,8 @@ public:
         if (keys_.empty()) return keys::Escape;
         std::string key = keys_.front();
         keys_.pop_front();
+        if (key.empty()) return std::nullopt;
+        keyTimes.push_back(clock_);
         return key;
     }
     std::optional<int> takeBarPress(int) override {
@@ -158,8 +160,8 @@ public:
         return frame;
     }
     double now() const override { return clock_; }
-
     std::optional<IndexedPicture> picture;
+    std::vector<double> keyTimes;  // the clock as each key of the script was handed out
     ReplayBar shownBar;
 
 private:
@@ -288,6 +290,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The demo steers right along the road in its first frames, a "p" every seventh.
 constexpr int RoadFrame = 5;
+
+// Played frames are paced on the screen's clock at the chosen speed: a frame lasts 5 ms at 1x.
+TEST(ReplayViewer, PlaysAtTheChosenSpeed) {
+    constexpr int Played = 200;
+    const ReplaySetup setup = setupOf({"level03.demo", 2});
+    const int end = replayFrameCount(setup);
+    for (const auto& [keys, speed] : std::vector<std::pair<std::vector<std::string>, double>>{
+             {{}, 1}, {{"-", "-"}, 0.25}, {{"+"}, 2}, {{"=", "=", "=", "="}, 16}}) {
+        std::vector<std::string> script = keys;
+        script.push_back(" ");
+        script.insert(script.end(), Played - 1, "");
+        script.push_back(" ");
+        ScriptedScreen screen(script);
+        const Viewed viewed = view(setup, end, StartFrame, screen);
+        EXPECT_EQ(viewed.status.frame, StartFrame + Played) << speed;
+        EXPECT_TRUE(viewed.status.paused) << speed;
+        ASSERT_EQ(screen.keyTimes.size(), keys.size() + 2) << speed;
+        const double playing = screen.keyTimes.back() - screen.keyTimes[keys.size()];
+        // The keys are handed out as a frame is shown, before its wait: 199 waits lie between.
+        EXPECT_NEAR(playing, (Played - 1) * FrameSeconds / speed, FrameSeconds / speed / 2) << speed;
+    }
+}
 
 TEST(ReplayViewer, ThePressedBarSeeksAndTheBarShowsTheKeysOfTheFrame) {
     const ReplaySetup setup = setupOf({"level03.demo", 2});
