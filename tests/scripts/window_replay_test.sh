@@ -35,13 +35,14 @@ bar_frame() {  # column
     python3 -c 'import sys; c, w, e = map(int, sys.argv[1:]); print(1 + (2 * (e - 1) * c + w - 1) // (2 * (w - 1)))' \
         "$1" "$screen_width" "$last"
 }
-readonly click_column=101
+readonly click_column=101 drag_column=175
 clicked=$(bar_frame "$click_column")
-for frame in 15 16 216 219 220 "$clicked" $((clicked - 1)); do reference "$frame"; done
+dragged=$(bar_frame "$drag_column")
+for frame in 15 16 216 219 220 "$clicked" $((clicked - 1)) "$dragged" $((dragged - 1)); do reference "$frame"; done
 # The figure moves every seventh frame: each frame stepped to below shows a picture its
 # neighbour on the way there does not, or a step that went one frame too far or too short
 # would pass unseen.
-for pair in "15 16" "219 220" "$((clicked - 1)) $clicked" "216 16" "220 219"; do
+for pair in "15 16" "219 220" "$((clicked - 1)) $clicked" "$((dragged - 1)) $dragged" "216 16" "220 219"; do
     read -r one other <<<"$pair"
     cmp -s "$workdir/frame$one.png" "$workdir/frame$other.png" && fail "frames $one and $other look the same"
 done
@@ -54,6 +55,9 @@ SDL_AUDIODRIVER=dummy "$wendle" --mute --data "$data" --warp 3 --replay "$demo" 
 wendle_pid=$!
 window=$(wendle_window) || fail "no window appeared ($(x_server_report))"
 await_screen "$window" "$workdir/err.log" "$workdir/frame216.png" 30 || fail "--seek 216 did not show frame 216"
+# Looked up again: the window first found may have been made anew since (SDL does that
+# when its renderer needs another kind of window).
+window=$(wendle_window) || fail "the window went away ($(x_server_report))"
 
 # The bar's played part is amber, over the picture's bottom rows in the window alone.
 xwd -silent -id "$window" | convert xwd:- "$workdir/window.png"
@@ -78,14 +82,22 @@ y=$((view_y + (screen_height - 3) * view_height / screen_height + 1))
 xdotool mousemove --window "$window" "$x" "$y" click 1
 await_screen "$window" "$workdir/err.log" "$workdir/frame$clicked.png" 30 ||
     fail "a click on the bar did not show frame $clicked"
+# A drag along the bar, let go over another column: the frame of that column.
+xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+for column in 120 140 160 "$drag_column"; do
+    xdotool mousemove --window "$window" $((view_x + column * view_width / screen_width + 1)) "$y"
+done
+xdotool mouseup 1
+await_screen "$window" "$workdir/err.log" "$workdir/frame$dragged.png" 30 ||
+    fail "a drag along the bar did not show frame $dragged"
 
 xdotool key --window "$window" Escape
 await_end "$wendle_pid" 10
 [ -n "$status" ] || fail "Escape did not leave the viewer"
 wendle_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
-cmp -s "$workdir/end.png" "$workdir/frame$clicked.png" || fail "--screen differs from the headless picture"
-python3 - "$workdir/state.json" "$clicked" <<'PY' || fail "the state's replay object is not the frame clicked"
+cmp -s "$workdir/end.png" "$workdir/frame$dragged.png" || fail "--screen differs from the headless picture"
+python3 - "$workdir/state.json" "$dragged" <<'PY' || fail "the state's replay object is not the frame dragged to"
 import json, sys
 replay = json.load(open(sys.argv[1]))["replay"]
 assert replay == {"frame": int(sys.argv[2]), "paused": True, "speed": 1}, replay
