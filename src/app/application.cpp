@@ -203,34 +203,46 @@ std::optional<SharedLevel> readImport(const CommandLine& line, const Application
 
 // The viewer over a replay: the game runs on the headless host; without --headless the
 // live window only shows its pictures and takes the viewer's keys.
+// The window that shows a replay, and the settings it was opened with (which outlive it).
+struct ReplayWindow {
+    std::unique_ptr<WindowOptionSource> settings;
+    std::unique_ptr<Host> host;
+};
+
+// The viewer's bar is asked for at every present once `barOf` names the viewer.
+ReplayWindow openReplayWindow(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
+                              const ReplayViewer* const& barOf) {
+    ReplayWindow opened;
+    if (parts.openSettings != nullptr) opened.settings = parts.openSettings();
+    WindowOptions options = windowOptions(line, opened.settings.get());
+    options.replayBar = [&barOf]() -> std::optional<ReplayBar> {
+        if (barOf == nullptr) return std::nullopt;
+        return barOf->bar();
+    };
+    opened.host = window.openHost(options, std::nullopt, nullptr);
+    return opened;
+}
+
 int runReplay(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
               RunObserver* observer, Clock::time_point started) {
-    ReplaySetup setup{line.dataFolder, line.warpLevel, line.framesPerSecond, line.timeLimitSeconds, {}};
-    int last = 0;
-    std::optional<int> seek;
+    ReplayPlan plan;
     try {
-        setup.source = readReplaySource(line.dataFolder, *line.replay);
-        last = replayFrameCount(setup);
-        seek = seekFrame(line.seek, last);
+        plan = planReplay({line.dataFolder, line.warpLevel, line.framesPerSecond, line.timeLimitSeconds, {}},
+                          *line.replay, line.seek);
     } catch (const ReplayError& error) {
         throw BadArgument("--replay: " + std::string(error.what()));
     }
     const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
     for (const auto& output : {line.screen, line.state}) checkWritable(outputs.get(), output);
     const ReplayViewer* barOf = nullptr;
-    std::unique_ptr<WindowOptionSource> settings;
-    if (!line.headless && parts.openSettings != nullptr) settings = parts.openSettings();
-    WindowOptions options = windowOptions(line, settings.get());
-    options.replayBar = [&barOf]() -> std::optional<ReplayBar> {
-        if (barOf == nullptr) return std::nullopt;
-        return barOf->bar();
-    };
-    std::unique_ptr<Host> live = line.headless ? nullptr : window.openHost(options, std::nullopt, nullptr);
+    ReplayWindow live;
+    if (!line.headless) live = openReplayWindow(line, window, parts, barOf);
     std::optional<LiveReplayScreen> screen;
-    if (live) screen.emplace(*live);
+    if (live.host) screen.emplace(*live.host);
     const int pace = line.framesPerSecond > 0 ? line.framesPerSecond : DefaultFramesPerSecond;
-    ReplayViewer viewer(last, seek, 1.0 / pace, screen ? &*screen : nullptr);
+    ReplayViewer viewer(plan.last, plan.seek, 1.0 / pace, screen ? &*screen : nullptr);
     barOf = &viewer;
+    const ReplaySetup& setup = plan.setup;
     ProgramEnd end;
     // The page's hook reads the run that goes on: each run of the game from its start anew.
     auto starting = [&](ReplayPass& run) {
@@ -243,21 +255,14 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
         runViewedReplay(setup, viewer, end, observer != nullptr ? std::function<void(ReplayPass&)>(starting) : nullptr);
     const ReplayStatus status = viewer.status();
     const double wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
-    const StateReport report{end,
-                             pass->platform().screen(),
-                             pass->session(),
-                             pass->platform().polls(),
-                             pass->host().clockSeconds(),
-                             wallSeconds,
-                             std::nullopt,
-                             nullptr,
-                             nullptr,
-                             false,
-                             line.assisted(),
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             &status};
+    const StateReport report{.end = end,
+                             .display = pass->platform().screen(),
+                             .session = pass->session(),
+                             .polls = pass->platform().polls(),
+                             .virtualSeconds = pass->host().clockSeconds(),
+                             .wallSeconds = wallSeconds,
+                             .assisted = line.assisted(),
+                             .replay = &status};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, nullptr);
     return written || end.status != 0 ? end.status : Failure;

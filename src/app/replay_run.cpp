@@ -111,6 +111,15 @@ std::optional<int> seekFrame(const std::optional<std::string>& seek, int end) {
     return frame;
 }
 
+ReplayPlan planReplay(ReplaySetup setup, const std::string& replay, const std::optional<std::string>& seek) {
+    ReplayPlan plan;
+    setup.source = readReplaySource(setup.dataFolder, replay);
+    plan.last = replayFrameCount(setup);
+    plan.seek = seekFrame(seek, plan.last);
+    plan.setup = std::move(setup);
+    return plan;
+}
+
 std::unique_ptr<ReplayPass> runViewedReplay(const ReplaySetup& setup, ReplayViewer& viewer, ProgramEnd& end,
                                             const std::function<void(ReplayPass&)>& starting) {
     for (;;) {

@@ -73,6 +73,17 @@ private:
     GameOptions options_;
 };
 
+// What --replay and --seek ask for, found before anything opens.
+struct ReplayPlan {
+    ReplaySetup setup;
+    int last = 0;             // the replay's last frame
+    std::optional<int> seek;  // the frame to stand paused at first
+};
+
+// The setup (its source read from `replay`), its last frame and --seek's frame;
+// ReplayError when any is refused.
+ReplayPlan planReplay(ReplaySetup setup, const std::string& replay, const std::optional<std::string>& seek);
+
 // The replay's last frame, found by one run unseen. ReplayError when it has no play frame
 // or its run goes past the work a code's keys may take.
 int replayFrameCount(const ReplaySetup& setup);
