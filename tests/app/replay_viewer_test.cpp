@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/live_replay_screen.h"
 #include "app/replay_run.h"
 #include "app/replay_viewer.h"
 #include "game/game.h"
@@ -17,6 +18,7 @@
 #include "platform/keystrokes.h"
 #include "platform/platform.h"
 #include "platform/program_end.h"
+#include "support/scripted_host.h"
 #include "support/shipped_demo.h"
 
 namespace wendle {
@@ -325,6 +327,32 @@ TEST(ReplayViewer, ThePressedBarSeeksAndTheBarShowsTheKeysOfTheFrame) {
     EXPECT_TRUE(viewed.status.paused);
     EXPECT_EQ(viewed.bar.keys, "p");
     EXPECT_EQ(viewed.bar.speed, "1x");
+}
+
+// A live host that the test can look at: the display the viewer's screen hands it.
+class WatchedHost : public testing::ScriptedHost {
+public:
+    void attach(const Display& display, Sequencer& sequencer) override {
+        shown = &display;
+        ScriptedHost::attach(display, sequencer);
+    }
+    const Display* shown = nullptr;
+};
+
+TEST(LiveReplayScreen, TheLiveHostShowsTheReplaysPictureAndHandsOverItsKeys) {
+    const ReplaySetup setup = setupOf({"level03.demo", 2});
+    WatchedHost host;
+    for (const std::string& key : {".", ".", ",", "."}) host.type(key);
+    host.endWhenQueueEmpty(true);  // then the window closes
+    LiveReplayScreen screen(host);
+    ReplayViewer viewer(replayFrameCount(setup), StartFrame, FrameSeconds, &screen);
+    ProgramEnd ended;
+    runViewedReplay(setup, viewer, ended);
+    EXPECT_EQ(ended.reason, EndReason::Demo);
+    EXPECT_EQ(viewer.status().frame, StartFrame + 2);
+    ASSERT_EQ(host.shown, &screen.shown());
+    EXPECT_GT(host.services(), 0);
+    expectSamePicture(pictureOf(*host.shown), straightPicture(setup, StartFrame + 2), "the live host's picture");
 }
 
 TEST(ReplayViewer, EscapeEndsTheProgramAsItsEndKeyDoes) {

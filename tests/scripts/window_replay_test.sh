@@ -38,11 +38,11 @@ bar_frame() {  # column
 readonly click_column=101 drag_column=175
 clicked=$(bar_frame "$click_column")
 dragged=$(bar_frame "$drag_column")
-for frame in 15 16 216 219 220 "$clicked" $((clicked - 1)) "$dragged" $((dragged - 1)); do reference "$frame"; done
+for frame in 1 2 1008 "$last" 15 16 216 219 220 "$clicked" $((clicked - 1)) "$dragged" $((dragged - 1)); do reference "$frame"; done
 # The figure moves every seventh frame: each frame stepped to below shows a picture its
 # neighbour on the way there does not, or a step that went one frame too far or too short
 # would pass unseen.
-for pair in "15 16" "219 220" "$((clicked - 1)) $clicked" "$((dragged - 1)) $dragged" "216 16" "220 219"; do
+for pair in "1 2" "1008 $last" "15 16" "219 220" "$((clicked - 1)) $clicked" "$((dragged - 1)) $dragged" "216 16" "220 219"; do
     read -r one other <<<"$pair"
     cmp -s "$workdir/frame$one.png" "$workdir/frame$other.png" && fail "frames $one and $other look the same"
 done
@@ -74,6 +74,8 @@ step Right 216 "a second on"
 for _ in 1 2 3; do xdotool key --window "$window" period; done
 step period 220 "four steps forward"
 step comma 219 "a step back"
+step End "$last" "End"
+step Home 1 "Home"
 
 # A click on the bar: the window is 960 x 720, the picture filling it at 3 pixels a column.
 read -r view_x view_y view_width view_height < <(letterbox_view "$width" "$height")
