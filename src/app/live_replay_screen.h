@@ -24,6 +24,7 @@ public:
     std::optional<std::string> takeKey() override { return host_.takeKeystroke(); }
     std::optional<int> takeBarPress(int end) override;
     double now() const override;
+    void keepAnswering() override { host_.service(); }
 
     // What the live host shows: the replay's latest picture.
     const Display& shown() const { return shown_; }

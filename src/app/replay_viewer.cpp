@@ -20,6 +20,9 @@ constexpr int SecondOfFrames = DefaultFramesPerSecond;
 constexpr int TenSecondsOfFrames = 10 * SecondOfFrames;
 // A paused viewer looks at its keys and the bar this often.
 constexpr double PausedLookSeconds = 0.02;
+// Running on to a frame unseen, the screen is looked after this often: the whole game is
+// some hundred thousand frames.
+constexpr int CatchUpFrames = 2000;
 // Fallen further behind than this (a slow present, a drag on the bar), the pace starts
 // afresh rather than racing through the frames it missed.
 constexpr double LongestLagSeconds = 0.25;
@@ -45,7 +48,10 @@ void ReplayViewer::frameEnded(const Display& display, const std::string& keys) {
     keys_ = keys;
     atFrameEnd_ = true;
     if (target_) {
-        if (frame_ < *target_) return;
+        if (frame_ < *target_) {
+            if (screen_ != nullptr && frame_ % CatchUpFrames == 0) screen_->keepAnswering();
+            return;
+        }
         target_.reset();
         paused_ = pauseAtTarget_;
     }

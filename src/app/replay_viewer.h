@@ -28,6 +28,9 @@ public:
     virtual std::optional<int> takeBarPress(int end) = 0;
     // Wall seconds on a clock of the screen's own.
     virtual double now() const = 0;
+    // While the viewer runs the game on to a frame unseen: the window keeps answering (the
+    // page yields to the browser); keys that come wait for the viewer's next look.
+    virtual void keepAnswering() = 0;
 };
 
 // Thrown by the viewer to unwind the game, which then runs again from its start; the

@@ -162,8 +162,10 @@ public:
         return frame;
     }
     double now() const override { return clock_; }
+    void keepAnswering() override { ++answered; }
     std::optional<IndexedPicture> picture;
     std::vector<double> keyTimes;  // the clock as each key of the script was handed out
+    int answered = 0;              // looks after the screen while nothing was shown
     ReplayBar shownBar;
 
 private:
@@ -327,6 +329,17 @@ TEST(ReplayViewer, ThePressedBarSeeksAndTheBarShowsTheKeysOfTheFrame) {
     EXPECT_TRUE(viewed.status.paused);
     EXPECT_EQ(viewed.bar.keys, "p");
     EXPECT_EQ(viewed.bar.speed, "1x");
+}
+
+// Seeking far ahead runs the game unseen for a while: the window must not stop answering.
+TEST(ReplayViewer, RunningOnToAFarFrameKeepsTheScreenAnswering) {
+    constexpr int FarFrame = 9000;
+    constexpr int MostFramesUnlooked = 2000;
+    const ReplaySetup setup = setupOf({"whole_game.demo", 0});
+    ScriptedScreen screen({});
+    const Viewed viewed = view(setup, replayFrameCount(setup), FarFrame, screen);
+    EXPECT_EQ(viewed.status.frame, FarFrame);
+    EXPECT_GE(screen.answered, FarFrame / MostFramesUnlooked);
 }
 
 // A live host that the test can look at: the display the viewer's screen hands it.
