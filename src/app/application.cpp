@@ -207,6 +207,7 @@ std::optional<SharedLevel> readImport(const CommandLine& line, const Application
 struct ReplayWindow {
     std::unique_ptr<WindowOptionSource> settings;
     std::unique_ptr<Host> host;
+    bool colourAssist = false;
 };
 
 // The viewer's bar is asked for at every present once `barOf` names the viewer.
@@ -220,6 +221,7 @@ ReplayWindow openReplayWindow(const CommandLine& line, const WindowHosting& wind
         return barOf->bar();
     };
     opened.host = window.openHost(options, std::nullopt, nullptr);
+    opened.colourAssist = options.colourAssist;
     return opened;
 }
 
@@ -237,6 +239,7 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
     const ReplayViewer* barOf = nullptr;
     ReplayWindow live;
     if (!line.headless) live = openReplayWindow(line, window, parts, barOf);
+    plan.setup.colourAssist = line.colourAssist || live.colourAssist;
     std::optional<LiveReplayScreen> screen;
     if (live.host) screen.emplace(*live.host);
     const int pace = line.framesPerSecond > 0 ? line.framesPerSecond : DefaultFramesPerSecond;

@@ -83,7 +83,9 @@ void addReplayOptions(CLI::App& app, CommandLine& line) {
         ->type_name("N|end")
         ->check(CLI::Validator(seekTarget, "N|end"))
         ->needs(replay);
-    for (const char* other : {"--demo", "--record", "--play-shared", "--play-run", "--edit", "--share", "--run-links"})
+    // The viewer's own speed, silent sound and no timer take their place.
+    for (const char* other : {"--demo", "--record", "--play-shared", "--play-run", "--edit", "--share", "--run-links",
+                              "--speed", "--audio", "--timer"})
         replay->excludes(app.get_option(other));
 }
 

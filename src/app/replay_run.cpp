@@ -81,6 +81,7 @@ ReplayPass::ReplayPass(const ReplaySetup& setup, ReplayViewer* viewer)
       platform_(host_, folderOf(setup)),
       options_{setup.warpLevel, setup.source.aloneLevel} {
     host_.watch(session_.log);
+    platform_.screen().setColourAssist(setup.colourAssist);
 }
 
 ProgramEnd ReplayPass::run() {

@@ -46,6 +46,7 @@ struct ReplaySetup {
     int framesPerSecond = 0;
     double timeLimitSeconds = 0;
     ReplaySource source;
+    bool colourAssist = false;  // the kill colours shown apart, as the player asked
 };
 
 // One run of the game from its start, on a headless host whose frames the viewer is told of.

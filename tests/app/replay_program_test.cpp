@@ -2,13 +2,18 @@
 // replay object, and the values it refuses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/colour_assist.h"
+#include "platform/vga_palette.h"
+#include "support/png_reader.h"
 #include "support/run_wendle.h"
 #include "support/shipped_demo.h"
+#include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
@@ -96,8 +101,32 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReplay{"BrokenRunCode", {"R1.AAAA"}, "run code refused"},
                       BadReplay{"BrokenLink", {"https://wendle.example.org/?run=R1.zz"}, "run code refused"},
                       BadReplay{"WithADemo", {"DEMO", "--demo", "DEMO"}, "excludes"},
+                      BadReplay{"WithSound", {"DEMO", "--audio", "out.wav"}, "excludes"},
                       BadReplay{"ADemoWithNoPlay", {"EMPTY"}, "the replay has no play frame to show"}),
     [](const auto& info) { return info.param.name; });
+
+// The player's colour assist holds in a replay as in play: the picture's palette, not its indices.
+TEST(ReplayProgram, ColourAssistShowsAsInPlay) {
+    const std::vector<std::string> levelFive{"--warp", "5", "--seek", "300"};
+    const auto plain = runWendleReplay(shippedDemoPath("level05.demo"), levelFive);
+    std::vector<std::string> assistedArgs = levelFive;
+    assistedArgs.push_back("--colour-assist");
+    testing::TempDataFolder folder;
+    const std::string screen = (folder.path() / "assisted.png").string();
+    assistedArgs.insert(assistedArgs.end(), {"--headless", "--replay", shippedDemoPath("level05.demo"), "--screen",
+                                             screen, "--data", WENDLE_SOURCE_DATA});
+    ASSERT_EQ(testing::runWendleQuietly(assistedArgs), 0);
+    const testing::ReadPng assisted = testing::readPng(screen);
+    ASSERT_EQ(assisted.error, "");
+    EXPECT_EQ(assisted.indices, plain.screen);
+    const std::array<Rgb, 256> shown = withAssistedColours(modePalette(ScreenMode::Mode320x200x256));
+    ASSERT_EQ(assisted.palette.size(), shown.size());
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_TRUE(assisted.palette[index].r == shown[index].r && assisted.palette[index].g == shown[index].g &&
+                    assisted.palette[index].b == shown[index].b)
+            << index;
+    }
+}
 
 TEST(ReplayProgram, SeekWantsAReplay) {
     const auto run = runWendle(shippedDemo("level03.demo"), {"--seek", "5"});
