@@ -67,5 +67,9 @@
     firstDrawMs: page.program.firstDrawMs,
     recentDrawsMs: page.program.recentDrawsMs,
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
+    // The replay viewer goes to this frame at its next look at its keys.
+    replaySeek: (frame) => Module._wendleReplaySeek(frame),
+    // The replay viewer goes to this frame at its next look at its keys.
+    replaySeek: (frame) => Module._wendleReplaySeek(frame),
   };
 })();

@@ -72,6 +72,7 @@
     runLinkMade: call('runLinkMade'),
     pausedChanged: call('pausedChanged'),
     timerChanged: call('timerChanged'),
+    replayShown: call('replayShown'),
     clearGhost: pass('clearGhost'),
     ghostStrip: pass('ghostStrip'),
     turnGiven: () => post(figures()),
@@ -110,6 +111,7 @@
     },
     'audio-clock': (message) => Object.assign(clock, message),
     'canvas-pixels': canvasPixels,
+    'replay-seek': (message) => { if (ready) Module._wendleReplaySeek(message.frame); },
   };
 
   Module.print = pass('print');

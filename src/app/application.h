@@ -16,6 +16,7 @@ class BestsStore;
 class GhostRace;
 class Host;
 class Platform;
+class ReplayViewer;
 class RunTimer;
 class WindowHosting;
 struct CommandLine;
@@ -90,6 +91,7 @@ struct LiveRun {
     const RunCheck* runCheck = nullptr;         // with --play-run
     RunLinkRecorder* runLinks = nullptr;        // with --run-links
     const GhostRace* ghost = nullptr;           // with the ghost on
+    const ReplayViewer* replay = nullptr;       // with --replay: the viewer (each run of the game is told anew)
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/ghost_race.h"
+#include "app/replay_viewer.h"
 #include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -134,6 +135,10 @@ Json stateJson(const StateReport& report) {
     if (report.assisted || report.session.log.rewinds > 0) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
     if (report.ghost != nullptr) state["ghost"] = report.ghost->json();
+    if (report.replay != nullptr) {
+        state["replay"] =
+            Json{{"frame", report.replay->frame}, {"paused", report.replay->paused}, {"speed", report.replay->speed}};
+    }
     return state;
 }
 

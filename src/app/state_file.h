@@ -20,6 +20,7 @@ namespace wendle {
 
 class GhostRace;
 struct RunCheck;
+struct ReplayStatus;
 
 struct StateReport {
     const ProgramEnd& end;
@@ -47,6 +48,8 @@ struct StateReport {
     const RunCheck* runCheck = nullptr;
     // With the ghost on: the ghost object.
     const GhostRace* ghost = nullptr;
+    // With --replay: the replay object.
+    const ReplayStatus* replay = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

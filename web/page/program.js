@@ -86,7 +86,8 @@
   // wendle:run-checked (a run code's keys replayed: { level, completed, frame, par }),
   // wendle:run-link (the latest run link: { link }, "" for none yet),
   // wendle:paused (the game stands paused or goes on: { paused }),
-  // wendle:timer (the run timer's state object with its splits' levels, while it is on) and
+  // wendle:timer (the run timer's state object with its splits' levels, while it is on),
+  // wendle:replay (the replay viewer's bar: { frame, end, paused, speed, keys }) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -116,6 +117,7 @@
     runLinkMade: (link) => tell('run-link', { link }),
     pausedChanged: (paused) => tell('paused', { paused }),
     timerChanged: (state) => tell('timer', JSON.parse(state)),
+    replayShown: (frame, end, paused, speed, keys) => tell('replay', { frame, end, paused, speed, keys }),
     clearGhost,
     ghostStrip,
     print: (text) => console.log(text),

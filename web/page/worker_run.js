@@ -138,6 +138,8 @@
     firstDrawMs: page.program.firstDrawMs,
     recentDrawsMs: page.program.recentDrawsMs,
     keystrokes: () => last.keystrokes,
+    // The replay viewer goes to this frame at its next look at its keys.
+    replaySeek: (frame) => send({ type: 'replay-seek', frame }),
   };
 
   page.workerRun = { wanted, start };

@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::uint32_t OpaqueAlpha = 0xff000000;
 
+// The frame the page's seek bar asked for last, until the viewer takes it.
+std::optional<int> askedReplayFrame;
+
 std::uint32_t abgr(const Rgb& colour) {
     return OpaqueAlpha | (std::uint32_t{colour.b} << 16) | (std::uint32_t{colour.g} << 8) | colour.r;
 }
@@ -33,11 +36,13 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       keyboard_(input().keyboard()),
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
+      replayBar_(options.replayBar),
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}),
       ghostBox_(options.ghostBox) {
     keyboard_.setKeysByPosition(options.keysByPosition);
     if (options.timer) timerState_ = options.timerState;
+    keyboard_.setViewerKeys(static_cast<bool>(options.replayBar));
     forwardTo(this);
     if (!web_page::hasWindow()) return;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
@@ -159,6 +164,13 @@ void WebHost::presentGhost() {
     const int width = display()->width();
     const int height = display()->height();
     web_page::drawGhost(box ? ghostOutline(*box, width, height) : std::vector<OutlineStrip>{}, width, height);
+std::optional<int> WebHost::takeReplaySeek() {
+    if (replayBar_) {
+        std::optional<ReplayBar> bar = replayBar_();
+        if (bar != replayBarShown_ && bar) web_page::replayShown(*bar);
+        replayBarShown_ = std::move(bar);
+    }
+    return std::exchange(askedReplayFrame, std::nullopt);
 }
 
 void WebHost::sleepFor(Clock::duration duration) {
@@ -248,3 +260,6 @@ void WebHost::endFrame() {
 }
 
 }  // namespace wendle
+
+// The page's seek bar: the viewer seeks to `frame` at its next look at its keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void wendleReplaySeek(int frame) { wendle::askedReplayFrame = frame; }

@@ -68,6 +68,7 @@ public:
     void endFrame() override;
     bool paused() const override { return input().paused(); }
     void offerRunLink(const std::string& link) override { web_page::runLinkMade(link); }
+    std::optional<int> takeReplaySeek() override;
 
     // The window's events, which the host takes itself where there is a window; a page
     // that runs the game in a worker forwards them by message (web_host_forwarded.cpp).
@@ -118,6 +119,9 @@ private:
     FramePacer pacer_;
     Clock::duration hidden_{};
     MusicHold* music_;
+    // With the replay viewer: its bar, told to the page whenever it changes.
+    std::function<std::optional<ReplayBar>()> replayBar_;
+    std::optional<ReplayBar> replayBarShown_;
     Clock::duration passedOver_{};
     std::uint64_t samplesPassedOver_ = 0;
     std::vector<float> passedOverSound_;

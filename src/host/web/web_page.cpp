@@ -39,6 +39,9 @@ EM_JS(void, pageTurnGiven, (), { Module.wendlePage.turnGiven(); });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
 EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
 EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
+EM_JS(void, pageReplayShown, (int frame, int end, int paused, const char* speed, const char* keys), {
+    Module.wendlePage.replayShown(frame, end, paused !== 0, UTF8ToString(speed), UTF8ToString(keys));
+});
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -97,5 +100,8 @@ void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
 
 void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
+void replayShown(const ReplayBar& bar) {
+    pageReplayShown(bar.frame, bar.end, bar.paused ? 1 : 0, bar.speed.c_str(), bar.keys.c_str());
+}
 
 }  // namespace wendle::web_page

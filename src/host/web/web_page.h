@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/ghost_outline.h"
+#include "host/replay_bar.h"
 #include "host/view_geometry.h"
 
 namespace wendle::web_page {
@@ -72,5 +73,7 @@ void runLinkMade(const std::string& link);
 void pausedChanged(bool paused);
 // The run timer's state changed (WindowOptions::timerState's JSON text): the page shows it.
 void timerChanged(const std::string& state);
+// The replay viewer's bar as the picture last shown has it; the page's seek bar shows it.
+void replayShown(const ReplayBar& bar);
 
 }  // namespace wendle::web_page
