@@ -164,6 +164,8 @@ void WebHost::presentGhost() {
     const int width = display()->width();
     const int height = display()->height();
     web_page::drawGhost(box ? ghostOutline(*box, width, height) : std::vector<OutlineStrip>{}, width, height);
+}
+
 std::optional<int> WebHost::takeReplaySeek() {
     if (replayBar_) {
         std::optional<ReplayBar> bar = replayBar_();

@@ -100,6 +100,7 @@ void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
 
 void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
+
 void replayShown(const ReplayBar& bar) {
     pageReplayShown(bar.frame, bar.end, bar.paused ? 1 : 0, bar.speed.c_str(), bar.keys.c_str());
 }
