@@ -29,8 +29,6 @@
 
   Module.wendlePage = Object.assign({}, page.program.calls, {
     canvasSize: page.program.canvasSize, draw, startAudio, playAudio,
-    clearGhost: page.program.calls.clearGhost,
-    ghostStrip: page.program.calls.ghostStrip,
     audioWanted: queue.wanted,
     audioUnderruns: () => queue.underruns,
     arrowKeysSteer: () => page.settings.get('arrowKeysSteer'),
@@ -67,8 +65,6 @@
     firstDrawMs: page.program.firstDrawMs,
     recentDrawsMs: page.program.recentDrawsMs,
     keystrokes: () => UTF8ToString(Module._wendleKeystrokeLog()),
-    // The replay viewer goes to this frame at its next look at its keys.
-    replaySeek: (frame) => Module._wendleReplaySeek(frame),
     // The replay viewer goes to this frame at its next look at its keys.
     replaySeek: (frame) => Module._wendleReplaySeek(frame),
   };

@@ -29,15 +29,19 @@ std::optional<GhostProof> shippedProof(const std::filesystem::path& dataFolder, 
 
 }  // namespace
 
+// Each source is read only when those before it prove nothing (the shipped demo and the
+// best are files).
 std::optional<FigureTrace> GhostRace::firstProven(int level, int difficulty) const {
-    std::vector<std::optional<GhostProof>> proofs{sources_.runLink};
-    if (sources_.best) proofs.push_back(sources_.best(level, difficulty));
-    proofs.push_back(sources_.shared);
-    if (sources_.shippedDemos) proofs.push_back(shippedProof(*sources_.shippedDemos, level));
-    for (const std::optional<GhostProof>& proof : proofs) {
-        if (!proof || proof->level != level) continue;
-        if (auto trace = replayer_.figureTrace(level, proof->levelText, proof->steps)) return trace;
+    auto traced = [&](const std::optional<GhostProof>& proof) -> std::optional<FigureTrace> {
+        if (!proof || proof->level != level) return std::nullopt;
+        return replayer_.figureTrace(level, proof->levelText, proof->steps);
+    };
+    if (auto trace = traced(sources_.runLink)) return trace;
+    if (sources_.best) {
+        if (auto trace = traced(sources_.best(level, difficulty))) return trace;
     }
+    if (auto trace = traced(sources_.shared)) return trace;
+    if (sources_.shippedDemos) return traced(shippedProof(*sources_.shippedDemos, level));
     return std::nullopt;
 }
 

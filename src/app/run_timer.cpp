@@ -98,8 +98,9 @@ std::vector<std::string> RunTimer::lines() const {
     return lines;
 }
 
-Json RunTimer::json() const {
-    const RunClock clock = runClockOf(log_);
+Json RunTimer::json() const { return json(runClockOf(log_)); }
+
+Json RunTimer::json(const RunClock& clock) const {
     Json levels = Json::array();
     for (const LevelSplit& split : clock.levels) levels.push_back(split.frames);
     Json best = nullptr;
@@ -112,9 +113,10 @@ Json RunTimer::json() const {
 }
 
 Json RunTimer::jsonWithSplitLevels() const {
-    Json state = json();
+    const RunClock clock = runClockOf(log_);
+    Json state = json(clock);
     Json levels = Json::array();
-    for (const LevelSplit& split : runClockOf(log_).levels) {
+    for (const LevelSplit& split : clock.levels) {
         Json level{{"level", split.level}, {"difficulty", split.difficulty}};
         if (!counts(split)) level["assisted"] = true;
         levels.push_back(std::move(level));

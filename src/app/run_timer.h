@@ -59,6 +59,7 @@ public:
     std::optional<std::string> keptRun(int level, int difficulty) const { return runs_.code(level, difficulty); }
 
 private:
+    nlohmann::ordered_json json(const RunClock& clock) const;
     // A completed level's time, its par and the difference.
     std::string splitLine(const LevelSplit& split) const;
     // Keeps the code of a beaten best's attempt, when there is one; true when it did.
