@@ -46,15 +46,15 @@ std::optional<LevelOutcome> drawAndTest(Platform& platform, RunState& run, bool 
 
 LevelOutcome playLevel(Platform& platform, RunState& run, RunLog& log) {
     bool repaintNext = true;
-    std::string lastKey;
     log.frame = 0;
+    // The key lives only through its switch: with no string alive across the frame, the
+    // page's build calls the frame's steps directly, not through the exceptions' stubs.
     while (true) {
         ++log.frame;
         if (auto outcome = drawAndTest(platform, run, repaintNext)) return *outcome;
         repaintNext = false;
         platform.endFrame();
-        lastKey = platform.pollKey();
-        switch (applyKey(lastKey, run)) {
+        switch (applyKey(platform.pollKey(), run)) {
             case KeyEffect::Repaint: repaintNext = true; break;
             case KeyEffect::EndProgram: platform.endProgram();  // never returns
             case KeyEffect::None: break;

@@ -32,7 +32,7 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       keyboard_(input().keyboard()),
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
-      lastYield_(Clock::now()),
+      lastYield_(webClockNow()),
       animationLoop_(new AnimationLoop{this}) {
     keyboard_.setKeysByPosition(options.keysByPosition);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
@@ -140,10 +140,14 @@ void WebHost::present() {
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
-    emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
+    if (milliseconds > 0) {
+        emscripten_sleep(static_cast<unsigned>(milliseconds));
+    } else {
+        web_page::yieldTurn();
+    }
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
-    lastYield_ = Clock::now();
+    lastYield_ = webClockNow();
     input().tick(now());
 }
 
@@ -177,17 +181,17 @@ void WebHost::passOver(Clock::duration wait) {
 // The game stands still while its tab is hidden: the host's clock leaves that time out,
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
-    const Clock::time_point hidden = Clock::now();
+    const Clock::time_point hidden = webClockNow();
     const Clock::duration stoodBefore = input().stood(hidden);
     input().keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
     // A pause that went on meanwhile has left that time out already.
-    const Clock::time_point shown = Clock::now();
+    const Clock::time_point shown = webClockNow();
     hidden_ += (shown - hidden) - (input().stood(shown) - stoodBefore);
 }
 
 void WebHost::yieldIfOverdue() {
-    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+    if (webClockNow() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
 }
 
 void WebHost::service() {
@@ -204,7 +208,7 @@ void WebHost::service() {
 
 void WebHost::endFrame() {
     lastFrame_ = now();
-    input().frameEnded(Clock::now());
+    input().frameEnded(webClockNow());
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
     if (next && *next - now() >= ShortestSleep) {
         sleepFor(*next - now());

@@ -15,6 +15,7 @@
 #include "host/frame_pacer.h"
 #include "host/live_host.h"
 #include "host/web/music_hold.h"
+#include "host/web/web_clock.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
@@ -83,7 +84,7 @@ private:
     // The host's clock: the steady clock without the time the page spent hidden or paused,
     // and with the waits an unpaced demo passed over.
     Clock::time_point now() const override {
-        const Clock::time_point steady = Clock::now();
+        const Clock::time_point steady = webClockNow();
         return steady - hidden_ - input().stood(steady) + passedOver_;
     }
     // The page's pause keys and holds (its questions, its focus).
