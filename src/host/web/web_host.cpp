@@ -148,7 +148,7 @@ void WebHost::sleepFor(Clock::duration duration) {
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
     lastYield_ = webClockNow();
-    input().tick(now());
+    input().tick(nowAt(lastYield_));
 }
 
 void WebHost::letTimePass(Clock::duration wait) {
@@ -157,8 +157,12 @@ void WebHost::letTimePass(Clock::duration wait) {
         return;
     }
     passOver(std::max(wait, Clock::duration::zero()));
-    yieldIfOverdue();
-    input().tick(now());
+    const Clock::time_point steady = webClockNow();
+    if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());  // which looks at the typematic itself
+        return;
+    }
+    input().tick(nowAt(steady));
 }
 
 // Sound that plays keeps its own pace, which the waits on the music follow.
@@ -190,30 +194,33 @@ void WebHost::pauseWhileHidden() {
     hidden_ += (shown - hidden) - (input().stood(shown) - stoodBefore);
 }
 
-void WebHost::yieldIfOverdue() {
-    if (webClockNow() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
-}
+bool WebHost::overdue(Clock::time_point steady) const { return steady - lastYield_ >= LongestBusy; }
 
+// One reading of the clock a poll and one a frame: an unpaced replay makes tens of
+// thousands of each, and every reading is a call out to the page.
 void WebHost::service() {
-    input().tick(now());
+    const Clock::time_point steady = webClockNow();
+    const Clock::time_point at = nowAt(steady);
+    input().tick(at);
     const bool changed = drawnSinceLastLook();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
-    const bool playing = now() - lastFrame_ < PlayGap;
+    const bool playing = at - lastFrame_ < PlayGap;
     if (!playing && !changed && input().keyboard().empty()) {
         letTimePass(MenuRest);
-    } else {
-        yieldIfOverdue();
+    } else if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());
     }
 }
 
 void WebHost::endFrame() {
-    lastFrame_ = now();
-    input().frameEnded(webClockNow());
+    const Clock::time_point steady = webClockNow();
+    lastFrame_ = nowAt(steady);
+    input().frameEnded(steady);
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
-    if (next && *next - now() >= ShortestSleep) {
-        sleepFor(*next - now());
-    } else {
-        yieldIfOverdue();
+    if (next && *next - lastFrame_ >= ShortestSleep) {
+        sleepFor(*next - lastFrame_);
+    } else if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());
     }
 }
 

@@ -83,8 +83,9 @@ private:
 
     // The host's clock: the steady clock without the time the page spent hidden or paused,
     // and with the waits an unpaced demo passed over.
-    Clock::time_point now() const override {
-        const Clock::time_point steady = webClockNow();
+    Clock::time_point now() const override { return nowAt(webClockNow()); }
+    // The host's clock at `steady`, a reading of the steady clock.
+    Clock::time_point nowAt(Clock::time_point steady) const {
         return steady - hidden_ - input().stood(steady) + passedOver_;
     }
     // The page's pause keys and holds (its questions, its focus).
@@ -101,7 +102,8 @@ private:
     void letTimePass(Clock::duration wait);
     bool passesOverWaits() const;
     void passOver(Clock::duration wait);
-    void yieldIfOverdue();
+    // Whether the game has held the page for LongestBusy since its last turn.
+    bool overdue(Clock::time_point steady) const;
 
     WebKeyboard keyboard_;
     FramePacer pacer_;
