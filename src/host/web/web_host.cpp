@@ -140,11 +140,7 @@ void WebHost::present() {
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
-    if (milliseconds > 0) {
-        emscripten_sleep(static_cast<unsigned>(milliseconds));
-    } else {
-        web_page::yieldTurn();
-    }
+    emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
     lastYield_ = webClockNow();

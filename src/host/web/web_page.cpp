@@ -32,15 +32,6 @@ EM_JS(void, pageRunChecked, (int level, int completed, int frame), {
     Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame);
 });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
-// A message posted to itself comes back as the next task, with no timer's clamp: a turn
-// for the browser's input and drawing, and the game on at once after them.
-EM_ASYNC_JS(void, pageYieldTurn, (), {
-    await new Promise((resolve) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resolve;
-        channel.port2.postMessage(0);
-    });
-});
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -83,6 +74,8 @@ void runChecked(int level, bool completed, std::optional<int> frame) {
 
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 
-void yieldTurn() { pageYieldTurn(); }
+// A timer, not a message posted to itself: the browser takes its input and draws only in
+// the gap a timer leaves (a posted message comes back before them, and a click waits).
+void yieldTurn() { emscripten_sleep(0); }
 
 }  // namespace wendle::web_page

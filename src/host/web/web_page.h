@@ -54,7 +54,7 @@ void runChecked(int level, bool completed, std::optional<int> frame);
 void runLinkMade(const std::string& link);
 
 // Gives the browser one turn (its input, an animation frame that is due) and comes back
-// as soon as it has had it: the game's stack is suspended meanwhile.
+// when it has had it: the caller's stack is suspended meanwhile.
 void yieldTurn();
 
 }  // namespace wendle::web_page
