@@ -190,7 +190,9 @@ void WebHost::pauseWhileHidden() {
     hidden_ += (shown - hidden) - (input().stood(shown) - stoodBefore);
 }
 
-bool WebHost::overdue(Clock::time_point steady) const { return steady - lastYield_ >= LongestBusy; }
+bool WebHost::overdue(Clock::time_point steady) const {
+    return steady - lastYield_ >= (pacer_.paced() ? LongestBusy : LongestUnpacedBusy);
+}
 
 // One reading of the clock a poll and one a frame: an unpaced replay makes tens of
 // thousands of each, and every reading is a call out to the page.
