@@ -34,8 +34,4 @@ else()
   # asks no object its type (the exceptions' own type records stay), so it carries none.
   add_compile_options(-flto $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
   add_link_options(-flto)
-  # Optimised for speed, not size: a replay of the whole game or a proof check runs about
-  # a tenth faster at -O2 than at -Os, for a download about a seventh larger. The link's
-  # level (src/programs/page) must match, as the inlining across files happens there.
-  add_compile_options(-O2)
 endif()

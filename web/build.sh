@@ -19,7 +19,7 @@ unity=(-DCMAKE_UNITY_BUILD=ON)
 # Ninja, where there is one: a target's files compile while its libraries still build.
 generator=()
 if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-configure "$out" -DCMAKE_BUILD_TYPE=Release "${unity[@]}"
+configure "$out" -DCMAKE_BUILD_TYPE=MinSizeRel "${unity[@]}"
 # The Node program only replays demos for the tests: -O1 builds it in half the time.
 configure "$out-node" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DWENDLE_WASM_EXCEPTIONS=ON \
     "${unity[@]}"
