@@ -11,11 +11,13 @@ ReplayTurn programTurn = nullptr;
 
 void setReplayTurn(ReplayTurn turn) { programTurn = turn; }
 
-// The clock is read only where there are turns to give: the desktop's replays pay nothing.
-ReplayTurns::ReplayTurns() : turn_(programTurn), last_(turn_ != nullptr ? Clock::now() : Clock::time_point{}) {}
+// The first step gives a turn at once (no turn was ever given): whatever the program did
+// before the replay ends its task there, and the replay starts in a task of its own.
+ReplayTurns::ReplayTurns() : turn_(programTurn) {}
 
+// The clock is read only where there are turns to give: the desktop's replays pay nothing.
 void ReplayTurns::step() {
-    if (turn_ == nullptr || Clock::now() - last_ < Every) return;
+    if (turn_ == nullptr || (last_ && Clock::now() - *last_ < Every)) return;
     turn_();
     last_ = Clock::now();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace wendle {
 
@@ -28,7 +29,7 @@ public:
 
 private:
     ReplayTurn turn_;
-    Clock::time_point last_;
+    std::optional<Clock::time_point> last_;  // none before the first turn
 };
 
 }  // namespace wendle
