@@ -112,7 +112,7 @@ test-sanitize: test-deps $(BUILD)-sanitize/CMakeCache.txt
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
-	@for name in screen_costs input_latency replay_speed; do \
+	@for name in screen_costs input_latency replay_speed proof_check; do \
 	    bash bench/in_both_hosts.sh $$name $(BUILD)/wendle . $(WEB_BUILD)/site $(BUILD)/web-driver; done
 	@bash bench/lighthouse_page.sh $(WEB_BUILD)/site .
 

@@ -55,12 +55,6 @@ bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
     return false;
 }
 
-std::optional<std::string> pollDemoThenKeyboard(std::optional<DemoPlayer>& demo, DemoRecorder* recorder,
-                                                const std::function<std::optional<std::string>()>& takeFromKeyboard) {
-    std::optional<std::string> key = demo && !demo->exhausted() ? demo->nextPoll() : takeFromKeyboard();
-    if (recorder != nullptr) recorder->poll(key.value_or(""));
-    if (key && key->empty()) return std::nullopt;
-    return key;
-}
+void recordPoll(DemoRecorder& recorder, const std::optional<std::string>& key) { recorder.poll(key.value_or("")); }
 
 }  // namespace wendle

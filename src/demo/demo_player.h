@@ -54,9 +54,20 @@ private:
 bool waitOnDemo(DemoPlayer& demo, double seconds, DemoRecorder* recorder,
                 const std::function<void(double)>& letTimePass);
 
+// A poll's result handed to the recorder: "" for an empty one.
+void recordPoll(DemoRecorder& recorder, const std::optional<std::string>& key);
+
 // A window host's poll: the demo's next result while it lasts (an empty poll gives
-// nothing), then the keyboard's; each recorded, when there is a recorder.
+// nothing), then the keyboard's; each recorded, when there is a recorder. A template, so
+// that the keyboard's call is made directly: the page's build would send a call through
+// a std::function, which must be destroyed after it, through the exceptions' stubs.
+template <class TakeFromKeyboard>
 std::optional<std::string> pollDemoThenKeyboard(std::optional<DemoPlayer>& demo, DemoRecorder* recorder,
-                                                const std::function<std::optional<std::string>()>& takeFromKeyboard);
+                                                TakeFromKeyboard&& takeFromKeyboard) {
+    std::optional<std::string> key = demo && !demo->exhausted() ? demo->nextPoll() : takeFromKeyboard();
+    if (recorder != nullptr) recordPoll(*recorder, key);
+    if (key && key->empty()) return std::nullopt;
+    return key;
+}
 
 }  // namespace wendle

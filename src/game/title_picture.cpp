@@ -34,17 +34,11 @@ struct Pen {
     float y = 0;
 };
 
-}  // namespace
-
-void drawTitlePicture(Platform& platform) {
-    Display& screen = platform.screen();
-    screen.setScreenMode(ScreenMode::Mode320x200x256);
+// The values painted until the end marker. The caller holds the file: this loop holds
+// nothing to destroy, so the page's build makes its calls directly rather than through
+// the exceptions' stubs (the picture is tens of thousands of values).
+void paintValues(Platform& platform, Display& screen, TitlePictureReader& reader) {
     Pen pen;
-    const std::string where = "reading " + std::string(TitlePictureFile);
-    const std::string bytes = platform.data().read(TitlePictureFile, read_limits::TitlePicture, "File not found");
-    ByteViewBuffer buffer(bytes);
-    std::istream file(&buffer);
-    TitlePictureReader reader(file, where);
     for (int count = 1;; ++count) {
         if (count % ValuesBetweenServices == 0) platform.service();
         const float value = reader.next();
@@ -62,6 +56,19 @@ void drawTitlePicture(Platform& platform) {
             pen.x += 1;
         }
     }
+}
+
+}  // namespace
+
+void drawTitlePicture(Platform& platform) {
+    Display& screen = platform.screen();
+    screen.setScreenMode(ScreenMode::Mode320x200x256);
+    const std::string where = "reading " + std::string(TitlePictureFile);
+    const std::string bytes = platform.data().read(TitlePictureFile, read_limits::TitlePicture, "File not found");
+    ByteViewBuffer buffer(bytes);
+    std::istream file(&buffer);
+    TitlePictureReader reader(file, where);
+    paintValues(platform, screen, reader);
 }
 
 }  // namespace wendle

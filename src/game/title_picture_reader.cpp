@@ -80,10 +80,10 @@ float TitlePictureReader::next() {
         input_.sbumpc();
         return 0;
     }
-    std::string field;
-    while (!endsField(peek())) field += static_cast<char>(input_.sbumpc());
+    field_.clear();
+    while (!endsField(peek())) field_ += static_cast<char>(input_.sbumpc());
     skipSeparatorAfterField();
-    return parsePictureField(field);
+    return parsePictureField(field_);
 }
 
 }  // namespace wendle

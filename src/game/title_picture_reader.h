@@ -34,6 +34,10 @@ private:
 
     std::streambuf& input_;
     std::string where_;
+    // The field being read, kept between fields: next() then holds nothing to destroy,
+    // which in the page's build spares every call it makes a trip through the exceptions'
+    // stubs (the title picture is tens of thousands of fields).
+    std::string field_;
 };
 
 // One field's text as a single-precision value, by the rules above.

@@ -55,18 +55,25 @@ void advanceCursor(RunState& run) {
     }
 }
 
-}  // namespace
-
-void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName) {
-    run.tileX = CursorLeft;
-    run.tileY = CursorTop;
-    std::string item;
+// `item` belongs to the caller: a loop that holds nothing to destroy makes its calls
+// directly, where the page's build would send each through the exceptions' stubs.
+void paintEachTile(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName,
+                   std::string& item) {
     while (true) {
         if (!reader.readItem(item)) throw FatalError("Input past end of file", "reading " + std::string(fileName));
         if (item == EndCode) return;
         if (const TileKind* kind = tileKindOf(item)) paintTile(display, *kind, run.tileX, run.tileY);
         advanceCursor(run);
     }
+}
+
+}  // namespace
+
+void paintTiles(Display& display, LevelFileReader& reader, RunState& run, std::string_view fileName) {
+    run.tileX = CursorLeft;
+    run.tileY = CursorTop;
+    std::string item;
+    paintEachTile(display, reader, run, fileName, item);
 }
 
 void paintLevel(Platform& platform, RunState& run) {

@@ -44,21 +44,35 @@ const std::uint8_t* glyphRows(const FontFace& font, unsigned char code) {
     return font.rows + static_cast<std::size_t>((code - FirstGlyphCode) * font.height);
 }
 
-std::string magnitudeText(float magnitude) {
-    char text[32];
+// The sign's cell, the magnitude's digits (31 at most) and the space after them.
+constexpr std::size_t NumberTextRoom = 33;
+using NumberRoom = std::array<char, NumberTextRoom>;
+
+// The number's text, written into `room`: the status line prints one every frame, and a
+// string built of pieces would cost the page's build a trip through the exceptions'
+// stubs for each piece.
+std::string_view numberText(float value, NumberRoom& room) {
+    const float magnitude = std::fabs(value);
+    room[0] = value < 0 ? '-' : ' ';
+    char* const digits = room.data() + 1;
+    const std::size_t digitsRoom = room.size() - 1;  // with the terminating zero snprintf writes
+    int written = 0;
     if (magnitude < PlainDigitsLimit && magnitude == std::trunc(magnitude)) {
-        std::snprintf(text, sizeof text, "%ld", static_cast<long>(magnitude));
+        written = std::snprintf(digits, digitsRoom, "%ld", static_cast<long>(magnitude));
     } else {
-        std::snprintf(text, sizeof text, "%.7G", static_cast<double>(magnitude));
+        written = std::snprintf(digits, digitsRoom, "%.7G", static_cast<double>(magnitude));
     }
-    return text;
+    // What snprintf kept when it had to cut: all but the terminating zero's cell.
+    const auto length = static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(digitsRoom) - 1));
+    digits[length] = ' ';
+    return {room.data(), length + 2};
 }
 
 }  // namespace
 
 std::string formatNumber(float value) {
-    const bool negative = value < 0;
-    return (negative ? "-" : " ") + magnitudeText(std::fabs(value)) + " ";
+    NumberRoom room;
+    return std::string(numberText(value, room));
 }
 
 void Display::setTextColour(int colour) {
@@ -86,7 +100,8 @@ void Display::printText(std::string_view text, bool lineEndAfter) {
 
 void Display::printNumber(float value) {
     requireMode("printNumber");
-    noteChange(printItem(formatNumber(value)));
+    NumberRoom room;
+    noteChange(printItem(numberText(value, room)));
 }
 
 bool Display::printItem(std::string_view item) {

@@ -26,7 +26,11 @@ Platform::Platform(Host& host, DataFolder data) : host_(host), data_(std::move(d
 std::string Platform::pollKey() {
     ++polls_;  // every call counts, also the one that finds a demo over
     host_.service();
-    std::string key = host_.takeKeystroke().value_or("");
+    // Moved out of the optional, not built anew as value_or would: a step that cannot
+    // throw, which the page's build makes directly rather than through the exceptions'
+    // stubs, once a poll.
+    std::optional<std::string> taken = host_.takeKeystroke();
+    std::string key = taken ? std::move(*taken) : std::string();
     if (tap_ != nullptr) tap_->polled(key);
     return key;
 }

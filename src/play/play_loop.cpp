@@ -16,7 +16,7 @@ namespace {
 
 // Ends the frame and polls; with rewind practice on, each Backspace goes back a second
 // first and the frame it lands on is ended and polled in its place.
-std::string endAndPoll(Platform& platform, RunLog& log, std::optional<AttemptRewind>& rewind, RunState& run) {
+std::string endAndPoll(Platform& platform, RunLog& log, AttemptRewind* rewind, RunState& run) {
     while (true) {
         platform.endFrame();
         std::string key = platform.pollKey();
@@ -29,11 +29,10 @@ std::string endAndPoll(Platform& platform, RunLog& log, std::optional<AttemptRew
     }
 }
 
-}  // namespace
-
-LevelOutcome playLevel(Platform& platform, RunState& run, RunLog& log) {
-    std::optional<AttemptRewind> rewind;
-    if (log.rewindOn) rewind.emplace(platform, run);
+// The key lives only through its switch and the rewind outside the loop: with nothing
+// alive across the frame that must be destroyed, the page's build calls the frame's steps
+// directly, not through the exceptions' stubs.
+LevelOutcome playFrames(Platform& platform, RunState& run, RunLog& log, AttemptRewind* rewind) {
     bool repaintNext = true;
     log.frame = 0;
     while (true) {
@@ -46,6 +45,14 @@ LevelOutcome playLevel(Platform& platform, RunState& run, RunLog& log) {
             case KeyEffect::None: break;
         }
     }
+}
+
+}  // namespace
+
+LevelOutcome playLevel(Platform& platform, RunState& run, RunLog& log) {
+    std::optional<AttemptRewind> rewind;
+    if (log.rewindOn) rewind.emplace(platform, run);
+    return playFrames(platform, run, log, rewind ? &*rewind : nullptr);
 }
 
 }  // namespace wendle

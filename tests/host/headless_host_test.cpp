@@ -133,6 +133,39 @@ TEST(HeadlessEnds, WorkLimitEndsTheRunAtTheCallPastItOfEveryKind) {
     EXPECT_FALSE(unbounded.host.pastWorkLimit());
 }
 
+// The program's turn, as the page's build hands one in: counts its calls.
+int turnsGiven = 0;
+void countTurn() { ++turnsGiven; }
+
+// Sets the program's turn for the life of a test, as the page's entry does for its program.
+struct ProgramTurn {
+    explicit ProgramTurn(ReplayTurn turn) { setReplayTurn(turn); }
+    ~ProgramTurn() { setReplayTurn(nullptr); }
+    ProgramTurn(const ProgramTurn&) = delete;
+    ProgramTurn& operator=(const ProgramTurn&) = delete;
+};
+
+TEST(HeadlessTurns, AProgramsTurnComesAtTheFirstCallOfEveryKindAndNoneWithoutOne) {
+    const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>> calls{
+        {"poll", [](HeadlessHost& host) { host.takeKeystroke(); }},
+        {"frame", [](HeadlessHost& host) { host.endFrame(); }},
+        {"timed wait", [](HeadlessHost& host) { host.waitForKeyPress(0.001); }},
+        {"pause", [](HeadlessHost& host) { host.idle(0.001); }},
+    };
+    for (const auto& [kind, call] : calls) {
+        turnsGiven = 0;
+        {
+            const ProgramTurn turn(countTurn);
+            HeadlessFixture run(".1000");
+            call(run.host);
+            EXPECT_EQ(turnsGiven, 1) << kind << ": the replay's first call gives the program its turn";
+        }
+        HeadlessFixture desktop(".1000");
+        for (int each = 0; each < 100; ++each) call(desktop.host);
+        EXPECT_EQ(turnsGiven, 1) << kind << ": a program that hands no turn gets none";
+    }
+}
+
 TEST(HeadlessEnds, FatalErrorWithTheDemoOverEndsWithStatusOne) {
     HeadlessFixture run("");
     try {

@@ -66,6 +66,7 @@ void HeadlessHost::advance(double seconds) {
 
 void HeadlessHost::countWork() {
     if (workLimit_ != 0 && ++work_ > workLimit_) throw ProgramEnd{0, EndReason::Limit, {}};
+    turns_.step();
 }
 
 // The virtual clock never waits, so the request is looked at wherever the game hands

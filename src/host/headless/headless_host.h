@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "demo/demo_player.h"
+#include "host/headless/replay_turns.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -60,7 +61,7 @@ private:
     void advance(double seconds);
     void renderSound();
     void endIfStopRequested() const;
-    // One call of the game's: past the work limit the run ends.
+    // One call of the game's: past the work limit the run ends; the program may get a turn.
     void countWork();
 
     double frameSeconds_;
@@ -76,6 +77,7 @@ private:
     std::uint64_t samplesRendered_ = 0;
     bool framePaced_ = false;  // a frame ended since the last poll: that poll is part of it
     std::vector<float> buffer_;
+    ReplayTurns turns_;
 };
 
 }  // namespace wendle

@@ -37,7 +37,7 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
       replayBar_(options.replayBar),
-      lastYield_(Clock::now()),
+      lastYield_(webClockNow()),
       animationLoop_(new AnimationLoop{this}),
       ghostBox_(options.ghostBox) {
     keyboard_.setKeysByPosition(options.keysByPosition);
@@ -183,8 +183,8 @@ void WebHost::sleepFor(Clock::duration duration) {
     if (web_page::pageHidden()) pauseWhileHidden();
     followPageHolds();
     tellTimer();
-    lastYield_ = Clock::now();
-    input().tick(now());
+    lastYield_ = webClockNow();
+    input().tick(nowAt(lastYield_));
 }
 
 void WebHost::tellTimer() {
@@ -201,8 +201,12 @@ void WebHost::letTimePass(Clock::duration wait) {
         return;
     }
     passOver(std::max(wait, Clock::duration::zero()));
-    yieldIfOverdue();
-    input().tick(now());
+    const Clock::time_point steady = webClockNow();
+    if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());  // which looks at the typematic itself
+        return;
+    }
+    input().tick(nowAt(steady));
 }
 
 // Sound that plays keeps its own pace, which the waits on the music follow.
@@ -225,39 +229,44 @@ void WebHost::passOver(Clock::duration wait) {
 // The game stands still while its tab is hidden: the host's clock leaves that time out,
 // so the frames, the typematic and the waits go on where they were, without catching up.
 void WebHost::pauseWhileHidden() {
-    const Clock::time_point hidden = Clock::now();
+    const Clock::time_point hidden = webClockNow();
     const Clock::duration stoodBefore = input().stood(hidden);
     input().keyboard().releaseAll();
     while (web_page::pageHidden()) emscripten_sleep(static_cast<unsigned>(HiddenCheck.count()));
     // A pause that went on meanwhile has left that time out already.
-    const Clock::time_point shown = Clock::now();
+    const Clock::time_point shown = webClockNow();
     hidden_ += (shown - hidden) - (input().stood(shown) - stoodBefore);
 }
 
-void WebHost::yieldIfOverdue() {
-    if (Clock::now() - lastYield_ >= LongestBusy) sleepFor(Clock::duration::zero());
+bool WebHost::overdue(Clock::time_point steady) const {
+    return steady - lastYield_ >= (pacer_.paced() ? LongestBusy : LongestUnpacedBusy);
 }
 
+// One reading of the clock a poll and one a frame: an unpaced replay makes tens of
+// thousands of each, and every reading is a call out to the page.
 void WebHost::service() {
-    input().tick(now());
+    const Clock::time_point steady = webClockNow();
+    const Clock::time_point at = nowAt(steady);
+    input().tick(at);
     const bool changed = drawnSinceLastLook();
     // A menu's busy poll with nothing happening rests; play frames are paced by endFrame.
-    const bool playing = now() - lastFrame_ < PlayGap;
+    const bool playing = at - lastFrame_ < PlayGap;
     if (!playing && !changed && input().keyboard().empty()) {
         letTimePass(MenuRest);
-    } else {
-        yieldIfOverdue();
+    } else if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());
     }
 }
 
 void WebHost::endFrame() {
-    lastFrame_ = now();
-    input().frameEnded(Clock::now());
+    const Clock::time_point steady = webClockNow();
+    lastFrame_ = nowAt(steady);
+    input().frameEnded(steady);
     const std::optional<Clock::time_point> next = pacer_.frameEnded(lastFrame_);
-    if (next && *next - now() >= ShortestSleep) {
-        sleepFor(*next - now());
-    } else {
-        yieldIfOverdue();
+    if (next && *next - lastFrame_ >= ShortestSleep) {
+        sleepFor(*next - lastFrame_);
+    } else if (overdue(steady)) {
+        sleepFor(Clock::duration::zero());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "host/live_host.h"
 #include "host/play_gap.h"
 #include "host/web/music_hold.h"
+#include "host/web/web_clock.h"
 #include "host/web/web_keyboard.h"
 #include "host/web/web_page.h"
 #include "host/window_hosting.h"
@@ -42,6 +43,10 @@ public:
     static constexpr std::chrono::milliseconds MenuRest{16};
     // The longest the game may hold the page without giving the browser a turn.
     static constexpr std::chrono::milliseconds LongestBusy{16};
+    // The same, unpaced: every turn costs the page a timer's 4 ms and often a picture, so
+    // a replay as fast as the machine gives only as many as keep it answering, each
+    // task under the 50 ms a browser counts as long.
+    static constexpr std::chrono::milliseconds LongestUnpacedBusy{40};
     // Waits for a key or on the clock sleep in slices this long, each followed by the
     // typematic's repeats (which make up those that fell due): a key ends the wait at its
     // slice's end, within a display frame, and a pause costs a turn a frame.
@@ -91,8 +96,9 @@ private:
 
     // The host's clock: the steady clock without the time the page spent hidden or paused,
     // and with the waits an unpaced demo passed over.
-    Clock::time_point now() const override {
-        const Clock::time_point steady = Clock::now();
+    Clock::time_point now() const override { return nowAt(webClockNow()); }
+    // The host's clock at `steady`, a reading of the steady clock.
+    Clock::time_point nowAt(Clock::time_point steady) const {
         return steady - hidden_ - input().stood(steady) + passedOver_;
     }
     // The page's pause keys and holds (its questions, its focus).
@@ -109,11 +115,12 @@ private:
     // A wait of the game: slept through, or, while an unpaced demo plays with no sound
     // to be heard, passed over at once on the host's clock, the music's with it, as the
     // headless host does, so a replay runs as fast as the machine. The browser still
-    // gets its turn every LongestBusy of wall time.
+    // gets its turn every LongestUnpacedBusy of wall time.
     void letTimePass(Clock::duration wait);
     bool passesOverWaits() const;
     void passOver(Clock::duration wait);
-    void yieldIfOverdue();
+    // Whether the game has held the page as long as it may since its last turn.
+    bool overdue(Clock::time_point steady) const;
 
     WebKeyboard keyboard_;
     FramePacer pacer_;

@@ -9,7 +9,7 @@
 namespace wendle {
 
 bool WebHost::pauseKey(const EmscriptenKeyboardEvent& event) {
-    const Clock::time_point steady = Clock::now();
+    const Clock::time_point steady = webClockNow();
     switch (pauseKeyOf(event.key, event.code)) {
         case PauseKey::Pause:
             if (event.repeat == 0) input().togglePause(steady);
@@ -24,7 +24,7 @@ bool WebHost::pauseKey(const EmscriptenKeyboardEvent& event) {
 }
 
 void WebHost::followPageHolds() {
-    input().holdForPage(web_page::pageHoldsGame(), Clock::now());
+    input().holdForPage(web_page::pageHoldsGame(), webClockNow());
     followPause();
 }
 

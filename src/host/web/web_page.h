@@ -76,4 +76,8 @@ void timerChanged(const std::string& state);
 // The replay viewer's bar as the picture last shown has it; the page's seek bar shows it.
 void replayShown(const ReplayBar& bar);
 
+// Gives the browser one turn (its input, an animation frame that is due) and comes back
+// when it has had it: the caller's stack is suspended meanwhile.
+void yieldTurn();
+
 }  // namespace wendle::web_page

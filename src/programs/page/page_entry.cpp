@@ -4,6 +4,7 @@
 #include <exception>
 #include <variant>
 
+#include "host/headless/replay_turns.h"
 #include "host/web/web_page.h"
 #include "programs/page/page_run_watch.h"
 
@@ -16,6 +17,9 @@ PageRunWatch pageWatch;
 }  // namespace
 
 int pageMain(int argc, char** argv) {
+    // A proof check (a shared level's, a run link's, the editor's) replays on the page's
+    // own thread: it gives the browser its turns as the game's waits do.
+    setReplayTurn(web_page::yieldTurn);
     try {
         return runPage({argv, argv + argc});
     } catch (const std::exception& error) {
