@@ -225,7 +225,8 @@
   // wendle:run-checked (a run code's keys replayed: { level, completed, frame, par }),
   // wendle:run-link (the latest run link: { link }, "" for none yet),
   // wendle:paused (the game stands paused or goes on: { paused }),
-  // wendle:timer (the run timer's state object with its splits' levels, while it is on) and
+  // wendle:timer (the run timer's state object with its splits' levels, while it is on),
+  // wendle:best-runs (a beaten best's attempt kept: every best run, { "level/difficulty": code }) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -256,6 +257,7 @@
     runLinkMade: (link) => tell('run-link', { link }),
     pausedChanged: (paused) => tell('paused', { paused }),
     timerChanged: (state) => tell('timer', JSON.parse(state)),
+    bestRunsKept: (runs) => tell('best-runs', JSON.parse(runs)),
   };
 
   Module.print = (text) => console.log(text);

@@ -37,6 +37,7 @@ EM_JS(void, pageRunChecked, (int level, int completed, int frame, int par), {
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
 EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
 EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
+EM_JS(void, pageBestRunsKept, (const char* runs), { Module.wendlePage.bestRunsKept(UTF8ToString(runs)); });
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -91,5 +92,7 @@ void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
 
 void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
+
+void bestRunsKept(const std::string& runs) { pageBestRunsKept(runs.c_str()); }
 
 }  // namespace wendle::web_page

@@ -64,5 +64,8 @@ void runLinkMade(const std::string& link);
 void pausedChanged(bool paused);
 // The run timer's state changed (WindowOptions::timerState's JSON text): the page shows it.
 void timerChanged(const std::string& state);
+// A beaten best's attempt was kept: the best runs as {"level/difficulty": run code}, for
+// the page's storage.
+void bestRunsKept(const std::string& runs);
 
 }  // namespace wendle::web_page
