@@ -3,7 +3,8 @@
 // bests.runs after the same demo; with ?ghost=1 a later attempt at the level races the
 // kept best (here a faster route's code, as an earlier attempt would have left it), the
 // state's ghost at a paused frame the desktop's with the same bests.runs, and not the
-// level demo's; stored best runs of any shape are set aside and the page plays on.
+// level demo's; stored best runs of any shape are set aside and the page plays on; the
+// level editor's page is handed none of it.
 // Usage: node page_best_ghost_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { execFileSync } = require('child_process');
@@ -101,5 +102,10 @@ run('page_best_ghost_test', async ({ browser, address, errors }) => {
                            JSON.stringify(kept).slice(0, 80));
   }
   await page.close();
+
+  // The level editor's program keeps no bests: it is handed none of them and opens.
+  const editor = await openPage(browser, address, '?mute=1&edit=1&timer=1&ghost=1', errors);
+  await waitFor(editor, () => { const s = window.wendle.state(); return s && s.editor && s.editor.level === 0; });
+  await editor.close();
   console.log('the page keeps a best\'s run beside it and races it as the desktop does; odd kept runs are set aside');
 });

@@ -59,8 +59,9 @@
       .map(([key, value]) => key.replace('/', ' ') + ' ' + value + '\n').join('');
   }
 
+  // The level editor's program keeps no bests and takes no such arguments.
   page.parameters.addFinish((args) => {
-    if (!args.includes('--timer') && !args.includes('--ghost')) return;
+    if (page.editor.wanted() || (!args.includes('--timer') && !args.includes('--ghost'))) return;
     const bests = page.timer.keptBests();
     args.push('--kept-bests', linesOf(isRecord(bests) ? bests : {}, Number.isSafeInteger),
               '--kept-best-runs', linesOf(storedRuns(), () => true));
