@@ -14,36 +14,13 @@
   const CodeShape = /^[!-~]+$/;
   // The desktop's cap on its bests.runs file, which the program holds the text to as well.
   const MaxRunsText = 2 * 1024 * 1024;
-  const ShownLength = 40;
-  const shown = (value) => String(JSON.stringify(value)).slice(0, ShownLength);
-  const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+  const { isRecord, shown } = page.keptRecord;
   const setAside = (what) => console.warn('wendle: set aside ' + what + ', no best is raced there');
 
   // The kept runs, each entry the page cannot use set aside with a note.
   function storedRuns() {
-    let text = null;
-    try {
-      text = window.localStorage.getItem(RunsKey);
-    } catch (error) {
-      console.info('wendle: the kept best runs could not be read: ' + error);
-      return {};
-    }
-    if (text === null) return {};
-    if (text.length > MaxRunsText) {
-      setAside('the kept best runs, longer than the ' + MaxRunsText + ' characters they may be');
-      return {};
-    }
-    let raw = null;
-    try {
-      raw = JSON.parse(text);
-    } catch (error) {
-      setAside('the kept best runs, which are not JSON (' + error.message + ')');
-      return {};
-    }
-    if (!isRecord(raw)) {
-      setAside('the kept best runs, ' + shown(raw) + ', which are not a set of named values');
-      return {};
-    }
+    const raw = page.keptRecord.read(RunsKey, { what: 'the kept best runs', setAside, unreadable: 'none is raced',
+                                                maxLength: MaxRunsText });
     const runs = {};
     for (const [key, code] of Object.entries(raw)) {
       if (KeyShape.test(key) && typeof code === 'string' && CodeShape.test(code)) runs[key] = code;
