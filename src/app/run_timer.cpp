@@ -118,6 +118,7 @@ Json RunTimer::jsonWithSplitLevels() const {
     for (const LevelSplit& split : runClockOf(log_).levels)
         levels.push_back(Json{{"level", split.level}, {"difficulty", split.difficulty}});
     state["splitLevels"] = std::move(levels);
+    state["assisted"] = assisted_;
     return state;
 }
 

@@ -41,8 +41,8 @@ public:
     // completed level's (null before one, best null without one).
     nlohmann::ordered_json json() const;
 
-    // As json(), with "splitLevels": [{level, difficulty} of each completed level] beside
-    // it, for a host that keeps bests of its own.
+    // As json(), with "splitLevels": [{level, difficulty} of each completed level] and
+    // "assisted" (whose times are no bests) beside it, for a host that keeps bests of its own.
     nlohmann::ordered_json jsonWithSplitLevels() const;
 
     // The kept best of a level (0 to 21) at a difficulty, as read when the run began.

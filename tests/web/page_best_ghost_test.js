@@ -3,8 +3,8 @@
 // bests.runs after the same demo; with ?ghost=1 a later attempt at the level races the
 // kept best (here a faster route's code, as an earlier attempt would have left it), the
 // state's ghost at a paused frame the desktop's with the same bests.runs, and not the
-// level demo's; stored best runs of any shape are set aside and the page plays on; the
-// level editor's page is handed none of it.
+// level demo's; stored best runs of any shape are set aside and the page plays on; an
+// assisted run keeps neither a best nor its run; the level editor's page is handed none of it.
 // Usage: node page_best_ghost_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { execFileSync } = require('child_process');
@@ -59,14 +59,17 @@ const store = (page, values) => page.evaluate((values) => {
   for (const [key, value] of Object.entries(values)) window.localStorage.setItem(key, value);
 }, values);
 
+// The timer's line shows level 1's completion, which the program tells the page after
+// the kept runs.
+const completionShown = (page) => waitFor(page, () => {
+  const line = document.getElementById('run-timer');
+  return line && line.textContent.includes('\nLevel 1 ');
+});
+
 // Level 1's demo with the timer: the page keeps the attempt's code as the desktop does.
 async function keepsTheDemosRun(browser, address, errors, query) {
   const page = await openPage(browser, address, '?mute=1&fps=0&demo=demos/level01.demo&timer=1' + query, errors);
-  // The page shows the completion once the program has told it the kept runs.
-  await waitFor(page, () => {
-    const line = document.getElementById('run-timer');
-    return line && line.textContent.includes('\nLevel 1 ');
-  });
+  await completionShown(page);
   const kept = JSON.parse(await stored(page));
   await page.close();
   return kept;
@@ -101,6 +104,14 @@ run('page_best_ghost_test', async ({ browser, address, errors }) => {
     assert.deepStrictEqual(kept, { '1/1': demosRun }, 'after ' + value.slice(0, 40) + ' the page keeps ' +
                            JSON.stringify(kept).slice(0, 80));
   }
+
+  // At half speed the run is assisted: its completion is neither a best nor a best run.
+  await store(page, {});
+  const slow = await openPage(browser, address, '?mute=1&fps=0&speed=50&demo=demos/level01.demo&timer=1', errors);
+  await completionShown(slow);
+  assert.deepStrictEqual(await slow.evaluate(() => Object.keys(window.localStorage)), [],
+                         'an assisted run kept a best or its run');
+  await slow.close();
   await page.close();
 
   // The level editor's program keeps no bests: it is handed none of them and opens.
