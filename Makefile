@@ -114,6 +114,7 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
 	@for name in screen_costs input_latency replay_speed; do \
 	    bash bench/in_both_hosts.sh $$name $(BUILD)/wendle . $(WEB_BUILD)/site $(BUILD)/web-driver; done
+	@bash bench/lighthouse_page.sh $(WEB_BUILD)/site .
 
 # Static checks: every C++ file formatted as .clang-format says, clang-tidy with the
 # committed .clang-tidy, and cppcheck, over src/.

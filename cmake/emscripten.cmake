@@ -35,3 +35,13 @@ else()
   add_compile_options(-flto $<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
   add_link_options(-flto)
 endif()
+
+# The page's glue inside both page programs, as pre-js files in this order: what either
+# thread uses, then the glue of the page's own thread and the glue of a worker (each of
+# which stands aside where it is not).
+set(WENDLE_PAGE_GLUE ${PROJECT_SOURCE_DIR}/web/wendle_view.js ${PROJECT_SOURCE_DIR}/web/wendle_page.js
+    ${PROJECT_SOURCE_DIR}/web/wendle_worker_glue.js)
+set(WENDLE_PAGE_GLUE_OPTIONS)
+foreach(glue ${WENDLE_PAGE_GLUE})
+  list(APPEND WENDLE_PAGE_GLUE_OPTIONS "SHELL:--pre-js ${glue}")  # SHELL: keeps each --pre-js, which CMake would fold
+endforeach()

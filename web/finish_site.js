@@ -10,7 +10,8 @@ const zlib = require('zlib');
 
 const [sourceDir, site] = process.argv.slice(2);
 const web = path.join(sourceDir, 'web');
-const Copied = { 'index.html': 'index.html', 'wendle.css': 'wendle.css', 'wendle.webmanifest': 'wendle.webmanifest' };
+const Copied = { 'index.html': 'index.html', 'wendle.css': 'wendle.css', 'wendle.webmanifest': 'wendle.webmanifest',
+                 'wendle_worker.js': 'wendle_worker.js' };
 const Icons = { 'favicon.png': '32.png', 'icon-192.png': '192.png', 'icon-512.png': '512.png' };
 const Program = ['wendle.js', 'wendle.wasm', 'wendle.data'];
 const Compressed = /\.(html|js|css|webmanifest|json|wasm|data|svg)$/;

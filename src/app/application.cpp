@@ -11,6 +11,8 @@
 #include "app/ghost_sources.h"
 #include "app/level_bests.h"
 #include "app/proof_replay.h"
+#include "app/replay_application.h"
+#include "app/run_outputs.h"
 #include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "editor/status.h"
@@ -22,7 +24,6 @@
 #include "demo/demo_recorder.h"
 #include "demo/demo_script.h"
 #include "host/headless/headless_host.h"
-#include "host/png_writer.h"
 #include "host/stop_signals.h"
 #include "host/wav_writer.h"
 #include "host/window_hosting.h"
@@ -35,27 +36,7 @@ namespace wendle {
 
 namespace {
 
-constexpr int Failure = 1;
-
 using Clock = std::chrono::steady_clock;
-
-// A file named on the command line that cannot be read or written is a bad command line.
-class BadArgument : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Fails before the game starts rather than after a long run that then cannot be saved.
-// Leaves no trace: the probe is a temporary file of the writer's own, removed at once.
-void checkWritable(RunOutputs* outputs, const std::optional<std::filesystem::path>& path) {
-    if (!path) return;
-    if (outputs == nullptr) throw BadArgument("this build writes no files: " + path->string());
-    try {
-        outputs->check(*path);
-    } catch (const std::runtime_error& error) {
-        throw BadArgument(error.what());
-    }
-}
 
 DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPlay>& shared) {
     if (line.watchProof) {
@@ -76,24 +57,6 @@ DemoPlayer loadDemoPlayer(const CommandLine& line, const std::optional<SharedPla
 std::string checkedRunLine(const RunPlay& run, const RunTimer& timer) {
     if (!run.check.par) return runCheckLine(run.check);
     return runCheckLine(run.check, run.check.par, timer.keptBest(run.check.level, NormalDifficulty));
-}
-
-// A window run without settings takes its options from the command line alone.
-WindowOptions windowOptions(const CommandLine& line, WindowOptionSource* settings) {
-    WindowOptions options;
-    if (settings != nullptr) {
-        options = settings->options(line);
-    } else {
-        options.framesPerSecond = line.framesPerSecond;
-        options.scale = line.scale;
-        options.fullscreen = line.fullscreen;
-        options.squarePixels = line.squarePixels;
-        options.keysByPosition = line.keysByPosition;
-        options.colourAssist = line.colourAssist;
-        options.ghost = line.ghost;
-    }
-    options.speedPercent = line.speedPercent;
-    return options;
 }
 
 // A window host hears SIGTERM and SIGINT through SDL, which turns them into a quit
@@ -126,33 +89,6 @@ ProgramEnd playGame(Platform& platform, GameSession& session, EditorStatus& edit
     } catch (const ProgramEnd& end) {
         return end;
     }
-}
-
-// Writes the files asked for; returns false (after saying why) when one could not be written.
-bool writeOutputs(RunOutputs* outputs, const CommandLine& line, const StateReport& report,
-                  const DemoRecorder* recorder) {
-    bool written = true;
-    auto attempt = [&written](auto&& write) {
-        try {
-            write();
-        } catch (const std::exception& error) {
-            std::cerr << "wendle: " << error.what() << '\n';
-            written = false;
-        }
-    };
-    if (line.screen) {
-        attempt([&] {
-            auto picture = pictureOf(report.display);
-            if (!picture)
-                throw std::runtime_error("no screen mode was set: no picture written to " + line.screen->string());
-            outputs->write(*line.screen, encodeIndexedPng(*picture), "");
-        });
-    }
-    if (line.state) attempt([&] { outputs->write(*line.state, stateFileText(report), ""); });
-    if (recorder != nullptr && line.record) {
-        attempt([&] { outputs->write(*line.record, recorder->text(), "the demo file"); });
-    }
-    return written;
 }
 
 std::optional<SharedPlay> prepareShared(const CommandLine& line) {
@@ -206,6 +142,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
         if (parts.printShareLink == nullptr) throw BadArgument("this build makes no links (--share)");
         return parts.printShareLink(line);
     }
+    if (line.replay) return runReplay(line, window, parts, observer, started);
     const std::optional<SharedPlay> shared = prepareShared(line);
     if (shared && !shared->proofNote.empty()) std::cerr << "wendle: " << shared->proofNote << '\n';
     const std::optional<RunPlay> run = prepareRun(line);
@@ -239,6 +176,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     TimerWiring timer(line, session.log, std::move(bests), line.assisted(), shared ? &shared->status : nullptr);
     if (run) std::cout << "wendle: " << checkedRunLine(*run, timer.timer()) << std::endl;
     WindowOptions options = windowOptions(line, settings.get());
+    session.log.rewindOn = settings ? settings->rewind(line) : line.rewind;
     if (!line.headless) timer.attach(options);
     std::optional<GhostRace> ghost;
     if (options.ghost) {
@@ -309,10 +247,12 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
                              ghostShown};
     if (observer != nullptr) observer->ended(report);
     const bool written = writeOutputs(outputs.get(), line, report, recording);
-    return written || end.status != 0 ? end.status : Failure;
+    return written || end.status != 0 ? end.status : RunFailure;
 }
 
 }  // namespace
+
+bool WindowOptionSource::rewind(const CommandLine& line) const { return line.rewind; }
 
 int runApplication(const std::vector<std::string>& args, const WindowHosting& window, const ApplicationParts& parts,
                    RunObserver* observer) {
@@ -330,7 +270,7 @@ int runApplication(const std::vector<std::string>& args, const WindowHosting& wi
         return BadCommandLine;
     } catch (const std::exception& error) {
         std::cerr << "wendle: " << error.what() << '\n';
-        return Failure;
+        return RunFailure;
     }
 }
 

@@ -16,6 +16,7 @@ class BestsStore;
 class GhostRace;
 class Host;
 class Platform;
+class ReplayViewer;
 class RunTimer;
 class WindowHosting;
 struct CommandLine;
@@ -34,6 +35,8 @@ public:
     virtual ~WindowOptionSource() = default;
     // Must outlive the host opened with the options it gives.
     virtual WindowOptions options(const CommandLine& line) = 0;
+    // Whether Backspace in play rewinds: the command line's --rewind, or a setting of its own.
+    virtual bool rewind(const CommandLine& line) const;
 };
 
 // The parts of the program a build may leave out, so that it does not carry their code:
@@ -88,6 +91,7 @@ struct LiveRun {
     const RunCheck* runCheck = nullptr;         // with --play-run
     RunLinkRecorder* runLinks = nullptr;        // with --run-links
     const GhostRace* ghost = nullptr;           // with the ghost on
+    const ReplayViewer* replay = nullptr;       // with --replay: the viewer (each run of the game is told anew)
 };
 
 // Watches a window run from its start to its end (the browser build's test hook). Not

@@ -66,6 +66,29 @@ std::string nonEmptyAddress(std::string& text) {
     return {};
 }
 
+// The viewer's frames count from 1; "end" is the last, whatever its number.
+constexpr int MaxSeekFrame = 1'000'000'000;
+
+std::string seekTarget(const std::string& text) {
+    if (text == "end" || strictWhole(text, 1, MaxSeekFrame)) return {};
+    return "Value " + text + " is not a frame from 1 to " + std::to_string(MaxSeekFrame) + " or end";
+}
+
+// The viewer replays what these options would play or record itself.
+void addReplayOptions(CLI::App& app, CommandLine& line) {
+    auto* replay = app.add_option("--replay", line.replay,
+                                  "view a demo file, a share code's proof or a run code in the replay viewer")
+                       ->type_name("FILE|CODE");
+    app.add_option("--seek", line.seek, "with --replay: start paused at frame N (from 1), or at the last frame")
+        ->type_name("N|end")
+        ->check(CLI::Validator(seekTarget, "N|end"))
+        ->needs(replay);
+    // The viewer's own speed, silent sound and no timer take their place.
+    for (const char* other : {"--demo", "--record", "--play-shared", "--play-run", "--edit", "--share", "--run-links",
+                              "--speed", "--audio", "--timer"})
+        replay->excludes(app.get_option(other));
+}
+
 // The one table of options: --help and the manual page are both made from it. An
 // option with a value shows the value it has before parsing as its default (a level as
 // people type it).
@@ -139,12 +162,15 @@ void addOptions(CLI::App& app, CommandLine& line) {
                  "show lava and the other killing reds apart from green for red-green colour blindness");
     addSpeedOption(app, line.speedPercent);
     app.add_flag("--timer", line.timer, "show the run timer (F9 toggles) and write its object in the state");
+    app.add_flag("--rewind", line.rewind,
+                 "Backspace in play goes back a second (a demo's <backspace> too); a run that rewinds is assisted");
     app.add_option("--bests", line.bests,
                    "keep the levels' best times in FILE (window default: $XDG_STATE_HOME/wendle/bests; "
                    "headless runs keep none without it)")
         ->type_name("FILE");
     app.add_flag("--ghost", line.ghost,
                  "race the level's proof: its figure drawn as an outline where it stood at the same frame");
+    addReplayOptions(app, line);
 }
 
 void describeProgram(CLI::App& app, CommandLine& line) {

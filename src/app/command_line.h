@@ -45,7 +45,10 @@ struct CommandLine {
     bool assisted() const { return speedPercent < FullSpeedPercent; }
     bool timer = false;                          // --timer: the run timer, and its object in the state
     bool ghost = false;                          // --ghost: the proof's figure raced, and its object in the state
+    bool rewind = false;                         // --rewind: Backspace in play goes back a second
     std::optional<std::filesystem::path> bests;  // --bests: where the level bests are kept
+    std::optional<std::string> replay;           // --replay: a demo file, share code or run code to view
+    std::optional<std::string> seek;             // --seek: a frame from 1, or "end", to stand paused at
 };
 
 // The status of a command line the program cannot take, as shells and their tools read it.

@@ -37,6 +37,11 @@ inline constexpr PlayingChoice PlayingChoices[] = {
      .option = "--speed P",
      .setting = "",
      .byDefault = "100"},
+    {.what = "rewind practice: Backspace in play goes back one second a press; a run that rewinds is "
+             "assisted, keeps no best and makes no proof or run link",
+     .option = "--rewind",
+     .setting = "rewind = yes",
+     .byDefault = "off: Backspace does nothing in play"},
     {.what = "the arrow keys steer as q, a, o and p",
      .option = "",
      .setting = "arrow_keys_steer = yes",

@@ -21,12 +21,15 @@ std::string twoDigits(long long value) {
 RunClock runClockOf(const RunLog& log) {
     RunClock clock;
     int sinceCompletion = 0;
+    bool rewound = false;
     for (const OutcomeEvent& event : std::span(log.events).subspan(std::min(log.gameStart, log.events.size()))) {
         clock.run += event.frame;
         sinceCompletion += event.frame;
+        rewound = rewound || event.rewound;
         if (event.outcome != LevelOutcome::Completed) continue;
-        clock.levels.push_back({event.level, event.difficulty, sinceCompletion});
+        clock.levels.push_back({event.level, event.difficulty, sinceCompletion, rewound});
         sinceCompletion = 0;
+        rewound = false;
     }
     clock.run += log.frame;
     clock.level = sinceCompletion + log.frame;

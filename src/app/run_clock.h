@@ -19,6 +19,7 @@ struct LevelSplit {
     int level = 0;  // the game's number, 0 to 21
     int difficulty = 0;
     int frames = 0;
+    bool assisted = false;  // one of its attempts rewound: its time is no best
 };
 
 struct RunClock {

@@ -50,7 +50,10 @@ void RunLinkRecorder::settle() {
     outcomesSeen_ = log_.events.size();
     const OutcomeEvent& outcome = log_.events.back();
     if (outcome.outcome == LevelOutcome::Completed) codes_.push_back(std::nullopt);
-    if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
+    if (outcome.outcome == LevelOutcome::Completed && outcome.rewound) {
+        link_.reset();  // a rewound attempt's keys are not the run that was seen
+        if (made_) made_("");
+    } else if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
         try {
             codes_.back() = runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()});
             link_ = runLinkOf(base_, *codes_.back());

@@ -31,7 +31,7 @@ public:
     void polled(const std::string& key) override;
 
     // The link of the latest completed attempt, once the log shows it; nothing before one
-    // completes (or when its keys cannot be carried).
+    // completes (or when its keys cannot be carried, or it rewound).
     const std::optional<std::string>& link();
     // The run code of the run's completion `completion` (from 0, in the order of the log),
     // once the log shows it; nothing for one whose keys no code carries.

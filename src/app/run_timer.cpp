@@ -59,7 +59,7 @@ void RunTimer::update() {
     bool runBeaten = false;
     for (; seen_ < clock.levels.size(); ++seen_) {
         const LevelSplit& split = clock.levels[seen_];
-        if (assisted_ || !bests_.offer(split.level, split.difficulty, split.frames)) continue;
+        if (!counts(split) || !bests_.offer(split.level, split.difficulty, split.frames)) continue;
         beaten = true;
         if (store_ && keepRun(split, earlierCompletions_ + seen_)) runBeaten = true;
     }
@@ -72,9 +72,8 @@ void RunTimer::update() {
 
 std::optional<int> RunTimer::bestOf(const RunClock& clock, const LevelSplit& split) const {
     std::optional<int> best = bests_.best(split.level, split.difficulty);
-    if (assisted_) return best;
     for (const LevelSplit& other : clock.levels) {
-        if (other.level != split.level || other.difficulty != split.difficulty) continue;
+        if (!counts(other) || other.level != split.level || other.difficulty != split.difficulty) continue;
         best = std::min(best.value_or(other.frames), other.frames);
     }
     return best;
@@ -94,7 +93,7 @@ std::vector<std::string> RunTimer::lines() const {
     for (const LevelSplit& level : clock.levels) lines.push_back(splitLine(level));
     const LevelSplit& last = clock.levels.back();
     if (const auto best = bestOf(clock, last)) {
-        lines.push_back("Best " + clockText(*best) + (*best == last.frames && !assisted_ ? "  this run" : ""));
+        lines.push_back("Best " + clockText(*best) + (*best == last.frames && counts(last) ? "  this run" : ""));
     }
     return lines;
 }
@@ -115,10 +114,12 @@ Json RunTimer::json() const {
 Json RunTimer::jsonWithSplitLevels() const {
     Json state = json();
     Json levels = Json::array();
-    for (const LevelSplit& split : runClockOf(log_).levels)
-        levels.push_back(Json{{"level", split.level}, {"difficulty", split.difficulty}});
+    for (const LevelSplit& split : runClockOf(log_).levels) {
+        Json level{{"level", split.level}, {"difficulty", split.difficulty}};
+        if (!counts(split)) level["assisted"] = true;
+        levels.push_back(std::move(level));
+    }
     state["splitLevels"] = std::move(levels);
-    state["assisted"] = assisted_;
     return state;
 }
 

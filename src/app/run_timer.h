@@ -41,8 +41,9 @@ public:
     // completed level's (null before one, best null without one).
     nlohmann::ordered_json json() const;
 
-    // As json(), with "splitLevels": [{level, difficulty} of each completed level] and
-    // "assisted" (whose times are no bests) beside it, for a host that keeps bests of its own.
+    // As json(), with "splitLevels": [{level, difficulty} of each completed level, and
+    // assisted: true where its time is no best] beside it, for a host that keeps bests of
+    // its own.
     nlohmann::ordered_json jsonWithSplitLevels() const;
 
     // The kept best of a level (0 to 21) at a difficulty, as read when the run began.
@@ -64,6 +65,8 @@ private:
     bool keepRun(const LevelSplit& split, std::size_t completion);
     // The level's best counting this run's times too (an assisted run's never).
     std::optional<int> bestOf(const RunClock& clock, const LevelSplit& split) const;
+    // Whether a time may be a best: not in an assisted run, nor a level played with rewind.
+    bool counts(const LevelSplit& split) const { return !assisted_ && !split.assisted; }
 
     const RunLog& log_;
     std::unique_ptr<BestsStore> store_;

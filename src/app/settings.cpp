@@ -144,6 +144,9 @@ const std::vector<Entry>& entries() {
         {"ghost", choiceField(&Settings::ghost),
          "# yes: a level's proof (a run link's, your best, a shared level's, the shipped\n"
          "# demo) is raced as an outline of its figure over the picture (--ghost).\n"},
+        {"rewind", choiceField(&Settings::rewind),
+         "# yes: Backspace in play goes back a second, as often as pressed (--rewind);\n"
+         "# a run that rewinds is assisted and keeps no best.\n"},
         {"share_base", addressField(),
          "# Where the page lives: the address that shared levels' links start with\n"
          "# (nothing for the project's own page; the command line's --share-base wins).\n"},

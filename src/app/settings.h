@@ -25,8 +25,9 @@ struct Settings {
     bool keysByPosition = false;  // the letters and digits where a QWERTY keyboard has them
     bool colourAssist = false;    // lava shown apart from grass for red-green deficient eyes
     bool pauseOnFocusLoss = true;
-    bool timer = false;  // the run timer over the window's border
-    bool ghost = false;  // the level's proof raced as an outline over the picture
+    bool timer = false;   // the run timer over the window's border
+    bool ghost = false;   // the level's proof raced as an outline over the picture
+    bool rewind = false;  // Backspace in play goes back a second
     ButtonKeys buttons = defaultButtonKeys();
     std::string shareBase;  // the page's address in links; empty: the project's own
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/ghost_race.h"
+#include "app/replay_viewer.h"
 #include "app/run_links.h"
 #include "platform/decimal_text.h"
 #include "platform/screen_mode.h"
@@ -36,10 +37,12 @@ Json runJson(const RunState& run) {
 Json eventsJson(const RunLog& log) {
     Json events = Json::array();
     for (const OutcomeEvent& event : log.events) {
-        events.push_back(Json{{"level", event.level},
-                              {"attempt", event.attempt},
-                              {"outcome", levelOutcomeName(event.outcome)},
-                              {"frame", event.frame}});
+        Json shown{{"level", event.level},
+                   {"attempt", event.attempt},
+                   {"outcome", levelOutcomeName(event.outcome)},
+                   {"frame", event.frame}};
+        if (event.rewound) shown["rewound"] = true;
+        events.push_back(std::move(shown));
     }
     return events;
 }
@@ -128,9 +131,14 @@ Json stateJson(const StateReport& report) {
     }
     // Only when they hold, so that a run at full speed and unpaused reads as before.
     if (report.paused) state["paused"] = true;
-    if (report.assisted) state["assisted"] = true;
+    // A rewind makes the run assisted from the press on, the attempt in play included.
+    if (report.assisted || report.session.log.rewinds > 0) state["assisted"] = true;
     if (report.timer != nullptr) state["timer"] = report.timer->json();
     if (report.ghost != nullptr) state["ghost"] = report.ghost->json();
+    if (report.replay != nullptr) {
+        state["replay"] =
+            Json{{"frame", report.replay->frame}, {"paused", report.replay->paused}, {"speed", report.replay->speed}};
+    }
     return state;
 }
 

@@ -20,6 +20,7 @@ namespace wendle {
 
 class GhostRace;
 struct RunCheck;
+struct ReplayStatus;
 
 struct StateReport {
     const ProgramEnd& end;
@@ -36,7 +37,8 @@ struct StateReport {
     const SharedLevelStatus* shared = nullptr;
     // The player had paused the game when the report was made.
     bool paused = false;
-    // Slow play (--speed below 100): the run's outcomes are no proof of anything.
+    // Slow play (--speed below 100): the run's outcomes are no proof of anything. A run
+    // that rewound is assisted too, whatever this says.
     bool assisted = false;
     // With the timer on: the timer object.
     const RunTimer* timer = nullptr;
@@ -46,6 +48,8 @@ struct StateReport {
     const RunCheck* runCheck = nullptr;
     // With the ghost on: the ghost object.
     const GhostRace* ghost = nullptr;
+    // With --replay: the replay object.
+    const ReplayStatus* replay = nullptr;
 };
 
 // A single-precision value as the shortest number that reads back to the same float;

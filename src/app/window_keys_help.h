@@ -11,7 +11,7 @@ struct WindowKeyHelp {
     const char* effect;
 };
 
-inline constexpr std::array<WindowKeyHelp, 8> WindowKeys{{
+inline constexpr std::array<WindowKeyHelp, 9> WindowKeys{{
     {.key = "Alt+Enter", .effect = "full screen on and off"},
     {.key = "F11", .effect = "mute and unmute"},
     {.key = "F12, keypad +", .effect = "louder, in steps of 10 %"},
@@ -20,6 +20,7 @@ inline constexpr std::array<WindowKeyHelp, 8> WindowKeys{{
     {.key = "PrintScreen", .effect = "screenshot into the pictures folder"},
     {.key = "Pause", .effect = "pause and go on (a pad's Start too, during play)"},
     {.key = "Ctrl+L", .effect = "with --run-links: the run link to the clipboard"},
+    {.key = "Backspace", .effect = "with --rewind, in play: back one second (the run is then assisted)"},
 }};
 
 }  // namespace wendle

@@ -23,6 +23,7 @@ public:
     // The window's options: the file's settings under the command line's. They tell this
     // object of the player's changes, so it must outlive the host they open.
     WindowOptions options(const CommandLine& line) override;
+    bool rewind(const CommandLine& line) const override { return line.rewind || settings_.rewind; }
 
     const Settings& settings() const { return settings_; }
 

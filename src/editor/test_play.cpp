@@ -136,6 +136,7 @@ TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlay
     RunLog& log = session.log;
     RecordingTap tap(platform, run, request.stopRequested);
     TestPlayResult result;
+    const int rewindsBefore = log.rewinds;
     {
         const PlatformOverlay overlay(
             platform, levelInMemory(levelFileName(static_cast<float>(request.level)), request.levelText), tap);
@@ -155,6 +156,7 @@ TestPlayResult testPlay(Platform& platform, GameSession& session, const TestPlay
     }
     result.frame = result.outcome ? log.events.back().frame : log.frame;
     result.lastSafe = tap.lastSafe.value_or(result.start);
+    result.rewound = log.rewinds != rewindsBefore;
     if (result.outcome == LevelOutcome::Died) result.death = deathOf(platform.screen(), run, request.levelText);
     log.frame = 0;
     result.polls = std::move(tap.polls);

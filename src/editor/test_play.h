@@ -41,6 +41,7 @@ struct TestPlayResult {
     std::optional<TestPlayDeath> death;  // with outcome Died
     FigureSpot start;                    // where the attempt began
     FigureSpot lastSafe;                 // where the figure stood before its last move
+    bool rewound = false;                // it went back with rewind: it proves nothing
 };
 
 struct TestPlayRequest {

@@ -68,6 +68,8 @@ void TestPlayer::report(const TestPlayResult& result, bool proofCounts, const st
         messages_.add("Not from the level's start: no proof.");
     } else if (setup_.assisted) {
         messages_.add("Played slowed down: no proof.");
+    } else if (result.rewound) {
+        messages_.add("Rewound: no proof.");
     } else {
         document.proveCompletion(result.polls, text);
     }

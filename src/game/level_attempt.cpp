@@ -12,9 +12,9 @@ namespace {
 
 constexpr int LevelPauseSeconds = 1;
 
-void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome) {
+void recordOutcome(RunLog& log, const RunState& run, LevelOutcome outcome, bool rewound) {
     log.events.push_back({static_cast<int>(run.level), static_cast<int>(run.attempts), outcome, log.frame,
-                          static_cast<int>(run.difficulty)});
+                          static_cast<int>(run.difficulty), rewound});
     log.frame = 0;
 }
 
@@ -30,8 +30,9 @@ LevelOutcome attemptLevel(Platform& platform, RunState& run, RunLog& log, const 
         run.figureY = from->y;
         run.direction = from->direction;
     }
+    const int rewindsBefore = log.rewinds;
     const LevelOutcome outcome = playLevel(platform, run, log);
-    recordOutcome(log, run, outcome);
+    recordOutcome(log, run, outcome, log.rewinds != rewindsBefore);
     return outcome;
 }
 

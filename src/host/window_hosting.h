@@ -13,6 +13,7 @@
 #include "demo/demo_player.h"
 #include "host/gamepad_keys.h"
 #include "host/ghost_outline.h"
+#include "host/replay_bar.h"
 #include "platform/host.h"
 #include "platform/frame_rate.h"
 
@@ -53,6 +54,9 @@ struct WindowOptions {
     bool ghost = false;  // the level's proof is raced as an outline
     // Where the ghost stands, asked for at every present; none: no ghost (now or at all).
     std::function<std::optional<GhostBox>()> ghostBox;
+    // With the replay viewer: its seek bar as it stands, asked for at every present; none
+    // (or nothing returned): no bar, and Home and End give the game nothing, as ever.
+    std::function<std::optional<ReplayBar>()> replayBar;
     // Told of every change the player makes in the window (full screen, volume, mute).
     std::function<void(const WindowChange&)> changed;
 };

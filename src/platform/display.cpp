@@ -80,6 +80,12 @@ void Display::setScreenMode(ScreenMode mode) {
     ++revision_;
 }
 
+void Display::restore(const Display& earlier) {
+    const std::uint64_t revision = std::max(revision_, earlier.revision_);
+    *this = earlier;
+    revision_ = revision + 1;
+}
+
 void Display::setColourAssist(bool on) {
     if (colourAssist_ == on) return;
     colourAssist_ = on;

@@ -40,6 +40,9 @@ public:
     // Shows the kill colours' entries in their assisted colours (platform/colour_assist.h);
     // the pixels keep their indices.
     void setColourAssist(bool on);
+    // Takes over an earlier copy's pixels, palette, text and pen whole (a rewound attempt);
+    // the revision still grows past both, so a host sees the change.
+    void restore(const Display& earlier);
     void clearScreen();
     void plot(float x, float y, int colour);
     void drawBox(float x1, float y1, float x2, float y2, int colour);

@@ -58,6 +58,10 @@ public:
     // game sees every key as before. Hosts without the key ignore it.
     virtual void offerRunLink(const std::string& link) { (void)link; }
 
+    // The frame the page's own seek bar last asked the replay viewer for, removed; hosts
+    // without such a bar have none (a window's bar is pressed through takePointerPress).
+    virtual std::optional<int> takeReplaySeek() { return std::nullopt; }
+
     // Drop every queued keystroke.
     virtual void clearKeystrokes() = 0;
 

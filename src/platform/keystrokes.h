@@ -17,6 +17,8 @@ constexpr int ScanUp = 72;
 constexpr int ScanDown = 80;
 constexpr int ScanLeft = 75;
 constexpr int ScanRight = 77;
+constexpr int ScanHome = 71;  // Home and End: given only to the replay viewer, the game reads neither
+constexpr int ScanEnd = 79;
 constexpr int ScanF1 = 59;  // F1 to F10 are 59 to 68
 }  // namespace keys
 

@@ -175,20 +175,33 @@ TEST_F(EditorProgramTest, ACompletingTestPlayIsProvenAndSavedAsTheLevelsDemo) {
     EXPECT_EQ(run.state["editor"]["proven"], false);
 }
 
-// Slow play helps a player through; it shows nothing about the level at the game's pace.
-TEST_F(EditorProgramTest, ATestPlayUnderSlowPlayIsNeverAProof) {
+// Slow play and rewind help a player through; they show nothing about the level at the
+// game's pace, nor a route played whole.
+TEST_F(EditorProgramTest, AnAssistedTestPlayIsNeverAProof) {
+    const struct {
+        const char* name;
+        std::string keys;  // the route's, after the editor's own keys
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"slow play", level0Route(), {"--speed", "50"}, "slowed down: no proof"},
+        {"a rewind at the first frame", "<backspace> " + level0Route(), {"--rewind"}, "Rewound: no proof"},
+    };
     const std::string shippedProof = fileBytes(proofPath());
-    const WendleRun run =
-        runWendle("<right>*11 4 t\n" + level0Route(), {"--data", data.path().string(), "--edit", "1", "--speed", "50"});
-    const auto& editor = run.state["editor"];
-    EXPECT_EQ(editor["outcome"], "Completed");
-    EXPECT_EQ(editor["frame"], 472);
-    EXPECT_EQ(editor["saved"], false);
-    EXPECT_EQ(editor["proven"], false);
-    EXPECT_EQ(run.state["assisted"], true);
-    const std::string message = editor["message"];
-    EXPECT_NE(message.find("slowed down: no proof"), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(proofPath()), shippedProof);
+    for (const auto& test : cases) {
+        std::vector<std::string> args{"--data", data.path().string(), "--edit", "1"};
+        args.insert(args.end(), test.args.begin(), test.args.end());
+        const WendleRun run = runWendle("<right>*11 4 t\n" + test.keys, args);
+        const auto& editor = run.state["editor"];
+        EXPECT_EQ(editor["outcome"], "Completed") << test.name;
+        EXPECT_EQ(editor["frame"], 472) << test.name;
+        EXPECT_EQ(editor["saved"], false) << test.name;
+        EXPECT_EQ(editor["proven"], false) << test.name;
+        EXPECT_EQ(run.state["assisted"], true) << test.name;
+        const std::string message = editor["message"];
+        EXPECT_NE(message.find(test.says), std::string::npos) << test.name << ": " << message;
+        EXPECT_EQ(fileBytes(proofPath()), shippedProof) << test.name;
+    }
 }
 
 // With no tiles, level 8's first frame meets whatever its backdrop left in front of the

@@ -120,6 +120,34 @@ TEST(RunTimer, BeatenTimesAreWrittenAndAnAssistedRunsNever) {
     }
 }
 
+// A level one of whose attempts rewound is practice: its time shows, but is no best, in the
+// file or among the run's own; the other levels' times are.
+TEST(RunTimer, ALevelPlayedWithRewindKeepsNoBestTheOthersDo) {
+    TimerFiles files;
+    RunLog log;
+    RunTimer timer(log, files.store(), false);
+    log.events.push_back({0, 1, LevelOutcome::Died, 100, Normal, true});
+    log.events.push_back({0, 2, LevelOutcome::Completed, 400, Normal});
+    log.events.push_back({1, 2, LevelOutcome::Completed, 480, Normal});
+    timer.update();
+    ASSERT_TRUE(files.disk->contents(files.path).has_value());
+    const LevelBests written = LevelBests::parse(*files.disk->contents(files.path));
+    EXPECT_EQ(written.best(0, Normal), std::nullopt);
+    EXPECT_EQ(written.best(1, Normal), 480);
+    EXPECT_EQ(timer.lines().back(), "Best 0:02.40  this run");
+
+    log.events.push_back({0, 2, LevelOutcome::Completed, 300, Normal, true});
+    timer.update();
+    EXPECT_NE(timer.lines().back().rfind("Best", 0), 0u) << timer.lines().back();  // none of level 1 to show
+    EXPECT_EQ(timer.json()["levels"], nlohmann::json::array({500, 480, 300}));
+    EXPECT_EQ(timer.json()["best"], nullptr);
+    EXPECT_EQ(LevelBests::parse(*files.disk->contents(files.path)).best(0, Normal), std::nullopt);
+    // The page keeps bests of its own: it is told which splits are none.
+    EXPECT_EQ(timer.jsonWithSplitLevels()["splitLevels"].dump(),
+              R"([{"level":0,"difficulty":1,"assisted":true},{"level":1,"difficulty":1},)"
+              R"({"level":0,"difficulty":1,"assisted":true}])");
+}
+
 TEST(RunTimer, LinesShowEverySplitWithItsParThenTheLastOnesBest) {
     TimerFiles files;
     std::filesystem::create_directories(files.path.parent_path());

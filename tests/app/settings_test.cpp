@@ -39,6 +39,7 @@ Settings changedEverywhere() {
     settings.pauseOnFocusLoss = false;
     settings.timer = true;
     settings.ghost = true;
+    settings.rewind = true;
     settings.shareBase = "https://levels.example.org/wendle/";
     settings.buttons = {{"a", " "}, {"start", "\x1b"}, {"x", "1"}, {"y", "n"}, {"back", "#"}, {"b", "\r"}};
     return settings;

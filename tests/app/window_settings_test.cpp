@@ -66,5 +66,26 @@ TEST(WindowSettings, TheCommandLineWinsOverTheFile) {
     EXPECT_TRUE(asked.colourAssist);
 }
 
+// Rewind is the game's, not the window's: the file turns it on as the option does, and
+// the option turns it on over a file that says no.
+TEST(WindowSettings, RewindIsOnByTheFileOrTheCommandLine) {
+    const struct {
+        const char* file;
+        std::vector<std::string> args;
+        bool on;
+    } cases[] = {
+        {"", {"wendle"}, false},
+        {"rewind = yes\n", {"wendle"}, true},
+        {"rewind = no\n", {"wendle", "--rewind"}, true},
+        {"rewind = no\n", {"wendle"}, false},
+    };
+    for (const auto& test : cases) {
+        testing::TempDataFolder folder;
+        folder.write("settings.ini", test.file);
+        const WindowSettings settings(folder.path() / "settings.ini", nullptr);
+        EXPECT_EQ(settings.rewind(std::get<CommandLine>(parseCommandLine(test.args))), test.on) << test.file;
+    }
+}
+
 }  // namespace
 }  // namespace wendle

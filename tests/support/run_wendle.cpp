@@ -128,16 +128,15 @@ void waitForFileSize(pid_t child, const fs::path& file, std::uintmax_t bytes) {
     }
 }
 
-WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::vector<std::string>& extraArgs,
-                const WhileRunning& whileRunning) {
-    const fs::path demoFile = folder / "run.demo";
+// input: the options that say where the keys come from.
+WendleRun runWith(const TempFolder& folder, const std::vector<std::string>& input,
+                  const std::vector<std::string>& extraArgs, const WhileRunning& whileRunning) {
     const fs::path stateFile = folder / "state.json";
     const fs::path screenFile = folder / "screen.png";
     const fs::path errorFile = folder / "stderr.txt";
-    std::ofstream(demoFile, std::ios::binary) << demo;
-
-    std::vector<std::string> args{WENDLE_BINARY, "--headless",       "--demo",   demoFile.string(),
-                                  "--state",     stateFile.string(), "--screen", screenFile.string()};
+    std::vector<std::string> args{WENDLE_BINARY, "--headless"};
+    args.insert(args.end(), input.begin(), input.end());
+    args.insert(args.end(), {"--state", stateFile.string(), "--screen", screenFile.string()});
     bool dataGiven = false;
     for (const std::string& arg : extraArgs) dataGiven = dataGiven || arg == "--data";
     if (!dataGiven) args.insert(args.end(), {"--data", WENDLE_SOURCE_DATA});
@@ -154,7 +153,19 @@ WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::ve
     return run;
 }
 
+WendleRun runIn(const TempFolder& folder, const std::string& demo, const std::vector<std::string>& extraArgs,
+                const WhileRunning& whileRunning) {
+    const fs::path demoFile = folder / "run.demo";
+    std::ofstream(demoFile, std::ios::binary) << demo;
+    return runWith(folder, {"--demo", demoFile.string()}, extraArgs, whileRunning);
+}
+
 }  // namespace
+
+WendleRun runWendleReplay(const std::string& replay, const std::vector<std::string>& extraArgs) {
+    TempFolder folder;
+    return runWith(folder, {"--replay", replay}, extraArgs, {});
+}
 
 WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs) {
     TempFolder folder;

@@ -27,6 +27,9 @@ struct WendleRun {
 // --state --screen plus `extraArgs` (for example {"--data", fixtures, "--warp", "11"}).
 WendleRun runWendle(const std::string& demo, const std::vector<std::string>& extraArgs = {});
 
+// As runWendle with --replay `replay` (a demo file, a share code or a run code) in place of --demo.
+WendleRun runWendleReplay(const std::string& replay, const std::vector<std::string>& extraArgs = {});
+
 // As runWendle, also writing --audio to a file of its own: once that file holds more
 // than `audioSeconds` of sound (the run is that far on its virtual clock, so certainly
 // under way), sends the program `signal`, then waits for it to end.

@@ -26,11 +26,11 @@ function shownColours(picture) {
 }
 
 // The canvas read back at the middle of each game pixel (it is enlarged by whole factors).
-const canvasColours = (page, width, height) => page.evaluate((width, height) => {
-  const canvas = document.getElementById('screen');
+const canvasColours = (page, width, height) => page.evaluate(async (width, height) => {
+  const canvas = await window.wendle.canvasPixels();
   const factorX = canvas.width / width;
   const factorY = canvas.height / height;
-  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const data = canvas.data;
   const out = [];
   for (let y = 0; y < height; y += 1) {
     for (let x = 0; x < width; x += 1) {

@@ -40,9 +40,9 @@ async function cpuShare(browser, ms) {
 // The canvas shows those palette indices: it holds the picture enlarged by whole factors,
 // every pixel a block of the palette's colour for its index.
 async function expectCanvasShows(page, picture, what) {
-  const result = await page.evaluate((picture) => {
-    const canvas = document.getElementById('screen');
-    const image = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const result = await page.evaluate(async (picture) => {
+    const canvas = await window.wendle.canvasPixels();
+    const image = canvas.data;
     const factorX = canvas.width / picture.width;
     const factorY = canvas.height / picture.height;
     if (!Number.isInteger(factorX) || !Number.isInteger(factorY)) return { factorX, factorY };

@@ -104,6 +104,10 @@ run('page_best_ghost_test', async ({ browser, address, errors }) => {
     assert.deepStrictEqual(kept, { '1/1': demosRun }, 'after ' + value.slice(0, 40) + ' the page keeps ' +
                            JSON.stringify(kept).slice(0, 80));
   }
+  // The game on the page's own thread tells the page the same.
+  await store(page, {});
+  assert.deepStrictEqual(await keepsTheDemosRun(browser, address, errors, '&worker=0'), { '1/1': demosRun },
+                         'the page\'s own thread keeps another code than the worker');
 
   // At half speed the run is assisted: its completion is neither a best nor a best run.
   await store(page, {});

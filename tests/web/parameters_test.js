@@ -33,6 +33,7 @@ const taken = [
   ['?speed=25', ['--speed', '25']],
   ['?ghost=1&warp=5', ['--ghost', '--warp', '5']],
   ['?ghost=0', []],
+  ['?worker=0&warp=3', ['--warp', '3']],
 ];
 for (const [search, expected] of taken) {
   const line = commandLineOf(search, false);
@@ -74,6 +75,7 @@ const refused = [
   ['?speed=%1b%5b2J', /speed must be a whole number .* not "\\x1b\[2J"\.$/],
   ['?speed=24', /not "24"\.$/],
   ['?ghost=yes', /ghost must be 0 or 1, not "yes"\.$/],
+  ['?worker=no%0a', /worker must be 0 .* or 1, not "no\\x0a"\.$/],
 ];
 for (const [search, expected] of refused) {
   const line = commandLineOf(search, false);

@@ -10,6 +10,9 @@
   window.wendle = {
     state: ask('state', null),
     screen: ask('screen', null),
+    // The canvas's own pixels (a promise of { width, height, data }): the worker that
+    // draws them is asked where it has the canvas.
+    canvasPixels: () => (glue() && glue().ready() ? glue().canvasPixels() : Promise.resolve(null)),
     audio: () => (glue() ? glue().audio() : { state: 'none', muted: false, samplesPlayed: 0, samplesRendered: 0, underruns: 0 }),
     ended: () => (glue() ? glue().ended() : null),
     firstDrawMs: () => (glue() ? glue().firstDrawMs() : null),

@@ -34,13 +34,13 @@
                        'error');
   }
 
-  // The program's module: its wasm and data come from these fetches.
-  function start(module) {
-    const total = Fetched.reduce((sum, name) => sum + (Files[name] || 0), 0);
-    let loaded = 0;
-    const progress = (bytes) => { loaded += bytes; page.messages.loadingProgress(loaded, total); };
-    page.messages.loadingProgress(0, total);
-    const [wasm, data] = Fetched.map((name) => fetchWithProgress(name, progress));
+  // The program on this thread: its module's wasm and data come from these fetches.
+  function startHere(module, wasm, data) {
+    const early = document.createElement('link');  // fetched meanwhile, run once the data is there
+    early.rel = 'preload';
+    early.as = 'script';
+    early.href = 'wendle.js';
+    document.head.appendChild(early);
     module.instantiateWasm = (imports, receive) => {
       wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((result) => receive(result.instance, result.module))
@@ -54,7 +54,27 @@
       script.onerror = () => loadFailed(new Error('wendle.js did not load'));
       document.body.appendChild(script);
     }).catch(loadFailed);
-    wasm.catch(() => {});
+  }
+
+  // The program's files, fetched at once; the program runs in its worker where it can.
+  function start(module) {
+    const total = Fetched.reduce((sum, name) => sum + (Files[name] || 0), 0);
+    let loaded = 0;
+    const progress = (bytes) => { loaded += bytes; page.messages.loadingProgress(loaded, total); };
+    page.messages.loadingProgress(0, total);
+    const [wasm, data] = Fetched.map((name) => fetchWithProgress(name, progress));
+    wasm.catch(() => {});  // told once, by whichever takes it
+    if (page.workerRun.wanted()) {
+      // The program's script is fetched here too, where the page's requests are made.
+      const script = fetch('wendle.js').then((response) => {
+        if (!response.ok) throw new Error('wendle.js: ' + response.status + ' ' + response.statusText);
+        return response.blob();
+      });
+      Promise.all([script, wasm, data]).catch(loadFailed);
+      page.workerRun.start(module.arguments, [script, wasm, data], () => startHere(module, wasm, data));
+    } else {
+      startHere(module, wasm, data);
+    }
   }
 
   // The offline copy: the service worker keeps this build's files in a cache of its version.

@@ -1,5 +1,5 @@
-// The page starts: its controls at once, then the program, which the glue (wendle_page.js,
-// inside wendle.js) connects to the canvas, the sound and the messages.
+// The page starts: its controls at once, then the program (in its worker, or on this
+// thread, where the glue inside wendle.js connects it to the canvas, the sound and the messages).
 (function (page) {
   const element = (id) => document.getElementById(id);
 

@@ -88,6 +88,11 @@
     },
     mute: switchParameter('mute', '--mute'),
     ghost: switchParameter('ghost', '--ghost'),
+    // Where the game runs (web/page/worker_run.js reads it): 0 on the page's own thread.
+    worker(value) {
+      if (value === '0' || value === '1') return '';
+      return 'The parameter worker must be 0 (the game on the page\'s own thread) or 1, not "' + shown(value) + '".';
+    },
     demo(value, args) {
       const error = demoPathError(value);
       if (!error) args.push('--demo', DataFolder + '/' + value);

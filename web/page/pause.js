@@ -4,7 +4,8 @@
 // asks, at every turn it gives the browser, whether the page holds the game still: while
 // the Escape question or the settings panel is open, and, unless the player turned it
 // off in the panel, while the page is in the background.
-// ?speed=P (25 to 100) plays the frames at P per cent of their rate.
+// ?speed=P (25 to 100) plays the frames at P per cent of their rate; ?rewind=1 (as --rewind)
+// lets Backspace in play go back a second. Either makes the run assisted.
 (function (page) {
   const element = (id) => document.getElementById(id);
   const SlowestSpeed = 25;
@@ -21,6 +22,8 @@
            ', not "' + page.parameters.shown(value) + '".';
   });
 
+  page.parameters.addSwitch('rewind', '--rewind');
+
   // Asked at every turn the game gives the browser: the two elements are found once.
   let holders = null;
   function holds() {
@@ -30,17 +33,11 @@
   }
 
   function pauseButton() {
-    const button = document.createElement('button');
-    button.id = 'pause';
-    button.type = 'button';
-    button.title = 'Pause key';
-    button.textContent = 'Pause';
-    button.setAttribute('aria-pressed', 'false');
+    const button = element('pause');  // in the bar from the first paint, so nothing moves
     button.addEventListener('click', () => {
       page.keys.press('Pause', 'Pause');
       page.keys.release('Pause', 'Pause');
     });
-    element('settings-open').before(button);
     window.addEventListener('wendle:paused', (event) => {
       const paused = event.detail.paused;
       button.setAttribute('aria-pressed', String(paused));

@@ -53,17 +53,17 @@
     return line;
   }
 
-  // Each completed level's time, offered to the bests as it appears (at its difficulty).
-  // The kept bests are read once, at the first look, and written only when one is beaten;
-  // an assisted run's times are never bests.
+  // Each completed level's time, offered to the bests as it appears (at its difficulty),
+  // but for an assisted one's (slow play, or a rewind in one of the level's attempts).
+  // The kept bests are read once, at the first look, and written only when one is beaten.
   function takeCompletions(timer) {
     if (!view.bests) view.bests = storedBests();
     const bests = view.bests;
     let changed = false;
     // A new game after a game over starts the splits again.
     if (timer.levels.length < view.seen) view.seen = 0;
-    if (timer.assisted) view.seen = timer.levels.length;
     for (let i = view.seen; i < timer.levels.length; ++i) {
+      if (timer.splitLevels[i].assisted) continue;
       const key = bestKey(timer.splitLevels[i]);
       if (!(bests[key] <= timer.levels[i])) {
         bests[key] = timer.levels[i];

@@ -32,8 +32,10 @@ SdlHost::SdlHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       pointer_(options.squarePixels),
       pacer_(options.framesPerSecond, options.speedPercent),
       timerLines_(options.timerLines),
-      ghostBox_(options.ghostBox) {
+      ghostBox_(options.ghostBox),
+      replayBar_(options.replayBar) {
     keyboard_.setArrowKeysSteer(options.arrowKeysSteer);
+    keyboard_.setViewerKeys(static_cast<bool>(replayBar_));
     keyboard_.setKeysByPosition(options.keysByPosition);
     input().setPauseOnFocusLoss(options.pauseOnFocusLoss);
     SDL_StartTextInput();
@@ -142,6 +144,7 @@ void SdlHost::presentIfDue(Clock::time_point now) {
         timerLinesShown_.clear();
     }
     if (ghostBox_) showGhost();
+    showReplayBar();
     if (!needsPresent_ && display()->revision() == presentedRevision_) return;
     presentedRevision_ = display()->revision();
     // Play redraws its frame every frame: a picture that came out as the one shown is
@@ -169,6 +172,15 @@ void SdlHost::showGhost() {
     if (box == ghostShown_) return;
     presenter_->showGhost(box);
     ghostShown_ = box;
+    needsPresent_ = true;
+}
+
+void SdlHost::showReplayBar() {
+    if (!replayBar_) return;
+    std::optional<ReplayBar> bar = replayBar_();
+    if (bar == replayBarShown_) return;
+    presenter_->showReplayBar(bar);
+    replayBarShown_ = std::move(bar);
     needsPresent_ = true;
 }
 

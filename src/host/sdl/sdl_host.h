@@ -100,6 +100,8 @@ private:
     void showTimerLines(Clock::time_point now);
     // The ghost moves while the picture may stand still (a figure waiting for a key).
     void showGhost();
+    // The replay viewer's bar moves with every frame shown: a new one is a reason to present.
+    void showReplayBar();
     // Milliseconds a wait may rest before the next present falls due (at most `longest`).
     int restBeforePresent(Clock::time_point now, int longest) const;
     // Ends the program, or only notes the request while closes are held.
@@ -131,6 +133,8 @@ private:
     Clock::time_point lastTimerLook_{};
     std::function<std::optional<GhostBox>()> ghostBox_;
     std::optional<GhostBox> ghostShown_;
+    std::function<std::optional<ReplayBar>()> replayBar_;
+    std::optional<ReplayBar> replayBarShown_;
 };
 
 }  // namespace wendle

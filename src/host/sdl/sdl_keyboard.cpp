@@ -7,6 +7,7 @@
 
 #include "host/sdl/sdl_key_map.h"
 #include "host/sdl/sdl_key_positions.h"
+#include "platform/keystrokes.h"
 
 namespace wendle {
 
@@ -33,6 +34,8 @@ std::optional<std::string> SdlKeyboard::keystrokeFor(int key) const {
             if (arrow.key == key) return std::string(arrow.letter);
         }
     }
+    if (viewerKeys_ && key == SDLK_HOME) return extendedKey(keys::ScanHome);
+    if (viewerKeys_ && key == SDLK_END) return extendedKey(keys::ScanEnd);
     return namedKeystroke(key);
 }
 

@@ -24,6 +24,8 @@ public:
     void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
     // The letters, digits and space are read at their QWERTY places (sdl_key_positions.h).
     void setKeysByPosition(bool on) { keysByPosition_ = on; }
+    // Home and End give keystrokes, for the replay viewer (the game itself has no use for them).
+    void setViewerKeys(bool on) { viewerKeys_ = on; }
 
 private:
     void keyDown(const SDL_Event& event, Clock::time_point now);
@@ -33,6 +35,7 @@ private:
     KeyboardCore& core_;
     bool arrowKeysSteer_ = false;
     bool keysByPosition_ = false;
+    bool viewerKeys_ = false;
     std::optional<int> awaitingText_;  // the scancode whose character text input will bring
 };
 

@@ -23,6 +23,9 @@ namespace {
 constexpr int BaseWidth = 320;
 constexpr int BaseHeight = 200;
 constexpr int BaseHeightAt4By3 = 240;
+// The seek bar's colours: a dark track, the played part lit in amber.
+constexpr Uint8 ReplayTrackGrey = 48;
+constexpr Uint8 ReplayPlayedGreen = 176;
 
 std::uint32_t argb(const Rgb& colour) {
     return 0xff000000u | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
@@ -60,6 +63,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
     }
     note_ = std::make_unique<SdlNoteOverlay>(renderer_, &notePlace);
     timer_ = std::make_unique<SdlNoteOverlay>(renderer_, &timerPlace, &timerLinesThatFit);
+    replayLines_ = std::make_unique<SdlNoteOverlay>(renderer_, &replayLinesPlace);
     // Made full screen only once it exists, so that the way to get there can be chosen.
     if (options.fullscreen) setFullscreen(true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -70,6 +74,7 @@ SdlPresenter::SdlPresenter(const PresenterOptions& options) : squarePixels_(opti
 SdlPresenter::~SdlPresenter() {
     note_.reset();
     timer_.reset();
+    replayLines_.reset();
     if (enlarged_.texture != nullptr) SDL_DestroyTexture(enlarged_.texture);
     if (source_.texture != nullptr) SDL_DestroyTexture(source_.texture);
     // Without its connection, taking the window down waits for ever on the server's
@@ -85,6 +90,24 @@ void SdlPresenter::setTitle(const std::string& title) { SDL_SetWindowTitle(windo
 void SdlPresenter::showNote(const std::optional<std::string>& text) { note_->show(text); }
 
 void SdlPresenter::showTimer(const std::vector<std::string>& lines) { timer_->show(lines); }
+
+void SdlPresenter::showReplayBar(const std::optional<ReplayBar>& bar) {
+    replayBar_ = bar;
+    replayLines_->show(bar ? replayBarLines(*bar) : std::vector<std::string>{});
+}
+
+// A dark track with the played part lit, drawn straight on the window's picture.
+void SdlPresenter::drawReplayBar(const ViewRect& picture, int screenHeight) {
+    if (!replayBar_) return;
+    const ViewRect strip = replayBarStrip(picture, screenHeight);
+    const ViewRect played = replayBarPlayed(strip, *replayBar_);
+    const SDL_Rect track{strip.x, strip.y, strip.width, strip.height};
+    const SDL_Rect lit{played.x, played.y, played.width, played.height};
+    SDL_SetRenderDrawColor(renderer_, ReplayTrackGrey, ReplayTrackGrey, ReplayTrackGrey, 255);
+    SDL_RenderFillRect(renderer_, &track);
+    SDL_SetRenderDrawColor(renderer_, 255, ReplayPlayedGreen, 0, 255);
+    SDL_RenderFillRect(renderer_, &lit);
+}
 
 void SdlPresenter::toggleFullscreen() { setFullscreen(!fullscreen_); }
 
@@ -160,6 +183,8 @@ void SdlPresenter::present(const Display& display) {
         if (ghost_) drawGhostOutline(renderer_, *ghost_, view, width, height);
     }
     timer_->draw(outputWidth, outputHeight, view);
+    drawReplayBar(view, height);
+    replayLines_->draw(outputWidth, outputHeight, view);
     note_->draw(outputWidth, outputHeight, view);
     SDL_RenderPresent(renderer_);
     presentLog_.presented();

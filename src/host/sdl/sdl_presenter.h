@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/ghost_outline.h"
+#include "host/replay_bar.h"
 #include "host/sdl/present_log.h"
 #include "platform/vga_palette.h"
 
@@ -50,6 +51,9 @@ public:
     void showTimer(const std::vector<std::string>& lines);
     // The ghost's outline over the picture from the next present on; none takes it away.
     void showGhost(const std::optional<GhostBox>& box) { ghost_ = box; }
+    // The replay viewer's seek bar over the picture's bottom rows, its lines above it; none
+    // takes them away.
+    void showReplayBar(const std::optional<ReplayBar>& bar);
 
 private:
     // A texture kept while the size it is needed at stays the same.
@@ -61,6 +65,7 @@ private:
 
     void setFullscreen(bool on);
     void convert(const Display& display);
+    void drawReplayBar(const ViewRect& picture, int screenHeight);
     // access is an SDL_TextureAccess; smooth picks linear rather than nearest scaling.
     bool prepare(SizedTexture& sized, int width, int height, int access, bool smooth);
 
@@ -78,6 +83,8 @@ private:
     std::unique_ptr<SdlNoteOverlay> note_;
     std::unique_ptr<SdlNoteOverlay> timer_;
     std::optional<GhostBox> ghost_;
+    std::unique_ptr<SdlNoteOverlay> replayLines_;
+    std::optional<ReplayBar> replayBar_;
     std::vector<std::uint32_t> rgb_;
     PresentLog presentLog_;
 };

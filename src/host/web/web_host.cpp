@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::uint32_t OpaqueAlpha = 0xff000000;
 
+// The frame the page's seek bar asked for last, until the viewer takes it.
+std::optional<int> askedReplayFrame;
+
 std::uint32_t abgr(const Rgb& colour) {
     return OpaqueAlpha | (std::uint32_t{colour.b} << 16) | (std::uint32_t{colour.g} << 8) | colour.r;
 }
@@ -33,11 +36,15 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
       keyboard_(input().keyboard()),
       pacer_(options.framesPerSecond, options.speedPercent),
       music_(music),
+      replayBar_(options.replayBar),
       lastYield_(Clock::now()),
       animationLoop_(new AnimationLoop{this}),
       ghostBox_(options.ghostBox) {
     keyboard_.setKeysByPosition(options.keysByPosition);
     if (options.timer) timerState_ = options.timerState;
+    keyboard_.setViewerKeys(static_cast<bool>(options.replayBar));
+    forwardTo(this);
+    if (!web_page::hasWindow()) return;
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyDown);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKeyUp);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onBlur);
@@ -45,10 +52,13 @@ WebHost::WebHost(const WindowOptions& options, std::optional<DemoPlayer> demo, D
 }
 
 WebHost::~WebHost() {
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    forwardTo(nullptr);
+    if (web_page::hasWindow()) {
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+        emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    }
     if (framePending_) {
         animationLoop_->host = nullptr;
     } else {
@@ -156,8 +166,18 @@ void WebHost::presentGhost() {
     web_page::drawGhost(box ? ghostOutline(*box, width, height) : std::vector<OutlineStrip>{}, width, height);
 }
 
+std::optional<int> WebHost::takeReplaySeek() {
+    if (replayBar_) {
+        std::optional<ReplayBar> bar = replayBar_();
+        if (bar != replayBarShown_ && bar) web_page::replayShown(*bar);
+        replayBarShown_ = std::move(bar);
+    }
+    return std::exchange(askedReplayFrame, std::nullopt);
+}
+
 void WebHost::sleepFor(Clock::duration duration) {
     requestPresent();
+    web_page::turnGiven();
     const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     emscripten_sleep(static_cast<unsigned>(std::max<long long>(milliseconds, 0)));
     if (web_page::pageHidden()) pauseWhileHidden();
@@ -242,3 +262,6 @@ void WebHost::endFrame() {
 }
 
 }  // namespace wendle
+
+// The page's seek bar: the viewer seeks to `frame` at its next look at its keys.
+extern "C" EMSCRIPTEN_KEEPALIVE void wendleReplaySeek(int frame) { wendle::askedReplayFrame = frame; }

@@ -68,12 +68,19 @@ public:
     void endFrame() override;
     bool paused() const override { return input().paused(); }
     void offerRunLink(const std::string& link) override { web_page::runLinkMade(link); }
+    std::optional<int> takeReplaySeek() override;
 
-private:
+    // The window's events, which the host takes itself where there is a window; a page
+    // that runs the game in a worker forwards them by message (web_host_forwarded.cpp).
     static int onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* host);
     static int onKeyUp(int eventType, const EmscriptenKeyboardEvent* event, void* host);
     static int onBlur(int eventType, const EmscriptenFocusEvent* event, void* host);
     static int onResize(int eventType, const EmscriptenUiEvent* event, void* host);
+    // The host the forwarded events go to: the one open, or null.
+    static WebHost* forwardedTo();
+
+private:
+    static void forwardTo(WebHost* host);
     static int onAnimationFrame(double time, void* loop);
     // Asks for one animation frame when the picture has changed since the last one shown:
     // an idle page draws nothing, not even the browser's own frames.
@@ -112,6 +119,9 @@ private:
     FramePacer pacer_;
     Clock::duration hidden_{};
     MusicHold* music_;
+    // With the replay viewer: its bar, told to the page whenever it changes.
+    std::function<std::optional<ReplayBar>()> replayBar_;
+    std::optional<ReplayBar> replayBarShown_;
     Clock::duration passedOver_{};
     std::uint64_t samplesPassedOver_ = 0;
     std::vector<float> passedOverSound_;

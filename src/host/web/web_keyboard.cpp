@@ -9,6 +9,7 @@
 
 #include "host/key_positions.h"
 #include "host/web/web_key_map.h"
+#include "platform/keystrokes.h"
 
 namespace wendle {
 
@@ -59,6 +60,8 @@ std::optional<std::string> WebKeyboard::keystrokeFor(const WebKeyEvent& event) c
         if (const std::optional<char> qwerty = qwertyCharacterAt(event.code))
             return positionKeystroke(*qwerty, upperCase);
     }
+    if (viewerKeys_ && event.key == "Home") return extendedKey(keys::ScanHome);
+    if (viewerKeys_ && event.key == "End") return extendedKey(keys::ScanEnd);
     return webKeystroke(event.key, event.shortcutHeld);
 }
 

@@ -32,6 +32,8 @@ public:
     void setArrowKeysSteer(bool on) { arrowKeysSteer_ = on; }
     // The letters, digits and space are read by KeyboardEvent.code at their QWERTY places.
     void setKeysByPosition(bool on) { keysByPosition_ = on; }
+    // Home and End give keystrokes, for the replay viewer (the game itself has no use for them).
+    void setViewerKeys(bool on) { viewerKeys_ = on; }
 
 private:
     static int keyId(std::string_view code);
@@ -40,6 +42,7 @@ private:
     KeyboardCore& core_;
     bool arrowKeysSteer_ = false;
     bool keysByPosition_ = false;
+    bool viewerKeys_ = false;
 };
 
 }  // namespace wendle

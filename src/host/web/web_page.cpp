@@ -21,7 +21,8 @@ EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudi
 EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
 EM_JS(void, pagePlayAudio, (const float* samples, int count), { Module.wendlePage.playAudio(samples, count); });
 EM_JS(double, pageAudioUnderruns, (), { return Module.wendlePage.audioUnderruns(); });
-EM_JS(int, pageIsHidden, (), { return document.hidden ? 1 : 0; });
+EM_JS(int, pageHasWindow, (), { return typeof window !== 'undefined' ? 1 : 0; });
+EM_JS(int, pageIsHidden, (), { return Module.wendlePage.pageHidden() ? 1 : 0; });
 EM_JS(int, pageHolds, (), { return Module.wendlePage.holdsGame() ? 1 : 0; });
 EM_JS(int, pageArrowKeysSteer, (), { return Module.wendlePage.arrowKeysSteer() ? 1 : 0; });
 EM_JS(void, pageShowMessage, (const char* text), { Module.wendlePage.showMessage(UTF8ToString(text)); });
@@ -34,9 +35,13 @@ EM_JS(void, pageSharedLevelChecked, (int proven, int frame), {
 EM_JS(void, pageRunChecked, (int level, int completed, int frame, int par), {
     Module.wendlePage.runChecked(level, completed !== 0, frame < 0 ? null : frame, par < 0 ? null : par);
 });
+EM_JS(void, pageTurnGiven, (), { Module.wendlePage.turnGiven(); });
 EM_JS(void, pageRunLinkMade, (const char* link), { Module.wendlePage.runLinkMade(UTF8ToString(link)); });
 EM_JS(void, pagePausedChanged, (int paused), { Module.wendlePage.pausedChanged(paused !== 0); });
 EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChanged(UTF8ToString(state)); });
+EM_JS(void, pageReplayShown, (int frame, int end, int paused, const char* speed, const char* keys), {
+    Module.wendlePage.replayShown(frame, end, paused !== 0, UTF8ToString(speed), UTF8ToString(keys));
+});
 EM_JS(void, pageBestRunsKept, (const char* runs), { Module.wendlePage.bestRunsKept(UTF8ToString(runs)); });
 // clang-format on
 
@@ -69,6 +74,8 @@ void playAudio(const float* samples, int count) { pagePlayAudio(samples, count);
 
 std::uint64_t audioUnderruns() { return static_cast<std::uint64_t>(pageAudioUnderruns()); }
 
+bool hasWindow() { return pageHasWindow() != 0; }
+
 bool pageHidden() { return pageIsHidden() != 0; }
 
 bool arrowKeysSteer() { return pageArrowKeysSteer() != 0; }
@@ -87,11 +94,16 @@ void runChecked(int level, bool completed, std::optional<int> frame, std::option
     pageRunChecked(level, completed ? 1 : 0, frame.value_or(NoFrame), par.value_or(NoFrame));
 }
 
+void turnGiven() { pageTurnGiven(); }
+
 void runLinkMade(const std::string& link) { pageRunLinkMade(link.c_str()); }
 
 void pausedChanged(bool paused) { pagePausedChanged(paused ? 1 : 0); }
 
 void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
+void replayShown(const ReplayBar& bar) {
+    pageReplayShown(bar.frame, bar.end, bar.paused ? 1 : 0, bar.speed.c_str(), bar.keys.c_str());
+}
 
 void bestRunsKept(const std::string& runs) { pageBestRunsKept(runs.c_str()); }
 

@@ -1,5 +1,6 @@
 // The page around the game, as the host sees it: the canvas, the sound output, the
-// full-screen switch and the messages. The JavaScript half lives in web/wendle_page.js.
+// full-screen switch and the messages. The JavaScript half is Module.wendlePage, made by
+// web/wendle_page.js on the page's thread and by web/wendle_worker_glue.js in a worker.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "host/ghost_outline.h"
+#include "host/replay_bar.h"
 #include "host/view_geometry.h"
 
 namespace wendle::web_page {
@@ -40,6 +42,10 @@ int audioSamplesWanted();
 void playAudio(const float* samples, int count);
 std::uint64_t audioUnderruns();
 
+// The program runs on the page's own thread, whose window events the host takes itself;
+// in a worker the page forwards them (WebHost's forwarded events).
+bool hasWindow();
+
 // The page's state and settings, as the host reads them.
 bool pageHidden();      // the tab is in the background: the game pauses
 bool arrowKeysSteer();  // the settings panel's "arrow keys steer" (off unless chosen)
@@ -58,12 +64,17 @@ void sharedLevelChecked(bool proven, std::optional<int> frame);
 // it, in which frame, and the level's par (none for other cells than the level's); the
 // page says so above the picture, with the player's best it keeps.
 void runChecked(int level, bool completed, std::optional<int> frame, std::optional<int> par);
+// The game gives the browser its turn: a page that shows the game from elsewhere (a
+// worker's page) learns its state now.
+void turnGiven();
 // The latest run link ("": none yet), which the page's button copies.
 void runLinkMade(const std::string& link);
 // The game now stands paused, or goes on again: the page's Pause button follows it.
 void pausedChanged(bool paused);
 // The run timer's state changed (WindowOptions::timerState's JSON text): the page shows it.
 void timerChanged(const std::string& state);
+// The replay viewer's bar as the picture last shown has it; the page's seek bar shows it.
+void replayShown(const ReplayBar& bar);
 // A beaten best's attempt was kept: the best runs as {"level/difficulty": run code}, for
 // the page's storage.
 void bestRunsKept(const std::string& runs);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/replay_viewer.h"
 #include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "app/state_file.h"
@@ -56,6 +57,8 @@ std::string PageRunWatch::stateText() const {
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - live_->started).count();
     std::optional<std::string> runLink;
     if (live_->runLinks != nullptr) runLink = live_->runLinks->link();
+    std::optional<ReplayStatus> replay;
+    if (live_->replay != nullptr) replay = live_->replay->status();
     const StateReport report{running,
                              live_->platform.screen(),
                              live_->session,
@@ -70,7 +73,8 @@ std::string PageRunWatch::stateText() const {
                              live_->timer,
                              live_->runLinks != nullptr ? &runLink : nullptr,
                              live_->runCheck,
-                             live_->ghost};
+                             live_->ghost,
+                             replay ? &*replay : nullptr};
     nlohmann::ordered_json state = stateJson(report);
     state["ended"] = nullptr;
     return state.dump();
