@@ -72,6 +72,7 @@
     runLinkMade: call('runLinkMade'),
     pausedChanged: call('pausedChanged'),
     timerChanged: call('timerChanged'),
+    bestRunsKept: call('bestRunsKept'),
     replayShown: call('replayShown'),
     clearGhost: pass('clearGhost'),
     ghostStrip: pass('ghostStrip'),

@@ -118,6 +118,7 @@
     for (const [name, flag] of Object.entries(SettingFlags)) {
       if (settings && settings.get(name) && !args.includes(flag)) args.push(flag);
     }
+    for (const finish of finishers) finish(args);
     return { args };
   }
 
@@ -125,6 +126,9 @@
   // stand for: any kind, or a switch; their messages show values through shown().
   function add(name, handler) { Parameters[name] = handler; }
   function addSwitch(name, flag, told) { add(name, switchParameter(name, flag, told)); }
+  // `finish` adds its arguments once every parameter has added its own (best_runs.js).
+  const finishers = [];
+  const addFinish = (finish) => finishers.push(finish);
 
-  page.parameters = { commandLineOf, add, addSwitch, shown };
+  page.parameters = { commandLineOf, add, addSwitch, addFinish, shown };
 })(window.WendlePage);

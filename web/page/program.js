@@ -87,7 +87,8 @@
   // wendle:run-link (the latest run link: { link }, "" for none yet),
   // wendle:paused (the game stands paused or goes on: { paused }),
   // wendle:timer (the run timer's state object with its splits' levels, while it is on),
-  // wendle:replay (the replay viewer's bar: { frame, end, paused, speed, keys }) and
+  // wendle:replay (the replay viewer's bar: { frame, end, paused, speed, keys }),
+  // wendle:best-runs (a beaten best's attempt kept: every best run, { "level/difficulty": code }) and
   // wendle:ended ({ status, reason }).
   function tell(name, detail) {
     window.dispatchEvent(new CustomEvent('wendle:' + name, { detail }));
@@ -117,6 +118,7 @@
     runLinkMade: (link) => tell('run-link', { link }),
     pausedChanged: (paused) => tell('paused', { paused }),
     timerChanged: (state) => tell('timer', JSON.parse(state)),
+    bestRunsKept: (runs) => tell('best-runs', JSON.parse(runs)),
     replayShown: (frame, end, paused, speed, keys) => tell('replay', { frame, end, paused, speed, keys }),
     clearGhost,
     ghostStrip,

@@ -14,33 +14,13 @@
                      colourAssist: false, pauseOnFocusLoss: true, gamepad: DefaultGamepadKeys };
   const TouchChoices = ['auto', 'on', 'off'];
 
-  const ShownLength = 40;  // of a value quoted in a note
-  const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
-  const shown = (value) => String(JSON.stringify(value)).slice(0, ShownLength);
+  const { isRecord, shown } = page.keptRecord;
   // Kept values the page cannot use are left out with a note in the console, never a stop.
   const setAside = (what) => console.warn('wendle: set aside ' + what + ', the defaults stand in');
 
   // The kept settings as named values, or none.
-  function stored() {
-    let text = null;
-    try {
-      text = window.localStorage.getItem(StorageKey);
-    } catch (error) {
-      console.info('wendle: the kept settings could not be read, using the defaults: ' + error);
-      return {};
-    }
-    if (text === null) return {};
-    let raw = null;
-    try {
-      raw = JSON.parse(text);
-    } catch (error) {
-      setAside('the kept settings, which are not JSON (' + error.message + ')');
-      return {};
-    }
-    if (isRecord(raw)) return raw;
-    setAside('the kept settings, ' + shown(raw) + ', which are not a set of named values');
-    return {};
-  }
+  const stored = () => page.keptRecord.read(StorageKey, { what: 'the kept settings', setAside,
+                                                          unreadable: 'using the defaults' });
 
   const Checks = {
     muted: (value) => typeof value === 'boolean',

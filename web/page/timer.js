@@ -105,5 +105,5 @@
   // The best kept for a level (1 to 22, as the screen numbers them) at a difficulty.
   const keptBest = (level, difficulty) => storedBests()[bestKey({ level: level - 1, difficulty })];
 
-  page.timer = { clock, keptBest };
+  page.timer = { clock, keptBest, keptBests: storedBests };
 })(window.WendlePage);

@@ -42,6 +42,7 @@ EM_JS(void, pageTimerChanged, (const char* state), { Module.wendlePage.timerChan
 EM_JS(void, pageReplayShown, (int frame, int end, int paused, const char* speed, const char* keys), {
     Module.wendlePage.replayShown(frame, end, paused !== 0, UTF8ToString(speed), UTF8ToString(keys));
 });
+EM_JS(void, pageBestRunsKept, (const char* runs), { Module.wendlePage.bestRunsKept(UTF8ToString(runs)); });
 // clang-format on
 
 constexpr int NoFrame = -1;
@@ -107,5 +108,7 @@ void replayShown(const ReplayBar& bar) {
 // A timer, not a message posted to itself: the browser takes its input and draws only in
 // the gap a timer leaves (a posted message comes back before them, and a click waits).
 void yieldTurn() { emscripten_sleep(0); }
+
+void bestRunsKept(const std::string& runs) { pageBestRunsKept(runs.c_str()); }
 
 }  // namespace wendle::web_page

@@ -75,6 +75,9 @@ void pausedChanged(bool paused);
 void timerChanged(const std::string& state);
 // The replay viewer's bar as the picture last shown has it; the page's seek bar shows it.
 void replayShown(const ReplayBar& bar);
+// A beaten best's attempt was kept: the best runs as {"level/difficulty": run code}, for
+// the page's storage.
+void bestRunsKept(const std::string& runs);
 
 // Gives the browser one turn (its input, an animation frame that is due) and comes back
 // when it has had it: the caller's stack is suspended meanwhile.

@@ -4,16 +4,22 @@
 #include <vector>
 
 #include "host/web/web_window_hosting.h"
+#include "programs/page/page_bests.h"
 #include "programs/page/page_entry.h"
 
 namespace wendle {
 
-int runPage(const std::vector<std::string>& args) {
+int runPage(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    keepPageText(takeKeptText(args));
     int status = 0;
     if (!pageCommandLine(args, status)) return status;
     const WebWindowHosting window;
-    // The page has no settings file and no level editor: it carries neither.
-    return runWatched(args, window, ApplicationParts{});
+    // The page has no settings file and no level editor: it carries neither. Its bests
+    // are the page's storage.
+    ApplicationParts parts;
+    parts.openBests = &openPageBests;
+    return runWatched(args, window, parts);
 }
 
 }  // namespace wendle
