@@ -26,15 +26,21 @@ struct ReplayWindow {
     bool colourAssist = false;
 };
 
+// The viewer the window asks for its bar at every present: none until it is made, after
+// the window (which it shows its pictures in).
+struct BarSource {
+    const ReplayViewer* viewer = nullptr;
+};
+
 // The viewer's bar is asked for at every present once `barOf` names the viewer.
 ReplayWindow openReplayWindow(const CommandLine& line, const WindowHosting& window, const ApplicationParts& parts,
-                              const ReplayViewer* const& barOf) {
+                              const BarSource& barOf) {
     ReplayWindow opened;
     if (parts.openSettings != nullptr) opened.settings = parts.openSettings();
     WindowOptions options = windowOptions(line, opened.settings.get());
     options.replayBar = [&barOf]() -> std::optional<ReplayBar> {
-        if (barOf == nullptr) return std::nullopt;
-        return barOf->bar();
+        if (barOf.viewer == nullptr) return std::nullopt;
+        return barOf.viewer->bar();
     };
     opened.host = window.openHost(options, std::nullopt, nullptr);
     opened.colourAssist = options.colourAssist;
@@ -54,7 +60,7 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
     }
     const std::unique_ptr<RunOutputs> outputs = parts.openRunOutputs ? parts.openRunOutputs() : nullptr;
     for (const auto& output : {line.screen, line.state}) checkWritable(outputs.get(), output);
-    const ReplayViewer* barOf = nullptr;
+    BarSource barOf;
     ReplayWindow live;
     if (!line.headless) live = openReplayWindow(line, window, parts, barOf);
     plan.setup.colourAssist = line.colourAssist || live.colourAssist;
@@ -62,7 +68,7 @@ int runReplay(const CommandLine& line, const WindowHosting& window, const Applic
     if (live.host) screen.emplace(*live.host);
     const int pace = line.framesPerSecond > 0 ? line.framesPerSecond : DefaultFramesPerSecond;
     ReplayViewer viewer(plan.last, plan.seek, 1.0 / pace, screen ? &*screen : nullptr);
-    barOf = &viewer;
+    barOf.viewer = &viewer;
     const ReplaySetup& setup = plan.setup;
     ProgramEnd end;
     // The page's hook reads the run that goes on: each run of the game from its start anew.

@@ -21,7 +21,7 @@ EM_JS(void, pageStartAudio, (int muted, int rate), { Module.wendlePage.startAudi
 EM_JS(int, pageAudioWanted, (), { return Module.wendlePage.audioWanted(); });
 EM_JS(void, pagePlayAudio, (const float* samples, int count), { Module.wendlePage.playAudio(samples, count); });
 EM_JS(double, pageAudioUnderruns, (), { return Module.wendlePage.audioUnderruns(); });
-EM_JS(int, pageHasWindow, (), { return typeof window !== 'undefined' ? 1 : 0; });
+EM_JS(int, pageHasWindow, (), { return globalThis.window ? 1 : 0; });
 EM_JS(int, pageIsHidden, (), { return Module.wendlePage.pageHidden() ? 1 : 0; });
 EM_JS(int, pageHolds, (), { return Module.wendlePage.holdsGame() ? 1 : 0; });
 EM_JS(int, pageArrowKeysSteer, (), { return Module.wendlePage.arrowKeysSteer() ? 1 : 0; });
