@@ -113,14 +113,20 @@ TEST(HeadlessEnds, TimeLimitAlsoEndsALongPause) {
     EXPECT_EQ(endOf([&] { run.platform.sleepSeconds(10); }), EndReason::Limit);
 }
 
-TEST(HeadlessEnds, WorkLimitEndsTheRunAtTheCallPastItOfEveryKind) {
-    constexpr std::uint64_t Limit = 10;
-    const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>> calls{
+// One call of each kind the host counts as work, by name.
+const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>>& callsOfEveryKind() {
+    static const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>> calls{
         {"poll", [](HeadlessHost& host) { host.takeKeystroke(); }},
         {"frame", [](HeadlessHost& host) { host.endFrame(); }},
         {"timed wait", [](HeadlessHost& host) { host.waitForKeyPress(0.001); }},
         {"pause", [](HeadlessHost& host) { host.idle(0.001); }},
     };
+    return calls;
+}
+
+TEST(HeadlessEnds, WorkLimitEndsTheRunAtTheCallPastItOfEveryKind) {
+    constexpr std::uint64_t Limit = 10;
+    const auto& calls = callsOfEveryKind();
     for (const auto& [kind, call] : calls) {
         HeadlessFixture run(".1000", {200, 3600, Limit});
         for (std::uint64_t each = 0; each < Limit; ++each) call(run.host);
@@ -146,12 +152,7 @@ struct ProgramTurn {
 };
 
 TEST(HeadlessTurns, AProgramsTurnComesAtTheFirstCallOfEveryKindAndNoneWithoutOne) {
-    const std::vector<std::pair<const char*, std::function<void(HeadlessHost&)>>> calls{
-        {"poll", [](HeadlessHost& host) { host.takeKeystroke(); }},
-        {"frame", [](HeadlessHost& host) { host.endFrame(); }},
-        {"timed wait", [](HeadlessHost& host) { host.waitForKeyPress(0.001); }},
-        {"pause", [](HeadlessHost& host) { host.idle(0.001); }},
-    };
+    const auto& calls = callsOfEveryKind();
     for (const auto& [kind, call] : calls) {
         turnsGiven = 0;
         {
