@@ -70,6 +70,15 @@ const completionShown = (page) => waitFor(page, () => {
 async function keepsTheDemosRun(browser, address, errors, query) {
   const page = await openPage(browser, address, '?mute=1&fps=0&demo=demos/level01.demo&timer=1' + query, errors);
   await completionShown(page);
+  // The kept run is told by the program at the turn it keeps it, which need not be the
+  // turn that showed the completion: wait for a code in its place.
+  await waitFor(page, (key) => {
+    try {
+      return /^R1\.[!-~]{1,4000}$/.test(JSON.parse(window.localStorage.getItem(key))['1/1']);
+    } catch (error) {
+      return false;
+    }
+  }, RunsKey);
   const kept = JSON.parse(await stored(page));
   await page.close();
   return kept;
