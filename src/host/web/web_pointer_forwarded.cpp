@@ -8,7 +8,7 @@
 
 namespace {
 
-// wendlePointer's kinds, as web/page/editor_pointer.js sends them.
+// wendlePointer's kinds, as web/page/editor_worker.js sends them.
 enum ForwardedPointerKind : int { ForwardedMouseDown = 0, ForwardedMouseMove = 1, ForwardedTouch = 2 };
 
 }  // namespace
