@@ -42,7 +42,8 @@ for (const [name, source] of Object.entries(Icons)) {
   fs.copyFileSync(path.join(sourceDir, 'packaging', 'icons', source), path.join(site, name));
 }
 const sizes = {};
-for (const name of Program) sizes[name] = fs.statSync(path.join(site, name)).size;
+// The level editor's files too, whose fetches the page shows the progress of.
+for (const name of Program.concat(['wendle_editor.wasm', 'wendle_editor.data'])) sizes[name] = fs.statSync(path.join(site, name)).size;
 const content = crypto.createHash('sha256');
 const names = Object.keys(Copied).concat(Object.keys(Icons), Program);
 for (const name of names) content.update(name + '\0').update(read(name));

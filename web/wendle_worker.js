@@ -1,6 +1,7 @@
 // The game's own thread: the page (web/page/worker_run.js) starts this worker with the
 // program (wendle.js), its wasm and data, its command line and the canvas it draws in;
-// the program then runs here, its glue in web/wendle_worker_glue.js.
+// the program then runs here, its glue in web/wendle_worker_glue.js. A program built as a
+// module (the level editor's) is started by the factory the start message names.
 // A worker that lacks what the program needs says so, and the page plays on its own thread.
 'use strict';
 const able = typeof self.requestAnimationFrame === 'function' && typeof OffscreenCanvas === 'function' &&
@@ -31,6 +32,7 @@ function run(start) {
   const address = URL.createObjectURL(start.script);
   try {
     importScripts(address);
+    if (start.factory) self[start.factory](self.Module);
   } catch (error) {
     failed(error);
   }

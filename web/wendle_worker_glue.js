@@ -113,6 +113,10 @@
     'audio-clock': (message) => Object.assign(clock, message),
     'canvas-pixels': canvasPixels,
     'replay-seek': (message) => { if (ready) Module._wendleReplaySeek(message.frame); },
+    // The mouse and touches over the canvas, for the editor (web_pointer_forwarded.cpp).
+    pointer(message) {
+      if (ready) Module._wendlePointer(message.kind, message.button, message.buttons, message.x, message.y, message.width, message.height);
+    },
   };
 
   Module.print = pass('print');
@@ -121,7 +125,10 @@
     ready = true;
     post({ type: 'ready' });
   };
+  // A program's own messages besides (the editor's: web/wendle_editor_worker_glue.js).
   Module.wendleReceive((message) => {
+    const more = Module.wendleReceived || {};
     if (received[message.type]) received[message.type](message);
+    else if (more[message.type]) more[message.type](message);
   });
 })();

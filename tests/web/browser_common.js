@@ -77,11 +77,16 @@ function watchErrors(page, errors) {
   page.on('pageerror', (error) => errors.push(String(error)));
 }
 
+// WENDLE_PAGE_THREAD=1 runs a test's tabs as a browser without a worker's canvas does,
+// the program on the page's own thread.
+const OnPageThread = process.env.WENDLE_PAGE_THREAD === '1';
+
 // A new tab of the browser's size whose console errors go to `errors`, still blank, for a
 // test that watches its requests from the start.
 async function newPage(browser, errors, viewport) {
   const page = await browser.newPage();
   await page.setViewport(viewport || Viewport);
+  if (OnPageThread) await page.evaluateOnNewDocument(() => { delete window.OffscreenCanvas; });
   watchErrors(page, errors);
   return page;
 }

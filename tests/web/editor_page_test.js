@@ -39,7 +39,10 @@ async function openPage(browser, address, query, errors) {
   const page = await newPage(browser, errors, Viewport);
   page.on('dialog', (dialog) => dialog.accept());  // leaving unsaved edits asks first
   const requests = [];
-  page.on('request', (request) => requests.push(new URL(request.url()).pathname.replace(/^\//, '')));
+  // A blob: address is a file the page already holds, handed to its worker.
+  page.on('request', (request) => {
+    if (!request.url().startsWith('blob:')) requests.push(new URL(request.url()).pathname.replace(/^\//, ''));
+  });
   await page.goto(address + query);
   return { page, requests };
 }

@@ -1,14 +1,15 @@
 // The level editor's part of the page. ?edit=N (a shipped level, 1-22) or ?edit=CODE (a
 // share code, or a link holding one) starts the editor, a program of its own
 // (wendle_editor.js/.wasm/.data, built as the module createWendleEditor), instead of the
-// game: the play program is then never started. Beside a shared level (?level=) it offers
+// game: the play program is then never started. It runs where the game runs (its worker,
+// or this thread). Beside a shared level (?level=) it offers
 // an "Edit" button. Its controls: buttons for the editor's keys, for a screen without a
 // keyboard, and "Share", the editor's own `l`, whose link it shows and copies.
 (function (page) {
   'use strict';
 
   const LevelCount = 22;
-  const EditorScript = 'wendle_editor.js';
+  const EditorProgram = 'wendle_editor';  // its .js, .wasm and .data
   // Buttons for the editor's keys: id, label, key, KeyboardEvent.code.
   const EditorButtons = [
     ['test-play', 'Test-play', 't', 'KeyT'],
@@ -127,17 +128,14 @@
     event.returnValue = '';  // what older browsers look for
   }
 
-  // Instead of the game: the editor's program, which fetches its own wasm and data.
+  // Instead of the game: the editor's program, in the game's worker where it can run
+  // there (editor_worker.js), or on this thread.
   function start(module) {
-    const copyText = controls();
+    const calls = { copyText: controls(), setTitle };
     window.addEventListener('beforeunload', askBeforeLeaving);
-    const script = document.createElement('script');
-    script.src = EditorScript;
-    script.onload = () => {
-      window.createWendleEditor(Object.assign(module, { wendleEditor: { copyText, setTitle } }));
-    };
-    script.onerror = () => page.messages.show('The level editor could not be loaded. Check the connection.', 'error');
-    document.body.appendChild(script);
+    module.wendleEditor = calls;
+    page.loader.start(module, { name: EditorProgram, factory: 'createWendleEditor',
+                                worker: () => page.editorWorker.more(calls) });
   }
 
   // A shared level's page: an "Edit" button opens the editor on the same code.

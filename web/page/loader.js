@@ -3,7 +3,8 @@
 // is there; then the offline copy (a service worker).
 (function (page) {
   const Files = page.build.sizes;  // bytes of each file, written by the build
-  const Fetched = ['wendle.wasm', 'wendle.data'];
+  // The game's program; the level editor's (editor.js) is another, a module started by its factory.
+  const Game = { name: 'wendle' };
 
   function fetchWithProgress(name, onBytes) {
     return fetch(name).then((response) => {
@@ -35,11 +36,12 @@
   }
 
   // The program on this thread: its module's wasm and data come from these fetches.
-  function startHere(module, wasm, data) {
+  function startHere(module, program, wasm, data) {
+    const scriptName = program.name + '.js';
     const early = document.createElement('link');  // fetched meanwhile, run once the data is there
     early.rel = 'preload';
     early.as = 'script';
-    early.href = 'wendle.js';
+    early.href = scriptName;
     document.head.appendChild(early);
     module.instantiateWasm = (imports, receive) => {
       wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
@@ -50,30 +52,35 @@
     data.then((packed) => {
       module.getPreloadedPackage = () => packed;
       const script = document.createElement('script');
-      script.src = 'wendle.js';
-      script.onerror = () => loadFailed(new Error('wendle.js did not load'));
+      script.src = scriptName;
+      if (program.factory) script.onload = () => window[program.factory](module);
+      script.onerror = () => loadFailed(new Error(scriptName + ' did not load'));
       document.body.appendChild(script);
     }).catch(loadFailed);
   }
 
   // The program's files, fetched at once; the program runs in its worker where it can.
-  function start(module) {
-    const total = Fetched.reduce((sum, name) => sum + (Files[name] || 0), 0);
+  function start(module, program = Game) {
+    const fetched = [program.name + '.wasm', program.name + '.data'];
+    const total = fetched.reduce((sum, name) => sum + (Files[name] || 0), 0);
     let loaded = 0;
     const progress = (bytes) => { loaded += bytes; page.messages.loadingProgress(loaded, total); };
     page.messages.loadingProgress(0, total);
-    const [wasm, data] = Fetched.map((name) => fetchWithProgress(name, progress));
+    const [wasm, data] = fetched.map((name) => fetchWithProgress(name, progress));
     wasm.catch(() => {});  // told once, by whichever takes it
     if (page.workerRun.wanted()) {
       // The program's script is fetched here too, where the page's requests are made.
-      const script = fetch('wendle.js').then((response) => {
-        if (!response.ok) throw new Error('wendle.js: ' + response.status + ' ' + response.statusText);
+      const scriptName = program.name + '.js';
+      const script = fetch(scriptName).then((response) => {
+        if (!response.ok) throw new Error(scriptName + ': ' + response.status + ' ' + response.statusText);
         return response.blob();
       });
       Promise.all([script, wasm, data]).catch(loadFailed);
-      page.workerRun.start(module.arguments, [script, wasm, data], () => startHere(module, wasm, data));
+      const more = Object.assign({ start: {} }, program.worker ? program.worker() : {});
+      more.start = Object.assign({ factory: program.factory }, more.start);
+      page.workerRun.start(module.arguments, [script, wasm, data], () => startHere(module, program, wasm, data), more);
     } else {
-      startHere(module, wasm, data);
+      startHere(module, program, wasm, data);
     }
   }
 

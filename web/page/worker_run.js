@@ -3,7 +3,8 @@
 // controls' and the pads' too) and plays the sound, and tells the worker what the host
 // asks the page; the worker posts back its pictures' sizes, its state and screen for the
 // test hook, its sound and its calls. ?worker=0, or a browser without what this needs,
-// plays on this thread instead.
+// plays on this thread instead. The level editor's program runs in the same worker, with
+// its own messages besides (web/page/editor_worker.js).
 (function (page) {
   const WorkerScript = 'wendle_worker.js';
   // A key event's flags as the host's wendleKeyDown reads them (web_host_forwarded.cpp).
@@ -22,6 +23,8 @@
   const pixelAnswers = new Map();
   let worker = null;
   let running = false;  // the program is there and has not ended
+  // What a program other than the game adds: its start's fields, its messages and calls.
+  let extra = { start: {}, received: {}, calls: {} };
 
   const send = (message, transfer) => worker.postMessage(message, transfer || []);
 
@@ -49,7 +52,7 @@
     },
     call(message) {
       if (message.name === 'programEnded') running = false;
-      page.program.calls[message.name](...message.args);
+      (extra.calls[message.name] || page.program.calls[message.name])(...message.args);
     },
     'canvas-pixels'(message) {
       pixelAnswers.get(message.id)(message);
@@ -93,8 +96,8 @@
     const offscreen = element('screen').transferControlToOffscreen();
     Promise.all(files).then(([script, wasm, data]) => {
       const state = pageState();
-      send({ type: 'start', args, canvas: offscreen, script, wasm, data, canvasSize: state.canvasSize,
-             hidden: state.hidden, holds: state.holds }, [offscreen, wasm, data]);
+      send(Object.assign({ type: 'start', args, canvas: offscreen, script, wasm, data, canvasSize: state.canvasSize,
+                           hidden: state.hidden, holds: state.holds }, extra.start), [offscreen, wasm, data]);
     }).catch(() => {});  // the loader tells of a failed fetch
     forwardKeys(args.includes('--keys-by-position'));
     followPage();
@@ -103,8 +106,9 @@
   }
 
   // The worker first says whether it can run the game; where it cannot, `fallBack` starts
-  // the game on this thread.
-  function start(args, files, fallBack) {
+  // the game on this thread. `more` is what another program adds (see `extra`).
+  function start(args, files, fallBack, more) {
+    extra = Object.assign(extra, more);
     worker = new Worker(WorkerScript);
     worker.onmessage = (event) => {
       const message = event.data;
@@ -114,7 +118,7 @@
         worker.terminate();
         fallBack();
       } else {
-        received[message.type](message);
+        (extra.received[message.type] || received[message.type])(message);
       }
     };
     worker.onerror = (event) => {
@@ -142,5 +146,5 @@
     replaySeek: (frame) => send({ type: 'replay-seek', frame }),
   };
 
-  page.workerRun = { wanted, start };
+  page.workerRun = { wanted, start, send: (message) => send(message) };
 })(window.WendlePage);

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include "host/view_geometry.h"
+#include "host/web/web_page.h"
 #include "platform/display.h"
 
 namespace wendle {
@@ -35,17 +36,25 @@ void listen(void* pointer, em_mouse_callback_func mouse, em_touch_callback_func 
     emscripten_set_touchmove_callback(CanvasSelector, pointer, EM_TRUE, touch);
 }
 
+WebPointer* listeningPointer = nullptr;
+
 }  // namespace
 
 WebPointer::~WebPointer() {
-    if (listening_) listen(nullptr, nullptr, nullptr);
+    if (!listening_) return;
+    if (web_page::hasWindow()) listen(nullptr, nullptr, nullptr);
+    if (listeningPointer == this) listeningPointer = nullptr;
 }
+
+WebPointer* WebPointer::listening() { return listeningPointer; }
 
 std::optional<PointerPress> WebPointer::take(const Display* display) {
     display_ = display;
     if (!listening_) {
         listening_ = true;
-        listen(this, onMouse, onTouch);
+        listeningPointer = this;
+        // In a worker the page's thread forwards the canvas's events instead.
+        if (web_page::hasWindow()) listen(this, onMouse, onTouch);
     }
     if (presses_.empty()) return std::nullopt;
     const PointerPress press = presses_.front();
@@ -70,10 +79,23 @@ int WebPointer::onTouch(int, const EmscriptenTouchEvent* event, void* pointer) {
     return EM_TRUE;
 }
 
+void WebPointer::mouseAt(int eventType, const EmscriptenMouseEvent& event, double width, double height) {
+    const std::optional<PointerButton> button = pressedButton(eventType, event);
+    if (button) queueIn(event.targetX, event.targetY, width, height, *button);
+}
+
+void WebPointer::touchAt(long canvasX, long canvasY, double width, double height) {
+    queueIn(canvasX, canvasY, width, height, PointerButton::Left);
+}
+
 void WebPointer::queue(long canvasX, long canvasY, PointerButton button) {
-    if (display_ == nullptr || display_->width() <= 0) return;
     double width = 0, height = 0;
     if (emscripten_get_element_css_size(CanvasSelector, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return;
+    queueIn(canvasX, canvasY, width, height, button);
+}
+
+void WebPointer::queueIn(long canvasX, long canvasY, double width, double height, PointerButton button) {
+    if (display_ == nullptr || display_->width() <= 0) return;
     const ViewRect view = letterbox(static_cast<int>(width), static_cast<int>(height),
                                     pictureAspect(display_->width(), display_->height(), false));
     const auto point = picturePointAt(static_cast<int>(canvasX), static_cast<int>(canvasY), view, display_->width(),

@@ -1,10 +1,20 @@
 // The page's localStorage for the editor's program (page_storage.cpp): bytes travel as
 // strings of one character per byte, so any file round-trips whatever its encoding.
-// Every call fails softly (storage off, full, or refused by the browser).
+// Every call fails softly (storage off, full, or refused by the browser). In a worker
+// Module.wendleStorage stands in for localStorage (web/wendle_editor_worker_glue.js).
 mergeInto(LibraryManager.library, {
+  $pageStorage: function () {
+    return Module.wendleStorage || window.localStorage;
+  },
+
   wendleStorageSet: function (key, bytes, length) {
     let text = '';
     for (let i = 0; i < length; i += 1) text += String.fromCharCode(HEAPU8[bytes + i]);
+    // In a worker the page's thread stores the bytes and answers: the flush waits for
+    // that answer, so a flush that returned is in localStorage.
+    if (Module.wendleStorage) {
+      return Asyncify.handleSleep((wakeUp) => Module.wendleStorage.store(UTF8ToString(key), text, wakeUp));
+    }
     try {
       window.localStorage.setItem(UTF8ToString(key), text);
       return 1;
@@ -18,7 +28,7 @@ mergeInto(LibraryManager.library, {
   wendleStorageGet: function (key, length) {
     let text = null;
     try {
-      text = window.localStorage.getItem(UTF8ToString(key));
+      text = pageStorage().getItem(UTF8ToString(key));
     } catch (error) {
       text = null;
     }
@@ -28,11 +38,12 @@ mergeInto(LibraryManager.library, {
     HEAP32[length >> 2] = text.length;
     return bytes;
   },
-  wendleStorageGet__deps: ['malloc'],
+  wendleStorageGet__deps: ['malloc', '$pageStorage'],
+  wendleStorageRemove__deps: ['$pageStorage'],
 
   wendleStorageRemove: function (key) {
     try {
-      window.localStorage.removeItem(UTF8ToString(key));
+      pageStorage().removeItem(UTF8ToString(key));
     } catch (error) {
       // Nothing kept, nothing to forget.
     }
@@ -43,8 +54,9 @@ mergeInto(LibraryManager.library, {
     const start = UTF8ToString(prefix);
     const keys = [];
     try {
-      for (let i = 0; i < window.localStorage.length; i += 1) {
-        const key = window.localStorage.key(i);
+      const storage = pageStorage();
+      for (let i = 0; i < storage.length; i += 1) {
+        const key = storage.key(i);
         if (key !== null && key.startsWith(start)) keys.push(key);
       }
     } catch (error) {
@@ -56,5 +68,5 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(json, text, size);
     return text;
   },
-  wendleStorageKeys__deps: ['malloc'],
+  wendleStorageKeys__deps: ['malloc', '$pageStorage'],
 });
