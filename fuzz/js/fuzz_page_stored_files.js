@@ -41,7 +41,10 @@ function runtime() {
 
 function library(storage, memory) {
   let found = null;
-  const globals = Object.assign({ LibraryManager: { library: {} }, mergeInto: (into, functions) => { found = functions; } },
+  // The page's own thread: no stand-in storage on Module, and the library's `$` helper a
+  // global, as emscripten makes it.
+  const globals = Object.assign({ LibraryManager: { library: {} }, mergeInto: (into, functions) => { found = functions; },
+                                  Module: {}, pageStorage: () => found.$pageStorage() },
                                 memory.globals);
   run(['src/programs/page_editor/page_storage.js'], { storage, globals });
   return found;
