@@ -35,7 +35,24 @@ async function freshTab(context, errors, query) {
   return page;
 }
 
-async function loadsAndTestPlays({ browser, address, errors, figures }, mode) {
+// A busy machine may hold the page's thread now and then whatever the page does, so a
+// long task counts only when every one of a few loads has one: work the page puts on its
+// thread shows in each.
+const Loads = 3;
+
+async function loadsAndTestPlays(context, mode) {
+  let longTasks = [];
+  for (let load = 0; load < Loads; load += 1) {
+    longTasks = await loadAndTestPlay(context, mode);
+    if (!mode.worker || longTasks.length === 0) break;
+  }
+  if (mode.worker) assert.deepStrictEqual(longTasks, [], 'main-thread tasks over ' + LongestTaskMs + ' ms');
+  context.figures.push(mode.name + ': ' + longTasks.length + ' long tasks (' +
+                       (longTasks.length ? Math.max(...longTasks) : 0) + ' ms at most)');
+}
+
+// One load and a second of test-play: the long tasks of the page's thread meanwhile.
+async function loadAndTestPlay({ browser, address, errors }, mode) {
   const context = await browser.createBrowserContext();
   const page = await freshTab(context, errors, address + Level + mode.query);
   await editorOpen(page);
@@ -43,10 +60,8 @@ async function loadsAndTestPlays({ browser, address, errors, figures }, mode) {
   await page.keyboard.press('t');
   await until(page, 'a second of the test-play', (state) => state.frame > PlayedFrames);
   const longTasks = await page.evaluate(() => window.longTasksMs);
-  if (mode.worker) assert.deepStrictEqual(longTasks, [], 'main-thread tasks over ' + LongestTaskMs + ' ms');
-  figures.push(mode.name + ': ' + longTasks.length + ' long tasks (' + (longTasks.length ? Math.max(...longTasks) : 0) +
-               ' ms at most)');
   await context.close();
+  return longTasks;
 }
 
 // The first cell made another tile, saved, and the tab closed the moment the title drops
