@@ -7,6 +7,7 @@
 #include "app/run_links.h"
 #include "app/shared_levels.h"
 #include "app/state_file.h"
+#include "host/headless/replay_turns.h"
 #include "levels/level_catalogue.h"
 #include "platform/display.h"
 #include "play/figure.h"
@@ -48,7 +49,12 @@ std::optional<FigureTrace> GhostRace::firstProven(int level, int difficulty) con
 const std::optional<FigureTrace>& GhostRace::traceFor(int level, int difficulty) const {
     const auto key = std::make_pair(level, difficulty);
     auto found = traces_.find(key);
-    if (found == traces_.end()) found = traces_.emplace(key, firstProven(level, difficulty)).first;
+    if (found == traces_.end()) {
+        // Asked for where a picture is presented, which in the page may be a browser's
+        // callback: the trace's replay must not stop there for a turn.
+        const ReplayTurnsHeld noTurns;
+        found = traces_.emplace(key, firstProven(level, difficulty)).first;
+    }
     return found->second;
 }
 

@@ -167,6 +167,22 @@ TEST(HeadlessTurns, AProgramsTurnComesAtTheFirstCallOfEveryKindAndNoneWithoutOne
     }
 }
 
+// A replay made while turns are held (the ghost's, made where the page may not stop)
+// gives none, and the program's turn is back once the hold ends.
+TEST(HeadlessTurns, NoneWhileHeldAndTheTurnBackAfter) {
+    turnsGiven = 0;
+    const ProgramTurn turn(countTurn);
+    {
+        const ReplayTurnsHeld held;
+        HeadlessFixture run(".1000");
+        for (int each = 0; each < 100; ++each) run.host.endFrame();
+        EXPECT_EQ(turnsGiven, 0) << "a held replay gave a turn";
+    }
+    HeadlessFixture after(".1000");
+    after.host.endFrame();
+    EXPECT_EQ(turnsGiven, 1) << "the turn did not come back after the hold";
+}
+
 TEST(HeadlessEnds, FatalErrorWithTheDemoOverEndsWithStatusOne) {
     HeadlessFixture run("");
     try {

@@ -11,6 +11,10 @@ ReplayTurn programTurn = nullptr;
 
 void setReplayTurn(ReplayTurn turn) { programTurn = turn; }
 
+ReplayTurnsHeld::ReplayTurnsHeld() : held_(programTurn) { programTurn = nullptr; }
+
+ReplayTurnsHeld::~ReplayTurnsHeld() { programTurn = held_; }
+
 // The first step gives a turn at once (no turn was ever given): whatever the program did
 // before the replay ends its task there, and the replay starts in a task of its own.
 ReplayTurns::ReplayTurns() : turn_(programTurn) {}

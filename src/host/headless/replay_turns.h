@@ -15,6 +15,20 @@ using ReplayTurn = void (*)();
 // Set once, at the program's start; nullptr (the default): no turns.
 void setReplayTurn(ReplayTurn turn);
 
+// While one lives, replays started give no turns: for a replay made where the program
+// cannot stop and come back (in the page, a browser's callback, outside the game's own
+// stack, which a turn would try to suspend).
+class ReplayTurnsHeld {
+public:
+    ReplayTurnsHeld();
+    ~ReplayTurnsHeld();
+    ReplayTurnsHeld(const ReplayTurnsHeld&) = delete;
+    ReplayTurnsHeld& operator=(const ReplayTurnsHeld&) = delete;
+
+private:
+    ReplayTurn held_;
+};
+
 // The turns of one replay: at most ReplayTurns::Every of wall time between two.
 class ReplayTurns {
 public:
