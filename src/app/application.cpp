@@ -187,7 +187,7 @@ int runWithHost(const CommandLine& line, const WindowHosting& window, const Appl
     }
     const GhostRace* ghostShown = ghost ? &*ghost : nullptr;
     std::unique_ptr<Host> host = makeHost(line, window, options, std::move(demo), recording, wavFile, stopWatch);
-    Platform platform(*host, DataFolder(line.dataFolder));
+    Platform platform(*host, DataFolder(line.dataFolder, parts.dataChanges));
     platform.screen().setColourAssist(options.colourAssist);
     // A shared level's cells reach the unchanged tile renderer as a level file of their
     // own, held in memory: a code writes nothing anywhere.

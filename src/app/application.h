@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/window_hosting.h"
+#include "platform/data_folder.h"
 
 namespace wendle {
 
@@ -73,6 +74,9 @@ struct ApplicationParts {
     const SharedLevel* imported = nullptr;
     // Where a run keeps the levels' bests, if anywhere (the page keeps its own, in its storage).
     std::unique_ptr<BestsStore> (*openBests)(const CommandLine&) = nullptr;
+    // Whether the data folder's files may change while the game runs: a level maker's
+    // may; the page's, packaged with it, cannot.
+    DataChanges dataChanges = DataChanges::May;
 };
 
 // Every part: the settings file, the level editor and --share.

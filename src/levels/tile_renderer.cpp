@@ -1,5 +1,6 @@
 // The level's only working form is what this paints: the play loop reads its pixels
-// back. The file is read again from its start on every repaint; no copy is kept.
+// back. The file is read again from its start on every repaint (a data folder whose
+// files cannot change answers from the bytes it read first).
 #include "levels/tile_renderer.h"
 
 #include <span>

@@ -27,6 +27,10 @@ std::optional<std::filesystem::path> findEntry(const std::filesystem::path& fold
 
 }  // namespace
 
+DataFolder::DataFolder(std::filesystem::path root, DataChanges changes) : root_(std::move(root)) {
+    if (changes == DataChanges::Never) readBefore_ = std::make_shared<std::vector<ReadBefore>>();
+}
+
 std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
     const std::vector<std::string> parts = gameNameParts(gameName);
     // Built only on failure: the level file is resolved on every repaint.
@@ -56,12 +60,20 @@ std::filesystem::path DataFolder::resolve(std::string_view gameName) const {
 
 std::string DataFolder::read(std::string_view gameName, ReadLimit limit, const char* refusal) const {
     if (memory_) return memory_->read(gameName, limit, refusal);
+    if (readBefore_) {
+        for (const ReadBefore& read : *readBefore_) {
+            if (read.gameName == gameName && read.limit == limit.bytes) return read.bytes;
+        }
+    }
     const std::filesystem::path path = resolve(gameName);
+    std::string bytes;
     try {
-        return readRegularFile(path, limit);
+        bytes = readRegularFile(path, limit);
     } catch (const FileReadError& error) {
         throw FatalError(refusal, "opening " + std::string(gameName), error.what());
     }
+    if (readBefore_) readBefore_->push_back({std::string(gameName), limit.bytes, bytes});
+    return bytes;
 }
 
 }  // namespace wendle

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/memory_folder.h"
 #include "platform/regular_file.h"
@@ -17,9 +18,14 @@ namespace wendle {
 // the game's data.
 inline constexpr std::string_view TitlePictureFile = "wendle.PED";
 
+// Whether a folder's files may change while the program runs. One that cannot (the page's
+// packaged data) answers a name it has read once from memory: the same bytes, without
+// the file system's look-ups, which the page pays for on every repaint.
+enum class DataChanges { May, Never };
+
 class DataFolder {
 public:
-    explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+    explicit DataFolder(std::filesystem::path root, DataChanges changes = DataChanges::May);
     // A folder that is nowhere on disk: its root is only a name for messages.
     explicit DataFolder(std::shared_ptr<const MemoryFolder> memory)
         : root_(MemoryFolderName), memory_(std::move(memory)) {}
@@ -36,8 +42,15 @@ public:
     const std::filesystem::path& root() const { return root_; }
 
 private:
+    struct ReadBefore {
+        std::string gameName;
+        std::size_t limit;
+        std::string bytes;
+    };
+
     std::filesystem::path root_;
     std::shared_ptr<const MemoryFolder> memory_;
+    std::shared_ptr<std::vector<ReadBefore>> readBefore_;  // null: every read reads the file
 };
 
 }  // namespace wendle

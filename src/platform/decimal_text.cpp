@@ -83,6 +83,21 @@ Shape numberShape(std::string_view text) {
     return shape;
 }
 
+// A whole number short enough that the type holds it exactly (fewer digits than 2^24's
+// for a float, 2^53's for a double) is what the conversion would round it to: reading it
+// here spares the title picture's tens of thousands of values the C library's general
+// conversion, which the page's build does in slow emulated arithmetic.
+template <typename Number>
+std::optional<Number> exactWhole(std::string_view digits) {
+    if (digits.size() > static_cast<std::size_t>(std::numeric_limits<Number>::digits10)) return std::nullopt;
+    unsigned long long whole = 0;
+    for (const char c : digits) {
+        if (!isDigit(c)) return std::nullopt;
+        whole = whole * 10 + static_cast<unsigned long long>(c - '0');
+    }
+    return static_cast<Number>(whole);
+}
+
 float convert(const char* text, float*) { return std::strtof(text, nullptr); }
 double convert(const char* text, double*) { return std::strtod(text, nullptr); }
 
@@ -103,6 +118,11 @@ DecimalRead<Number> readDecimal(std::string_view text) {
     const Shape shape = numberShape(body);
     if (shape.length == 0) return read;
     read.used = signLength + shape.length;
+    if (const std::optional<Number> whole = exactWhole<Number>(body.substr(0, shape.length))) {
+        read.value = negative ? -*whole : *whole;
+        read.status = DecimalStatus::Ok;
+        return read;
+    }
     const std::string number(text.substr(0, read.used));
     const Number value = convert(number.c_str(), static_cast<Number*>(nullptr));
     if (std::isinf(value) || (value == 0 && shape.nonZero)) {

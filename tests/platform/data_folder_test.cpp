@@ -65,5 +65,28 @@ TEST(DataFolder, TellsAMissingFolderFromAMissingFile) {
     EXPECT_EQ(failureOf(DataFolder(folder.path() / "nowhere"), "c:\\old\\LVl1.LVL"), "Path not found");
 }
 
+// A folder that may change is read again at every read; one that cannot answers a name
+// from its first read, in every copy of it, but not past a smaller limit, and never
+// keeps a read that failed.
+TEST(DataFolder, ReadsAgainUnlessItsFilesCannotChange) {
+    TempDataFolder folder;
+    folder.writeLevel("LVl1.LVL", "6\r\n");
+    const std::string name = "c:\\old\\LVl1.LVL";
+    const ReadLimit roomy{64, "a level"};
+    const DataFolder changing(folder.path());
+    const DataFolder unchanging(folder.path(), DataChanges::Never);
+    const DataFolder copy = unchanging;
+    EXPECT_EQ(changing.read(name, roomy, "refused"), "6\r\n");
+    EXPECT_EQ(unchanging.read(name, roomy, "refused"), "6\r\n");
+    folder.writeLevel("LVl1.LVL", "99999\r\n");
+    EXPECT_EQ(changing.read(name, roomy, "refused"), "99999\r\n");
+    EXPECT_EQ(unchanging.read(name, roomy, "refused"), "6\r\n");
+    EXPECT_EQ(copy.read(name, roomy, "refused"), "6\r\n");
+    EXPECT_THROW(unchanging.read(name, ReadLimit{4, "a level"}, "refused"), FatalError);
+    EXPECT_THROW(unchanging.read("c:\\old\\LVl2.LVL", roomy, "refused"), FatalError);
+    folder.writeLevel("LVl2.LVL", "7\r\n");
+    EXPECT_EQ(unchanging.read("c:\\old\\LVl2.LVL", roomy, "refused"), "7\r\n");
+}
+
 }  // namespace
 }  // namespace wendle

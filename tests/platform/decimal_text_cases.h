@@ -23,7 +23,7 @@ inline constexpr std::uint32_t Infinity = 0x7f800000;
 inline constexpr std::uint32_t QuietNan = 0x7fc00000;
 inline constexpr std::uint32_t Negative = 0x80000000;
 
-inline constexpr std::array<ReadCase, 30> Reads{{
+inline constexpr std::array<ReadCase, 36> Reads{{
     {"0.1", DecimalStatus::Ok, 3, 0x3dcccccd},
     {"1e38", DecimalStatus::Ok, 4, 0x7e967699},
     {"-0", DecimalStatus::Ok, 2, Negative},
@@ -54,6 +54,13 @@ inline constexpr std::array<ReadCase, 30> Reads{{
     {"infinity", DecimalStatus::Ok, 8, Infinity},
     {"nan(abc)", DecimalStatus::Ok, 8, QuietNan},
     {"nan(", DecimalStatus::Ok, 3, QuietNan},
+    // Whole numbers, read exactly up to six digits and by the general conversion beyond.
+    {"176", DecimalStatus::Ok, 3, 0x43300000},
+    {"-370", DecimalStatus::Ok, 4, 0xc3b90000},
+    {"12x", DecimalStatus::Ok, 2, 0x41400000},
+    {"999999", DecimalStatus::Ok, 6, 0x497423f0},
+    {"9999999", DecimalStatus::Ok, 7, 0x4b18967f},
+    {"16777217", DecimalStatus::Ok, 8, 0x4b800000},  // a tie, to the even float below
 }};
 
 struct ShortestCase {

@@ -39,6 +39,23 @@ TEST(DecimalText, WritesTheShortestOfTheTable) {
     }
 }
 
+// Every whole number the reader takes without the general conversion, and the lengths
+// around that bound, with signs and leading zeros: the conversion's own answer.
+TEST(DecimalText, ReadsWholeNumbersAsTheConversionDoes) {
+    constexpr int Shortcut = 1000000;  // the six digits read directly
+    std::mt19937 random(20270103);
+    for (int i = 0; i < Shortcut + 100000; ++i) {
+        const unsigned long long whole = i < Shortcut ? i : random() % 100000000000000000ULL;
+        for (const char* shape : {"%llu", "-%llu", "%07llu", "%016llu"}) {
+            char text[32];
+            std::snprintf(text, sizeof text, shape, whole);
+            ASSERT_EQ(bitsOf(readFloat(text).value), bitsOf(std::strtof(text, nullptr))) << text;
+            ASSERT_EQ(readDouble(text).value, std::strtod(text, nullptr)) << text;
+            ASSERT_EQ(std::signbit(readDouble(text).value), std::signbit(std::strtod(text, nullptr))) << text;
+        }
+    }
+}
+
 // Random bit patterns, every finite one: the same decimal value as std::to_chars, and the
 // same reading as std::from_chars of texts of every length.
 TEST(DecimalText, AgreesWithTheStandardConversions) {

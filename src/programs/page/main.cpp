@@ -19,6 +19,7 @@ int runPage(const std::vector<std::string>& given) {
     // are the page's storage.
     ApplicationParts parts;
     parts.openBests = &openPageBests;
+    parts.dataChanges = DataChanges::Never;
     return runWatched(args, window, parts);
 }
 
