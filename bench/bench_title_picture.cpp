@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/title_picture.h"
@@ -27,8 +26,7 @@ void BM_ReadTitlePictureFields(benchmark::State& state) {
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     std::int64_t fields = 0;
     for (auto _ : state) {
-        std::istringstream input(text);
-        wendle::TitlePictureReader reader(input, "bench");
+        wendle::TitlePictureReader reader(text, "bench");
         while (reader.next() != EndMarker) ++fields;
     }
     state.SetItemsProcessed(fields);

@@ -20,6 +20,14 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${wendl
 # Single-threaded: the sequencer's locks cost nothing and nothing starts a thread.
 add_library(Threads::Threads INTERFACE IMPORTED)
 
+# emcc takes -Os anywhere on a compile line as "inline no function not marked inline"
+# (even std::max stays a call), and a later -O2 does not lift it. So the build type's -Os
+# is left out and given to each library instead, but for those that mark themselves
+# WENDLE_FAST_CODE (the layers a replay spends its time in), which take -O2 alone.
+string(REPLACE "-Os" "" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
+string(REPLACE "-Os" "" CMAKE_C_FLAGS_MINSIZEREL "${CMAKE_C_FLAGS_MINSIZEREL}")
+add_compile_options("$<$<CONFIG:MinSizeRel>:$<IF:$<BOOL:$<TARGET_PROPERTY:WENDLE_FAST_CODE>>,-O2,-Os>>")
+
 # ProgramEnd and FatalError travel as C++ exceptions. The page suspends the game's stack
 # (ASYNCIFY), which works with emcc's JavaScript-based exceptions only; the headless
 # program for Node never suspends and takes WebAssembly's own, several times faster.

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -36,8 +35,7 @@ const fs::path& dataFolder() {
 // Every field reads as a number or an infinity, never as NaN, and the input always
 // ends in a FatalError once only separators are left.
 void readEveryField(std::string_view bytes) {
-    std::istringstream input{std::string(bytes)};
-    TitlePictureReader reader(input, "memory");
+    TitlePictureReader reader(bytes, "memory");
     try {
         for (int read = 0; read < MaxFieldsRead; ++read) {
             if (std::isnan(reader.next())) std::abort();

@@ -1,7 +1,6 @@
 // Paints the title picture value by value: colours, gaps and the three markers.
 #include "game/title_picture.h"
 
-#include <istream>
 #include <string>
 
 #include "game/title_picture_reader.h"
@@ -9,7 +8,6 @@
 #include "platform/program_end.h"
 #include "platform/random_numbers.h"
 #include "platform/read_limits.h"
-#include "levels/level_file_reader.h"
 #include "platform/palette_colours.h"
 #include "platform/data_folder.h"
 
@@ -65,9 +63,7 @@ void drawTitlePicture(Platform& platform) {
     screen.setScreenMode(ScreenMode::Mode320x200x256);
     const std::string where = "reading " + std::string(TitlePictureFile);
     const std::string bytes = platform.data().read(TitlePictureFile, read_limits::TitlePicture, "File not found");
-    ByteViewBuffer buffer(bytes);
-    std::istream file(&buffer);
-    TitlePictureReader reader(file, where);
+    TitlePictureReader reader(bytes, where);
     paintValues(platform, screen, reader);
 }
 

@@ -50,40 +50,42 @@ float parsePictureField(std::string_view field) {
     return read.value;
 }
 
-TitlePictureReader::TitlePictureReader(std::istream& input, std::string where)
-    : input_(*input.rdbuf()), where_(std::move(where)) {}
+TitlePictureReader::TitlePictureReader(std::string_view bytes, std::string where)
+    : bytes_(bytes), where_(std::move(where)) {}
 
-int TitlePictureReader::peek() {
-    const int c = input_.sgetc();
+int TitlePictureReader::peek() const {
+    if (at_ >= bytes_.size()) return EndOfInput;
+    const int c = static_cast<unsigned char>(bytes_[at_]);
     return c == DosEndOfFile ? EndOfInput : c;
 }
 
 void TitlePictureReader::skipBlanks() {
-    while (isBlank(peek())) input_.sbumpc();
+    while (isBlank(peek())) ++at_;
 }
 
 void TitlePictureReader::skipSeparatorAfterField() {
     skipBlanks();
     const int c = peek();
     if (c == ',' || c == '\n') {
-        input_.sbumpc();
+        ++at_;
     } else if (c == '\r') {
-        input_.sbumpc();
-        if (peek() == '\n') input_.sbumpc();
+        ++at_;
+        if (peek() == '\n') ++at_;
     }
 }
 
 float TitlePictureReader::next() {
-    while (isBlank(peek()) || isLineEnd(peek())) input_.sbumpc();
+    while (isBlank(peek()) || isLineEnd(peek())) ++at_;
     if (peek() == EndOfInput) throw FatalError("Input past end of file", where_);
     if (peek() == ',') {
-        input_.sbumpc();
+        ++at_;
         return 0;
     }
-    field_.clear();
-    while (!endsField(peek())) field_ += static_cast<char>(input_.sbumpc());
+    const std::size_t start = at_;
+    while (!endsField(peek())) ++at_;
+    const std::string_view field = bytes_.substr(start, at_ - start);
     skipSeparatorAfterField();
-    return parsePictureField(field_);
+    return parsePictureField(field);
 }
 
 }  // namespace wendle

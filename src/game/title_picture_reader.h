@@ -2,7 +2,7 @@
 // sequential file input does; usable on its own by tools and fuzzers.
 #pragma once
 
-#include <istream>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,23 +21,22 @@ namespace wendle {
 // - The end of the stream, or a Ctrl-Z as DOS text files may carry, ends the input;
 //   asking for a field when only separators are left throws FatalError
 //   "Input past end of file".
+// The reader reads the file's bytes in place, which it does not own: a field is a view
+// of them, so the tens of thousands of a picture cost no copying.
 class TitlePictureReader {
 public:
-    TitlePictureReader(std::istream& input, std::string where);
+    TitlePictureReader(std::string_view bytes, std::string where);
 
     float next();
 
 private:
-    int peek();
+    int peek() const;
     void skipBlanks();
     void skipSeparatorAfterField();
 
-    std::streambuf& input_;
+    std::string_view bytes_;
+    std::size_t at_ = 0;
     std::string where_;
-    // The field being read, kept between fields: next() then holds nothing to destroy,
-    // which in the page's build spares every call it makes a trip through the exceptions'
-    // stubs (the title picture is tens of thousands of fields).
-    std::string field_;
 };
 
 // One field's text as a single-precision value, by the rules above.

@@ -45,6 +45,7 @@ struct Word {
 
 // "inf", "infinity" or "nan" with its optional bracket, after the sign.
 std::optional<Word> readWord(std::string_view text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return std::nullopt;  // most fields
     if (startsWithWord(text, "infinity")) return Word{true, 8};
     if (startsWithWord(text, "inf")) return Word{true, 3};
     if (startsWithWord(text, "nan")) return Word{false, 3 + nanPayloadLength(text.substr(3))};

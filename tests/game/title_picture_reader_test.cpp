@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,8 +14,7 @@ namespace {
 
 // Every value before the end of the input; the end must come as the fatal error.
 std::vector<float> readAll(const std::string& text) {
-    std::istringstream input(text);
-    TitlePictureReader reader(input, "reading test.PED");
+    TitlePictureReader reader(text, "reading test.PED");
     std::vector<float> values;
     for (;;) {
         try {
@@ -81,12 +79,12 @@ TEST(TitlePictureReader, NumbersBeyondSinglePrecisionAreInfinite) {
 TEST(TitlePictureReader, EmptyInputEndsAtOnce) { EXPECT_TRUE(readAll("").empty()); }
 
 TEST(TitlePictureReader, ReadsOneFieldAtATime) {
-    // A reader must not run ahead of the painter: what follows the end marker stays unread.
-    std::istringstream input("1,999,never");
-    TitlePictureReader reader(input, "x");
+    // A field is read only when asked for: what follows the end marker is never judged.
+    TitlePictureReader reader(std::string_view("1,999,never"), "x");
     EXPECT_EQ(reader.next(), 1);
     EXPECT_EQ(reader.next(), 999);
-    EXPECT_EQ(input.rdbuf()->sgetc(), 'n');
+    EXPECT_EQ(reader.next(), 0);
+    EXPECT_THROW(reader.next(), FatalError);
 }
 
 }  // namespace
