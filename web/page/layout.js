@@ -10,13 +10,19 @@
     if (app.style.getPropertyValue('--play-room') !== room) app.style.setProperty('--play-room', room);
   }
 
+  function heightWithMargins(element) {
+    const style = getComputedStyle(element);
+    return element.offsetHeight + (parseFloat(style.marginTop) || 0) + (parseFloat(style.marginBottom) || 0);
+  }
+
   function fit() {
     measurePlayRoom();
     const area = document.getElementById('play-area');
     const stage = document.getElementById('stage');
-    // A line the play area shows above the picture (a shared level's proof) takes its room.
+    // A line the play area shows above the picture (a shared level's proof) takes its room,
+    // its margins included.
     const lines = Array.from(area.children).filter((child) => child !== stage && !child.hidden);
-    const room = Math.max(1, area.clientHeight - lines.reduce((sum, line) => sum + line.offsetHeight, 0));
+    const room = Math.max(1, area.clientHeight - lines.reduce((sum, line) => sum + heightWithMargins(line), 0));
     const width = Math.max(1, Math.min(area.clientWidth, Math.floor(room * Aspect)));
     const height = Math.max(1, Math.min(room, Math.floor(width / Aspect)));
     const size = width + 'px';

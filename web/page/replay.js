@@ -34,12 +34,7 @@
 
   function makeView() {
     const line = document.createElement('p');
-    line.id = 'replay-line';
-    line.style.margin = '0 0 6px';
-    line.style.flex = 'none';
-    line.style.display = 'flex';
-    line.style.alignItems = 'center';
-    line.style.gap = '8px';
+    line.id = 'replay-line';  // laid out by wendle.css, narrow windows too
     const label = document.createElement('label');
     label.htmlFor = 'replay-bar';
     label.textContent = 'Frame';
@@ -50,11 +45,9 @@
     bar.max = '1';
     bar.step = '1';
     bar.value = '1';
-    bar.style.flex = '1';
     const text = document.createElement('span');
     text.id = 'replay-text';
-    text.style.fontFamily = 'monospace';
-    text.style.whiteSpace = 'pre';
+    text.textContent = '\u00a0';  // a line's height before the first words, for the layout
     line.append(label, bar, text);
     const stage = document.getElementById('stage');
     stage.parentNode.insertBefore(line, stage);
