@@ -83,6 +83,23 @@ run('page_replay_test', async ({ browser, address, errors }) => {
   await expectPicture(page, desktopFrame(code, dragged - SecondOfFrames), 'a second back from the bar');
   await page.close();
 
+  // On a phone and in a small window the bar and its words stay inside the window, above
+  // the picture, whose box they leave whole.
+  for (const viewport of [{ width: 390, height: 844, isMobile: true, hasTouch: true }, { width: 480, height: 360 },
+                          { width: 844, height: 390, isMobile: true, hasTouch: true }]) {
+    const small = await openPage(browser, address, '?replay=' + code + '&seek=' + SeekFrame + '&mute=1', errors, viewport);
+    await standsAt(small, SeekFrame);
+    const boxes = await small.evaluate(() => Object.fromEntries(['replay-line', 'replay-bar', 'replay-text', 'stage']
+      .map((id) => { const r = document.getElementById(id).getBoundingClientRect(); return [id, [r.left, r.top, r.right, r.bottom]]; })));
+    const size = viewport.width + 'x' + viewport.height;
+    for (const id of ['replay-line', 'replay-bar', 'replay-text']) {
+      const [left, top, right] = boxes[id];
+      assert.ok(left >= 0 && top >= 0 && right <= viewport.width, id + ' leaves the ' + size + ' window: ' + boxes[id]);
+    }
+    assert.ok(boxes.stage[1] >= boxes['replay-line'][3], 'the picture covers the bar at ' + size);
+    await small.close();
+  }
+
   for (const [query, words] of [['?replay=demos/level03.demo', /The parameter replay must be a share code or a run code/],
                                 ['?replay=' + code + '&seek=0', /The parameter seek must be a frame from 1/],
                                 ['?seek=5', /replay/]]) {

@@ -12,7 +12,8 @@
 
   function heightWithMargins(element) {
     const style = getComputedStyle(element);
-    return element.offsetHeight + (parseFloat(style.marginTop) || 0) + (parseFloat(style.marginBottom) || 0);
+    return element.getBoundingClientRect().height + (parseFloat(style.marginTop) || 0) +
+           (parseFloat(style.marginBottom) || 0);
   }
 
   function fit() {
@@ -22,7 +23,10 @@
     // A line the play area shows above the picture (a shared level's proof) takes its room,
     // its margins included.
     const lines = Array.from(area.children).filter((child) => child !== stage && !child.hidden);
-    const room = Math.max(1, area.clientHeight - lines.reduce((sum, line) => sum + heightWithMargins(line), 0));
+    // In fractions of a pixel, as a line's text may stand: rounded, the picture could push
+    // the lines a fraction past the top.
+    const room = Math.max(1, Math.floor(area.getBoundingClientRect().height -
+                                        lines.reduce((sum, line) => sum + heightWithMargins(line), 0)));
     const width = Math.max(1, Math.min(area.clientWidth, Math.floor(room * Aspect)));
     const height = Math.max(1, Math.min(room, Math.floor(width / Aspect)));
     const size = width + 'px';
