@@ -10,18 +10,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool xclip cmp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "shared_level_window_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
-fail() {
-    echo "shared_level_window_test: $*" >&2
-    cat "$workdir/err.log" >&2 2>/dev/null
-    exit 1
-}
-
+need_tools Xvfb xdotool xclip cmp
 cp -r "$source_dir/data" "$workdir/data"
 link=$("$wendle" --share 6 --data "$workdir/data" 2>/dev/null) || fail "--share 6 failed"
 case $link in https://wendle.example.org/\?level=W1.*) ;; *) fail "--share printed '$link'" ;; esac

@@ -11,15 +11,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_ghost_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool xwd convert python3 cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb xdotool xwd convert python3 cmp
 
 data="$source_dir/data"
 printf '1 1 n\n' >"$workdir/start.demo"

@@ -11,12 +11,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_replay_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 data="$source_dir/data"
 demo="$data/demos/level03.demo"
 readonly screen_width=320 screen_height=200 scale=3

@@ -9,12 +9,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_rewind_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 # Level 1's first 150 polls, then the figure stands for 400 frames, then 10 more of the
 # route move it on, and the keyboard takes over at frame 561. A press any time in the
 # next 190 frames lands in the standing frames, whose pictures are all one.

@@ -13,12 +13,6 @@ source_dir=$2
 source "$(dirname "$0")/lib/x_session.sh"
 readonly green='rgb(0,170,0)'
 
-fail() {
-    echo "window_screenshot_test: $*" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
-}
-
 start_x_server || exit 1
 use_sanitizer_settings
 # The pictures folder as a desktop names it: a user-dirs.dirs line in the configuration

@@ -12,12 +12,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_timer_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 # The completion screen of shared level 6 played by its demo, as a headless run leaves it.
 data="$source_dir/data"
 demo="$data/demos/level06.demo"

@@ -1,7 +1,7 @@
-# Sourced by the window tests: a private X server, and the settings a sanitizer build
-# needs in a window. Expects $wendle and $source_dir; sets $workdir (removed at exit with
-# whatever is left running: $wendle_pid, the program under test, and the server) and,
-# once the server is up, $xvfb_pid and DISPLAY.
+# Sourced by the window tests: a private X server, the settings a sanitizer build needs in
+# a window, and how a test fails. Expects $wendle and $source_dir; sets $workdir (removed at
+# exit with whatever is left running: $wendle_pid, the program under test, and the server)
+# and, once the server is up, $xvfb_pid and DISPLAY.
 
 workdir=$(mktemp -d)
 # The player's own settings are never read or written by a test.
@@ -14,6 +14,27 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+
+# What a failed test shows after its message: the program's standard error where most tests
+# keep it. A test that keeps it elsewhere defines its own.
+failure_output() {
+    if [ -f "$workdir/err.log" ]; then cat "$workdir/err.log"; fi
+}
+
+# Ends the test with status 1, saying on standard error what failed under the test's name.
+fail() {
+    echo "$(basename "$0" .sh): $*" >&2
+    failure_output >&2
+    exit 1
+}
+
+# Fails the test unless every tool named is installed.
+need_tools() {  # tool...
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
 
 # The server picks a free display itself and names it on descriptor 3. Without -noreset it
 # starts afresh each time its last client leaves, and a client connecting just then is
