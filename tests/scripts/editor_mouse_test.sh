@@ -53,11 +53,7 @@ xdotool type --delay 100 s
 sleep 0.3
 xdotool key Escape
 
-await_end "$wendle_pid" 5
-if [ -z "$status" ]; then
-    fail "the editor did not end after s and Escape"
-fi
-wendle_pid=""
+program_ends 5 "the editor did not end after s and Escape"
 if [ "$status" -ne 0 ]; then
     fail "exit status $status"
 fi

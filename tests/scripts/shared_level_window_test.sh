@@ -34,9 +34,7 @@ await_screen "$window" "$workdir/err.log" "$workdir/completed.png" 30 || fail "t
 xdotool key x  # play it again
 sleep 1.5
 xdotool key Escape
-await_end "$wendle_pid" 5
-[ -n "$status" ] || fail "Escape did not end the shared level"
-wendle_pid=""
+program_ends 5 "Escape did not end the shared level"
 [ "$status" -eq 0 ] || fail "exit status $status"
 python3 - "$workdir/state.json" <<'PY' || fail "the state is not the shared level's"
 import json, sys
@@ -61,7 +59,5 @@ copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
 xdotool key Escape
 sleep 0.2
 xdotool key Escape
-await_end "$wendle_pid" 5
-[ -n "$status" ] || fail "the editor did not end"
-wendle_pid=""
+program_ends 5 "the editor did not end"
 echo "shared_level_window_test: passed: played, completed, again, Escape; l copied the link"

@@ -67,9 +67,7 @@ check_loss() {  # program how
         xprop -id "$window" WM_NAME | grep -q '\*"' || fail "$program: the edit never showed in the title"
     fi
     lose_window "$how"
-    await_end "$wendle_pid" 10
-    [ -n "$status" ] || fail "$program, $how: still running 10 s after the window was lost"
-    wendle_pid=""
+    program_ends 10 "$program, $how: still running 10 s after the window was lost"
     [ "$status" -eq 1 ] || fail "$program, $how: exit status $status"
     grep -q "^wendle: $said: the program ends" "$workdir/err.log" || fail "$program, $how: no message that $said"
     grep -q 'X connection\|XIO\|X Error' "$workdir/err.log" && fail "$program, $how: Xlib ended the program itself"

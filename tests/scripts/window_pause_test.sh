@@ -63,9 +63,7 @@ keys_handled() {  # name
 
 stop() {  # name
     kill -TERM "$wendle_pid"
-    await_end "$wendle_pid" 10
-    [ -n "$status" ] || fail "$1: still running after SIGTERM"
-    wendle_pid=""
+    program_ends 10 "$1: still running after SIGTERM"
     [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 

@@ -55,9 +55,7 @@ done
 [ -n "$rewound" ] || fail "Backspace did not go back a second"
 
 xdotool key --window "$window" Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not end the run"
-wendle_pid=""
+program_ends 10 "Escape did not end the run"
 [ "$status" -eq 0 ] || fail "exit status $status"
 python3 - "$workdir/state.json" <<'PY' || fail "the state is not the rewound run's: $(cat "$workdir/state.json")"
 import json, sys

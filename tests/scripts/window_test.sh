@@ -78,12 +78,8 @@ fi
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 xdotool type --window "$window" --delay 50 4 2>/dev/null || xdotool type --delay 50 4
-await_end "$wendle_pid" 5
 wendle_pid_left=$wendle_pid
-if [ -z "$status" ]; then
-    fail "the program did not end after \"4\""
-fi
-wendle_pid=""
+program_ends 5 "the program did not end after \"4\""
 if [ "$status" -ne 0 ]; then
     fail "exit status $status"
 fi
