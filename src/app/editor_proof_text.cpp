@@ -5,6 +5,7 @@
 #include <string>
 
 #include "demo/demo_recorder.h"
+#include "levels/level_catalogue.h"
 #include "levels/level_numbers.h"
 
 namespace wendle {
@@ -39,6 +40,10 @@ ProofDemo editorProofOfPolls(int level, std::string_view fileName, const std::ve
                        demoTextOf(polls);
     std::vector<DemoStep> steps = parseDemo(text, "the proof");
     return ProofDemo{std::move(steps), std::move(text)};
+}
+
+std::vector<DemoStep> proofStepsOfKeys(int level, const std::vector<DemoStep>& keys) {
+    return editorProofOfPolls(level, levelFileName(static_cast<float>(level)), keys).steps;
 }
 
 std::optional<ProofDemo> editorProofOfSteps(int level, std::string_view fileName, const std::vector<DemoStep>& steps) {

@@ -16,6 +16,10 @@ namespace wendle {
 // are `polls`.
 ProofDemo editorProofOfPolls(int level, std::string_view fileName, const std::vector<DemoStep>& polls);
 
+// The steps of a proof of `level` (0 to 21) over its own file whose polls are a run's
+// `keys`: what replays a run code's keys from the title.
+std::vector<DemoStep> proofStepsOfKeys(int level, const std::vector<DemoStep>& keys);
+
 // A proof from elsewhere (a share code's) in the editor's form, or nothing when its steps
 // do not begin with the start keys that form names.
 std::optional<ProofDemo> editorProofOfSteps(int level, std::string_view fileName, const std::vector<DemoStep>& steps);

@@ -18,11 +18,10 @@ namespace {
 
 // The level's shipped demo over its shipped file; nothing when either cannot be read.
 std::optional<GhostProof> shippedProof(const std::filesystem::path& dataFolder, int level) {
-    const std::filesystem::path demo = levelDemoPath(dataFolder, level);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(demo, ignored)) return std::nullopt;
     try {
-        return GhostProof{level, shippedLevelText(dataFolder, level), loadDemo(demo)};
+        std::optional<std::vector<DemoStep>> steps = shippedDemoOf(dataFolder, level).steps;
+        if (!steps) return std::nullopt;
+        return GhostProof{level, shippedLevelText(dataFolder, level), std::move(*steps)};
     } catch (const std::runtime_error&) {
         return std::nullopt;  // no ghost rather than no game
     }

@@ -7,16 +7,10 @@
 #include "app/run_timer.h"
 #include "share/run_code.h"
 #include "app/shared_levels.h"
-#include "levels/level_catalogue.h"
 
 namespace wendle {
 
 namespace {
-
-GhostProof proofOfKeys(int level, std::string levelText, const std::vector<DemoStep>& keys) {
-    const std::string_view fileName = levelFileName(static_cast<float>(level));
-    return GhostProof{level, std::move(levelText), editorProofOfPolls(level, fileName, keys).steps};
-}
 
 // A kept best's code that no longer reads, or is of other cells, is no ghost.
 std::optional<GhostProof> bestProof(const std::filesystem::path& dataFolder, const RunTimer& timer, int level,
@@ -26,7 +20,7 @@ std::optional<GhostProof> bestProof(const std::filesystem::path& dataFolder, con
     try {
         const RunCode run = readRunCode(*code);
         if (run.cells || run.level - 1 != level) return std::nullopt;
-        return proofOfKeys(level, shippedLevelText(dataFolder, level), run.keys);
+        return GhostProof{level, shippedLevelText(dataFolder, level), proofStepsOfKeys(level, run.keys)};
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
@@ -38,7 +32,8 @@ GhostSources ghostSources(const std::filesystem::path& dataFolder, const SharedP
                           const RunTimer* timer) {
     GhostSources sources;
     if (run != nullptr && run->check.completed)
-        sources.runLink = proofOfKeys(run->check.level, run->levelText, run->code.keys);
+        sources.runLink =
+            GhostProof{run->check.level, run->levelText, proofStepsOfKeys(run->check.level, run->code.keys)};
     if (shared != nullptr && shared->status.proven && shared->code.proof)
         sources.shared = GhostProof{shared->status.level, shared->levelText, *shared->code.proof};
     const bool otherCells = shared != nullptr || (run != nullptr && run->code.cells);

@@ -38,48 +38,50 @@ std::filesystem::path titlePicture(const std::filesystem::path& dataFolder) {
     }
 }
 
-// The first outcome decides the proof: the replay stops at the next poll, so a proof
-// that fails costs no more than its first attempt.
+// The replay stops at the first poll where the run's outcomes decide it, so a proof that
+// fails costs no more than its first attempt.
 struct ProofDecided {};
+using Decides = bool (*)(const RunLog&);
 
-class FirstOutcomeTap : public PollTap {
+// A proof of one level is decided by its first outcome.
+bool anyOutcome(const RunLog& log) { return !log.events.empty(); }
+// The whole game is lost at its first outcome that is no completion.
+bool anyFailure(const RunLog& log) {
+    return !log.events.empty() && log.events.back().outcome != LevelOutcome::Completed;
+}
+
+// Until the replay is decided, each poll is a subclass's to watch.
+class DecidingTap : public PollTap {
 public:
-    explicit FirstOutcomeTap(const RunLog& log) : log_(log) {}
-    void polled(const std::string&) override {
-        if (!log_.events.empty()) throw ProofDecided{};
+    DecidingTap(const RunLog& log, Decides decides) : log_(log), decides_(decides) {}
+    void polled(const std::string&) final {
+        if (decides_(log_)) throw ProofDecided{};
+        undecided();
     }
+
+protected:
+    virtual void undecided() {}
 
 private:
     const RunLog& log_;
-};
-
-// The whole game is lost at its first outcome that is no completion: the replay stops there.
-class FirstFailureTap : public PollTap {
-public:
-    explicit FirstFailureTap(const RunLog& log) : log_(log) {}
-    void polled(const std::string&) override {
-        if (!log_.events.empty() && log_.events.back().outcome != LevelOutcome::Completed) throw ProofDecided{};
-    }
-
-private:
-    const RunLog& log_;
+    Decides decides_;
 };
 
 // Where the figure stands at each poll of the first attempt's frames, until its outcome.
-class FigureTraceTap : public PollTap {
+class FigureTraceTap final : public DecidingTap {
 public:
-    explicit FigureTraceTap(const GameSession& session) : session_(session) {}
-    void polled(const std::string&) override {
-        if (!session_.log.events.empty()) throw ProofDecided{};
+    explicit FigureTraceTap(const GameSession& session) : DecidingTap(session.log, anyOutcome), session_(session) {}
+    FigureTrace& trace() { return trace_; }
+
+private:
+    void undecided() override {
         const int frame = session_.log.frame;
         if (frame == 0) return;
         const RunState& run = session_.run;
         trace_.resize(static_cast<std::size_t>(frame));
         trace_.back() = FigureAt{run.figureX, run.figureY, run.direction};
     }
-    FigureTrace& trace() { return trace_; }
 
-private:
     const GameSession& session_;
     FigureTrace trace_;
 };
@@ -124,7 +126,7 @@ ProofVerdict HeadlessProofReplayer::verdict(int level, std::string_view levelTex
                                             const std::vector<DemoStep>& steps) const {
     const DataFolder data = sharedLevelFolder(dataFolder_, level, levelText);
     GameSession session;
-    FirstOutcomeTap tap(session.log);
+    DecidingTap tap(session.log, anyOutcome);
     const bool pastWorkLimit = replayed(data, steps, level, ProofTimeLimitSeconds, ProofWorkLimit, session, tap);
     if (!completesFirstAttempt(session.log, level)) return ProofVerdict{std::nullopt, pastWorkLimit};
     return ProofVerdict{session.log.events.front().frame, false};
@@ -146,7 +148,7 @@ bool HeadlessProofReplayer::wholeGameCompletes(int level, std::string_view level
     const DataFolder data = levelAmongTheOthers(dataFolder_, levelFileName(static_cast<float>(level)), levelText,
                                                 titlePicture(dataFolder_));
     GameSession session;
-    FirstFailureTap tap(session.log);
+    DecidingTap tap(session.log, anyFailure);
     replayed(data, steps, FirstLevel, WholeGameTimeLimitSeconds, WholeGameWorkLimit, session, tap);
     const auto& events = session.log.events;
     if (events.size() != static_cast<std::size_t>(LevelCount)) return false;

@@ -7,7 +7,6 @@
 #include "app/proof_replay.h"
 #include "app/replay_viewer.h"
 #include "app/run_links.h"
-#include "levels/level_catalogue.h"
 #include "share/run_code.h"
 #include "share/share_code.h"
 #include "share/share_link.h"
@@ -35,7 +34,7 @@ ReplaySource runSource(const std::filesystem::path& dataFolder, const std::strin
     const RunPlay run = prepareRunPlay(dataFolder, text);
     const int level = run.check.level;
     ReplaySource source;
-    source.steps = editorProofOfPolls(level, levelFileName(static_cast<float>(level)), run.code.keys).steps;
+    source.steps = proofStepsOfKeys(level, run.code.keys);
     source.aloneLevel = level;
     if (run.code.cells) source.levelText = run.levelText;
     source.fromCode = true;

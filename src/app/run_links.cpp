@@ -70,8 +70,7 @@ RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view
     play.code = readRunCode(runCodeInText(codeOrLink));
     const int level = play.code.level - 1;
     play.levelText = play.code.cells ? levelFileOfSharedCells(*play.code.cells) : shippedLevelText(dataFolder, level);
-    const std::string_view fileName = levelFileName(static_cast<float>(level));
-    const std::vector<DemoStep> steps = editorProofOfPolls(level, fileName, play.code.keys).steps;
+    const std::vector<DemoStep> steps = proofStepsOfKeys(level, play.code.keys);
     const ProofVerdict verdict = HeadlessProofReplayer(dataFolder).verdict(level, play.levelText, steps);
     play.check = RunCheck{level, verdict.frame.has_value(), verdict.frame, verdict.pastWorkLimit};
     if (!play.code.cells) play.check.par = parFrames(level);

@@ -35,6 +35,18 @@ std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int
     return dataFolder / DemoFolder / levelDemoName(level);
 }
 
+ShippedDemo shippedDemoOf(const std::filesystem::path& dataFolder, int level) {
+    const std::filesystem::path path = levelDemoPath(dataFolder, level);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return ShippedDemo{std::nullopt, "there is no " + path.string()};
+    try {
+        return ShippedDemo{loadDemo(path), {}};
+    } catch (const DemoError& error) {
+        return ShippedDemo{std::nullopt, error.what()};
+    }
+}
+
 LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) {
     const int gameLevel = level - 1;
     const std::filesystem::path levelPath = levelFilePath(dataFolder, gameLevel);
@@ -45,25 +57,20 @@ LevelShare shareLevelOfData(const std::filesystem::path& dataFolder, int level) 
         throw std::runtime_error(levelPath.string() + ": " + error.what());
     }
     LevelShare result;
-    const std::filesystem::path demoPath = levelDemoPath(dataFolder, gameLevel);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(demoPath, ignored)) {
-        result.proofNote = "no proof: there is no " + demoPath.string();
+    ShippedDemo demo = shippedDemoOf(dataFolder, gameLevel);
+    if (!demo.steps) {
+        result.proofNote = "no proof: " + demo.missing;
     } else {
-        try {
-            std::vector<DemoStep> steps = loadDemo(demoPath);
-            const ProofVerdict verdict =
-                HeadlessProofReplayer(dataFolder).verdict(gameLevel, levelFileOfSharedCells(shared.cells), steps);
-            result.proofFrame = verdict.frame;
-            if (result.proofFrame) {
-                shared.proof = std::move(steps);
-            } else if (verdict.pastWorkLimit) {
-                result.proofNote = "no proof: " + demoPath.string() + " is refused: " + pastWorkLimitReason();
-            } else {
-                result.proofNote = "no proof: " + demoPath.string() + " does not complete the level as it is";
-            }
-        } catch (const DemoError& error) {
-            result.proofNote = std::string("no proof: ") + error.what();
+        const ProofVerdict verdict =
+            HeadlessProofReplayer(dataFolder).verdict(gameLevel, levelFileOfSharedCells(shared.cells), *demo.steps);
+        result.proofFrame = verdict.frame;
+        const std::string demoPath = levelDemoPath(dataFolder, gameLevel).string();
+        if (result.proofFrame) {
+            shared.proof = std::move(demo.steps);
+        } else if (verdict.pastWorkLimit) {
+            result.proofNote = "no proof: " + demoPath + " is refused: " + pastWorkLimitReason();
+        } else {
+            result.proofNote = "no proof: " + demoPath + " does not complete the level as it is";
         }
     }
     try {

@@ -38,6 +38,13 @@ struct LevelShare {
 // NN as the screen counts.
 std::filesystem::path levelDemoPath(const std::filesystem::path& dataFolder, int level);
 
+// The shipped demo of level `level` (0 to 21) as a proof's steps, or why there are none.
+struct ShippedDemo {
+    std::optional<std::vector<DemoStep>> steps;
+    std::string missing;  // "there is no PATH", or why the demo does not read
+};
+ShippedDemo shippedDemoOf(const std::filesystem::path& dataFolder, int level);
+
 // The code of level `level` (1 to 22) of the data folder: its file's cells, with its demo
 // when replaying that demo on those cells completes the level. Throws std::runtime_error
 // when the level file cannot be read or is no grid of 120 cells.

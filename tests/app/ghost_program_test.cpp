@@ -1,12 +1,14 @@
 // Ghosts through the real program and game: played with the proof's own keys the ghost
 // stands on the figure in every frame of every level; the state carries it only with
 // --ghost, the screen never shows it, and it assists nothing; a run link's keys, then a
-// shared level's proof, are raced before the shipped demo.
+// shared level's proof, are raced before the shipped demo; a shipped demo that is missing
+// or does not read leaves the level without a ghost.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "share/share_link.h"
 #include "support/file_bytes.h"
 #include "support/run_wendle.h"
+#include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
@@ -136,6 +139,25 @@ TEST(GhostProgram, NoGhostOutsidePlayNorPastTheProofsCompletion) {
         ASSERT_EQ(run.status, 0) << run.errors;
         ASSERT_TRUE(run.state.contains("ghost")) << demo;
         EXPECT_TRUE(run.state["ghost"].is_null()) << demo << ": " << run.state["ghost"];
+    }
+}
+
+TEST(GhostProgram, AShippedDemoMissingOrUnreadIsNoGhostAndTheGameGoesOn) {
+    const testing::TempDataFolder data;
+    data.copyFrom(GhostData);
+    const std::filesystem::path demo = levelDemoPath(data.path(), 4);
+    const std::string played = cutDemo(4, 0.5);
+    const std::vector<std::pair<const char*, std::optional<std::string>>> cases{
+        {"no demo", std::nullopt},
+        {"a token no demo holds", "1 1 n\n<no-such-key>\n"},
+    };
+    for (const auto& [what, demoText] : cases) {
+        std::filesystem::remove(demo);
+        if (demoText) data.write("demos/" + demo.filename().string(), *demoText);
+        const WendleRun run = runWendle(played, {"--data", data.path().string(), "--warp", "5", "--ghost"});
+        ASSERT_EQ(run.status, 0) << what << ": " << run.errors;
+        ASSERT_GT(run.state["frame"], 0) << what;
+        EXPECT_TRUE(run.state["ghost"].is_null()) << what << ": " << run.state["ghost"];
     }
 }
 

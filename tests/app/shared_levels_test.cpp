@@ -1,6 +1,7 @@
 // Levels as links through the real program: every shipped level's code carries its
 // cells and its demo exactly, --share then --play-shared completes the level proven,
-// and a code whose cells changed after its proof was made is not proven.
+// a code whose cells changed after its proof was made is not proven, and a level whose
+// demo proves nothing is shared as cells alone with the reason.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/shared_levels.h"
 #include "levels/level_catalogue.h"
@@ -20,6 +23,7 @@
 #include "share/shared_level_file.h"
 #include "support/run_wendle.h"
 #include "support/file_bytes.h"
+#include "support/temp_data_folder.h"
 
 namespace wendle {
 namespace {
@@ -70,6 +74,33 @@ TEST(SharedLevels, EveryShippedLevelsCodeCarriesItsCellsAndDemoExactly) {
         EXPECT_LT(share.code.size(), WellUnderLength) << "level " << level;
         std::cout << "level " << level << ": " << share.code.size() << " characters, proven in frame "
                   << *share.proofFrame << '\n';
+    }
+}
+
+TEST(SharedLevels, ALevelWhoseDemoProvesNothingIsSharedAsCellsAloneAndSaysWhy) {
+    const testing::TempDataFolder data;
+    data.copyFrom(Data);
+    const std::string demo = levelDemoPath(data.path(), LakeLevelOnScreen - 1).string();
+    struct Case {
+        const char* what;
+        std::optional<std::string> demoText;  // nothing: no demo file
+        std::string note;
+    };
+    const std::vector<Case> cases{
+        {"no demo", std::nullopt, "no proof: there is no " + demo},
+        {"a token no demo holds", "1 1 n\n<no-such-key>\n",
+         "no proof: " + demo + ":2: bad demo token \"<no-such-key>\""},
+        {"a demo that stands still", "1 1 n\n.20\n", "no proof: " + demo + " does not complete the level as it is"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(demo);
+        if (c.demoText) data.write("demos/" + std::filesystem::path(demo).filename().string(), *c.demoText);
+        const LevelShare share = shareLevelOfData(data.path(), LakeLevelOnScreen);
+        EXPECT_EQ(share.proofNote, c.note) << c.what;
+        EXPECT_FALSE(share.proofFrame) << c.what;
+        const SharedLevel read = readShareCode(share.code);
+        EXPECT_FALSE(read.proof) << c.what;
+        EXPECT_EQ(read.cells, readShareCode(shareLevelOfData(Data, LakeLevelOnScreen).code).cells) << c.what;
     }
 }
 

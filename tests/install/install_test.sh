@@ -15,19 +15,13 @@ readonly app_id=org.example.Wendle
 readonly icon_sizes="16 32 48 64 128 256"
 readonly demo_level=4  # as the screen numbers it; the state file counts it as 3
 
-fail() {
-    echo "install_test: $*" >&2
-    exit 1
-}
-
-for tool in cmake desktop-file-validate appstreamcli man python3 file readelf Xvfb xprop xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
 # The X session helpers make $workdir (removed at exit, with the server and the program).
 wendle=""
 # shellcheck source=../scripts/lib/x_session.sh
 source "$source_dir/tests/scripts/lib/x_session.sh"
+
+need_tools cmake desktop-file-validate appstreamcli man python3 file readelf Xvfb xprop xdotool
+
 prefix="$workdir/first"
 cmake --install "$build_dir" --prefix "$prefix" --strip >"$workdir/install.log" ||
     fail "install failed: $(cat "$workdir/install.log")"

@@ -9,12 +9,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "editor_mouse_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
+need_tools Xvfb xdotool
 
 cp -r "$source_dir/data" "$workdir/data"
 start_x_server || exit 1
@@ -25,9 +20,7 @@ SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 --edit 1 --data "$workdir/data"
 wendle_pid=$!
 
 if ! timeout 10 xdotool search --sync --name '^wendle: level 1 ' >/dev/null 2>&1; then
-    echo "editor_mouse_test: no window appeared ($(x_server_report))" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
+    fail "no window appeared ($(x_server_report))"
 fi
 window=$(wendle_window '^wendle: level 1 ')
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
@@ -60,16 +53,9 @@ xdotool type --delay 100 s
 sleep 0.3
 xdotool key Escape
 
-await_end "$wendle_pid" 5
-if [ -z "$status" ]; then
-    echo "editor_mouse_test: the editor did not end after s and Escape" >&2
-    exit 1
-fi
-wendle_pid=""
+program_ends 5 "the editor did not end after s and Escape"
 if [ "$status" -ne 0 ]; then
-    echo "editor_mouse_test: exit status $status" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
+    fail "exit status $status"
 fi
 
 # The saved file: one code per CR LF line; cells are counted from 0, row by row.
@@ -79,13 +65,11 @@ expected=$original
 for index in 41 74 75 76; do expected="${expected:0:index}2${expected:index+1}"; done
 expected="${expected:0:42}0${expected:43}"
 if [ "$saved" != "$expected" ]; then
-    echo "editor_mouse_test: the saved level is not the one painted" >&2
-    echo "  saved    $saved" >&2
-    echo "  expected $expected" >&2
-    exit 1
+    fail "the saved level is not the one painted
+  saved    $saved
+  expected $expected"
 fi
 if ! grep -q '"saved": true' "$workdir/state.json"; then
-    echo "editor_mouse_test: the state does not say saved" >&2
-    exit 1
+    fail "the state does not say saved"
 fi
 echo "editor_mouse_test: passed: palette choice, click, right click and drag painted and saved"

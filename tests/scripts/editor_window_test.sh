@@ -12,18 +12,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool xprop openbox python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "editor_window_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
-
-fail() {
-    echo "editor_window_test: $*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
+need_tools Xvfb xdotool xprop openbox python3
 
 cp -r "$source_dir/data" "$workdir/data"
 export XDG_STATE_HOME="$workdir/state"

@@ -10,18 +10,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool xclip cmp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "shared_level_window_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
-fail() {
-    echo "shared_level_window_test: $*" >&2
-    cat "$workdir/err.log" >&2 2>/dev/null
-    exit 1
-}
-
+need_tools Xvfb xdotool xclip cmp
 cp -r "$source_dir/data" "$workdir/data"
 link=$("$wendle" --share 6 --data "$workdir/data" 2>/dev/null) || fail "--share 6 failed"
 case $link in https://wendle.example.org/\?level=W1.*) ;; *) fail "--share printed '$link'" ;; esac
@@ -45,9 +34,7 @@ await_screen "$window" "$workdir/err.log" "$workdir/completed.png" 30 || fail "t
 xdotool key x  # play it again
 sleep 1.5
 xdotool key Escape
-await_end "$wendle_pid" 5
-[ -n "$status" ] || fail "Escape did not end the shared level"
-wendle_pid=""
+program_ends 5 "Escape did not end the shared level"
 [ "$status" -eq 0 ] || fail "exit status $status"
 python3 - "$workdir/state.json" <<'PY' || fail "the state is not the shared level's"
 import json, sys
@@ -72,7 +59,5 @@ copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
 xdotool key Escape
 sleep 0.2
 xdotool key Escape
-await_end "$wendle_pid" 5
-[ -n "$status" ] || fail "the editor did not end"
-wendle_pid=""
+program_ends 5 "the editor did not end"
 echo "shared_level_window_test: passed: played, completed, again, Escape; l copied the link"

@@ -9,14 +9,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    echo "window_end_test: $*" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool python3 compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb xdotool python3 compare
 
 # Generous bounds that only catch a hang; an end "at once" takes a fraction of a second.
 readonly window_timeout=10  # seconds for the window to appear

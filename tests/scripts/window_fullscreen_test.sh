@@ -17,12 +17,6 @@ use_sanitizer_settings
 # suppressions it used is not one of them.
 export LSAN_OPTIONS="$LSAN_OPTIONS:print_suppressions=0"
 
-fail() {
-    echo "window_fullscreen_test: $*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 # Headless: the settings are neither read (no warning) nor written.
 mkdir -p "$(dirname "$settings")"
 printf 'scale = lots\n' >"$settings"

@@ -11,15 +11,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_ghost_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool xwd convert python3 cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb xdotool xwd convert python3 cmp
 
 data="$source_dir/data"
 printf '1 1 n\n' >"$workdir/start.demo"
@@ -41,17 +33,9 @@ wendle_pid=$!
 window=$(wendle_window) || fail "no window appeared ($(x_server_report))"
 await_screen "$window" "$workdir/err.log" "$workdir/standing.png" 30 || fail "level 3's start never showed"
 
-capture() {  # file
-    xwd -silent -id "$window" | convert xwd:- "$1"
-}
 # Paused, the ghost stands too: the window is looked at once it holds still.
 xdotool key --window "$window" Pause
-for _ in $(seq 1 50); do
-    capture "$workdir/window.png"
-    sleep 0.1
-    capture "$workdir/window-again.png"
-    cmp -s "$workdir/window.png" "$workdir/window-again.png" && break
-done
+still_window_picture "$window" "$workdir/window.png" 50 0.1
 convert "$workdir/window.png" -crop "960x600+0+${band}" +repage -depth 8 "rgb:$workdir/window-picture.rgb"
 convert "$workdir/standing.png" -filter point -resize 300% -depth 8 "rgb:$workdir/game-picture.rgb"
 
@@ -87,9 +71,7 @@ for i in differ:
 PY
 
 xdotool key --window "$window" Pause Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not end the run"
-wendle_pid=""
+program_ends 10 "Escape did not end the run"
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$workdir/end.png" "$workdir/standing.png" || fail "--screen shows more than the game's screen"
 python3 - "$workdir/state.json" <<'PY' || fail "the state's ghost is not the level demo's figure under way"

@@ -12,18 +12,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool xprop python3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "window_lost_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
-
-fail() {
-    echo "window_lost_test: $*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
+need_tools Xvfb xdotool xprop python3
 
 cp -r "$source_dir/data" "$workdir/data"
 level1="$workdir/data/old/LVl1.LVL"
@@ -78,9 +67,7 @@ check_loss() {  # program how
         xprop -id "$window" WM_NAME | grep -q '\*"' || fail "$program: the edit never showed in the title"
     fi
     lose_window "$how"
-    await_end "$wendle_pid" 10
-    [ -n "$status" ] || fail "$program, $how: still running 10 s after the window was lost"
-    wendle_pid=""
+    program_ends 10 "$program, $how: still running 10 s after the window was lost"
     [ "$status" -eq 1 ] || fail "$program, $how: exit status $status"
     grep -q "^wendle: $said: the program ends" "$workdir/err.log" || fail "$program, $how: no message that $said"
     grep -q 'X connection\|XIO\|X Error' "$workdir/err.log" && fail "$program, $how: Xlib ended the program itself"

@@ -11,15 +11,10 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    echo "window_pause_test: $*" >&2
-    cat "$workdir"/*.err >&2 2>/dev/null
-    exit 1
-}
+# Each run here keeps its standard error in a file of its own.
+failure_output() { cat "$workdir"/*.err 2>/dev/null; }
 
-for tool in Xvfb xdotool python3 cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb xdotool python3 cmp
 
 readonly screen_timeout=30  # seconds for a screen to show: only catches a hang
 readonly stood_seconds=1    # how long the play stands paused
@@ -68,9 +63,7 @@ keys_handled() {  # name
 
 stop() {  # name
     kill -TERM "$wendle_pid"
-    await_end "$wendle_pid" 10
-    [ -n "$status" ] || fail "$1: still running after SIGTERM"
-    wendle_pid=""
+    program_ends 10 "$1: still running after SIGTERM"
     [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 

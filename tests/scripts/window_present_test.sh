@@ -13,12 +13,6 @@ use_sanitizer_settings
 log="$workdir/presents"
 readonly still_seconds=2
 
-fail() {
-    echo "window_present_test: $*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 presents() { [ -f "$log" ] && wc -l <"$log" || echo 0; }
 
 # Waits up to 20 s for the count to stay the same for $still_seconds; prints it.

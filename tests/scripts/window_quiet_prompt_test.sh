@@ -16,12 +16,7 @@ source "$lib/processor_time.sh"
 # shellcheck source=lib/window_screens.sh
 source "$lib/window_screens.sh"
 
-for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "window_quiet_prompt_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
+need_tools Xvfb xdotool
 
 limit=2
 grep -qa __asan_init "$wendle" && limit=20
@@ -36,7 +31,6 @@ for _ in 1 2; do
     percent_at_most "$best" "$limit" && break
 done
 if ! percent_at_most "$best" "$limit"; then
-    echo "window_quiet_prompt_test: the difficulty prompt costs $best % of a core, more than $limit %" >&2
-    exit 1
+    fail "the difficulty prompt costs $best % of a core, more than $limit %"
 fi
 echo "window_quiet_prompt_test: passed"

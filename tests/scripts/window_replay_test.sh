@@ -11,12 +11,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_replay_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 data="$source_dir/data"
 demo="$data/demos/level03.demo"
 readonly screen_width=320 screen_height=200 scale=3
@@ -60,7 +54,7 @@ await_screen "$window" "$workdir/err.log" "$workdir/frame216.png" 30 || fail "--
 window=$(wendle_window) || fail "the window went away ($(x_server_report))"
 
 # The bar's played part is amber, over the picture's bottom rows in the window alone.
-xwd -silent -id "$window" | convert xwd:- "$workdir/window.png"
+window_picture "$window" "$workdir/window.png"
 read -r _ _ width height < <(window_geometry "$window")
 lit=$(colour_count "$workdir/window.png" "rgb(255,176,0)" "$width" $((height / 20)) 0 $((height - height / 20)))
 [ "$lit" -gt 0 ] || fail "no seek bar at the bottom of the window"
@@ -94,9 +88,7 @@ await_screen "$window" "$workdir/err.log" "$workdir/frame$dragged.png" 30 ||
     fail "a drag along the bar did not show frame $dragged"
 
 xdotool key --window "$window" Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not leave the viewer"
-wendle_pid=""
+program_ends 10 "Escape did not leave the viewer"
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$workdir/end.png" "$workdir/frame$dragged.png" || fail "--screen differs from the headless picture"
 python3 - "$workdir/state.json" "$dragged" <<'PY' || fail "the state's replay object is not the frame dragged to"

@@ -9,12 +9,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_rewind_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 # Level 1's first 150 polls, then the figure stands for 400 frames, then 10 more of the
 # route move it on, and the keyboard takes over at frame 561. A press any time in the
 # next 190 frames lands in the standing frames, whose pictures are all one.
@@ -61,9 +55,7 @@ done
 [ -n "$rewound" ] || fail "Backspace did not go back a second"
 
 xdotool key --window "$window" Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not end the run"
-wendle_pid=""
+program_ends 10 "Escape did not end the run"
 [ "$status" -eq 0 ] || fail "exit status $status"
 python3 - "$workdir/state.json" <<'PY' || fail "the state is not the rewound run's: $(cat "$workdir/state.json")"
 import json, sys

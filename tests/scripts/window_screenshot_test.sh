@@ -13,12 +13,6 @@ source_dir=$2
 source "$(dirname "$0")/lib/x_session.sh"
 readonly green='rgb(0,170,0)'
 
-fail() {
-    echo "window_screenshot_test: $*" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
-}
-
 start_x_server || exit 1
 use_sanitizer_settings
 # The pictures folder as a desktop names it: a user-dirs.dirs line in the configuration
@@ -80,19 +74,16 @@ dark_in_note_corner() {  # file: pixels darker than any of the title's colours t
     convert "$1" -crop 200x24+8+446 +repage -fx '(r<0.3 && g<0.3 && b<0.3) ? 1 : 0' \
         -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
 }
-capture_window() {  # file
-    xwd -silent -id "$window" | convert xwd:- "$1"
-}
 xdotool key --window "$window" F11
 sleep 0.3
 press_print 0003
-capture_window "$workdir/window-note.png"
+window_picture "$window" "$workdir/window-note.png"
 [ "$(identify -format '%w %h' "$workdir/window-note.png")" = "640 480" ] || fail "the window is not 640 x 480"
 [ "$(dark_in_note_corner "$workdir/window-note.png")" -ge 3000 ] || fail "no note in the window's corner"
 [ "$(dark_in_note_corner "$shaped")" -eq 0 ] || fail "the 4:3 screenshot's corner is dark without a note"
 cmp -s "$shot" "$pictures/wendle-0003.png" || fail "the screenshot taken under the note differs from the first"
 sleep 2.5
-capture_window "$workdir/window-after.png"
+window_picture "$window" "$workdir/window-after.png"
 [ "$(dark_in_note_corner "$workdir/window-after.png")" -le 50 ] || fail "the note is still up after two seconds"
 # The pictures went where user-dirs.dirs says, nothing into the current folder.
 [ -z "$(ls -A "$workdir/run")" ] || fail "the current folder got $(ls -A "$workdir/run")"

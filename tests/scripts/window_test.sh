@@ -7,12 +7,7 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "window_test: $tool is not installed" >&2
-        exit 1
-    fi
-done
+need_tools Xvfb xdotool import convert
 
 # With no display to show it on, a window run ends at once and says why: SDL would
 # otherwise settle for a window nobody sees, and the program would seem to hang. (Where
@@ -22,9 +17,7 @@ if [ ! -e /dev/dri ]; then
         timeout 10 "$wendle" --mute >"$workdir/out.log" 2>"$workdir/err.log"
     status=$?
     if [ "$status" -ne 1 ] || ! grep -q "cannot open a window: no display answered" "$workdir/err.log"; then
-        echo "window_test: with no display the run ended with status $status, not 1 and a reason" >&2
-        cat "$workdir/err.log" >&2
-        exit 1
+        fail "with no display the run ended with status $status, not 1 and a reason"
     fi
 fi
 
@@ -36,9 +29,7 @@ SDL_AUDIODRIVER=dummy "$wendle" --mute --scale 2 >"$workdir/out.log" 2>"$workdir
 wendle_pid=$!
 
 if ! timeout 10 xdotool search --sync --name '^wendle$' >/dev/null 2>&1; then
-    echo "window_test: no window appeared ($(x_server_report))" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
+    fail "no window appeared ($(x_server_report))"
 fi
 window=$(wendle_window)
 
@@ -87,20 +78,12 @@ fi
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus "$window" >/dev/null 2>&1
 xdotool type --window "$window" --delay 50 4 2>/dev/null || xdotool type --delay 50 4
-await_end "$wendle_pid" 5
 wendle_pid_left=$wendle_pid
-if [ -z "$status" ]; then
-    echo "window_test: the program did not end after \"4\"" >&2
-    exit 1
-fi
-wendle_pid=""
+program_ends 5 "the program did not end after \"4\""
 if [ "$status" -ne 0 ]; then
-    echo "window_test: exit status $status" >&2
-    cat "$workdir/err.log" >&2
-    exit 1
+    fail "exit status $status"
 fi
 if [ "$top_green" -lt "$needed" ] || [ "$bottom_green" -lt "$needed" ]; then
-    echo "window_test: the green menu box was not on the screen" >&2
-    exit 1
+    fail "the green menu box was not on the screen"
 fi
 echo "window_test: passed (pid $wendle_pid_left)"

@@ -12,12 +12,6 @@ source_dir=$2
 # shellcheck source=lib/x_session.sh
 source "$(dirname "$0")/lib/x_session.sh"
 
-fail() {
-    printf 'window_timer_test: %s\n' "$*" >&2
-    [ -f "$workdir/err.log" ] && cat "$workdir/err.log" >&2
-    exit 1
-}
-
 # The completion screen of shared level 6 played by its demo, as a headless run leaves it.
 data="$source_dir/data"
 demo="$data/demos/level06.demo"
@@ -40,9 +34,6 @@ wendle_pid=$!
 window=$(wendle_window) || fail "no window appeared ($(x_server_report))"
 await_screen "$window" "$workdir/err.log" "$workdir/completed.png" 30 || fail "the completion screen never showed"
 
-capture() {  # file
-    xwd -silent -id "$window" | convert xwd:- "$1"
-}
 # The timer's text is white; nothing else in the bands is.
 white_in() {  # file top height
     colour_count "$1" white 960 "$3" 0 "$2"
@@ -51,19 +42,14 @@ picture_of() {  # file out
     convert "$1" -crop "960x${picture_height}+0+${band}" +repage "$2"
 }
 # The timer's lines follow the clock: wait until they stand (the completion screen waits).
-for _ in $(seq 1 20); do
-    capture "$workdir/on.png"
-    sleep 0.2
-    capture "$workdir/on-again.png"
-    cmp -s "$workdir/on.png" "$workdir/on-again.png" && break
-done
+still_window_picture "$window" "$workdir/on.png" 20 0.2
 [ "$(identify -format '%w %h' "$workdir/on.png")" = "960 900" ] || fail "the window is not 960 x 900"
 [ "$(white_in "$workdir/on.png" 0 "$band")" -ge 2000 ] || fail "no timer above the picture"
 
 xdotool key --window "$window" F9
 for _ in $(seq 1 40); do
     sleep 0.1
-    capture "$workdir/off.png"
+    window_picture "$window" "$workdir/off.png"
     [ "$(white_in "$workdir/off.png" 0 "$band")" -eq 0 ] && break
 done
 [ "$(white_in "$workdir/off.png" 0 "$band")" -eq 0 ] || fail "F9 did not hide the timer"
@@ -74,9 +60,7 @@ picture_of "$workdir/off.png" "$workdir/off-picture.png"
 grep -q '^timer = no$' "$XDG_CONFIG_HOME/wendle/settings.ini" 2>/dev/null || fail "the settings do not keep F9's timer off"
 
 xdotool key --window "$window" Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not end the shared level"
-wendle_pid=""
+program_ends 10 "Escape did not end the shared level"
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s "$workdir/end.png" "$workdir/completed.png" || fail "--screen differs from the headless run's"
 # A shared level's cells are not the level's: no best is kept for it.
@@ -101,7 +85,5 @@ grep -qx '1 1 472' "$XDG_STATE_HOME/wendle/bests" || fail "level 1's best is not
 # when its renderer needs another kind of window).
 window=$(wendle_window) || fail "the window for level 1 went away ($(x_server_report))"
 xdotool key --window "$window" Escape
-await_end "$wendle_pid" 10
-[ -n "$status" ] || fail "Escape did not end the run"
-wendle_pid=""
+program_ends 10 "Escape did not end the run"
 echo "window_timer_test: passed"

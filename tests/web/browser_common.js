@@ -138,6 +138,20 @@ async function type(page, keys, gapMs = 120) {
 
 const waitFor = (page, fn, arg, timeout) => page.waitForFunction(fn, { timeout: timeout || 20000, polling: 50 }, arg);
 const titleShown = (page, timeout) => waitFor(page, () => window.wendle.firstDrawMs() !== null, undefined, timeout);
+
+// A page opened with `query` that refuses it: its message matches `words` and, a while
+// later, the game has drawn nothing. Hands the page back open.
+const RefusedWatchMs = 300;
+async function refusedPage(browser, address, query, words, timeout) {
+  const page = await openPage(browser, address, query, []);
+  await waitFor(page, () => !document.getElementById('message').hidden, undefined, timeout);
+  const text = await page.evaluate(() => document.getElementById('message-text').textContent);
+  assert.match(text, words, query);
+  await sleep(RefusedWatchMs);
+  assert.strictEqual(await page.evaluate(() => window.wendle.firstDrawMs()), null, query + ' started the game');
+  return page;
+}
+
 const figureOf = (page) => page.evaluate(() => {
   const state = window.wendle.state();
   return state ? [state.run.figureX, state.run.figureY] : null;
@@ -222,5 +236,6 @@ function run(name, steps, from = {}) {
 module.exports = {
   assert, fs, path, site, native, sourceDir, windowKeyTable, work, Viewport, engine, engineEmulatesTouch, sleep,
   nativeScreenOf, nativeScreen, serve, launch, watchErrors, newPage, openPage, screenOf, screenBecomes, expectScreen,
-  expectPicture, expectShape, rectOf, type, waitFor, titleShown, figureOf, recordKeys, takeSeen, furthestRightWhileHeld, run,
+  expectPicture, expectShape, rectOf, type, waitFor, titleShown, refusedPage, figureOf, recordKeys, takeSeen,
+  furthestRightWhileHeld, run,
 };

@@ -7,7 +7,7 @@
 // Usage: node browser_play_test.js SITE_DIR WENDLE_BINARY SOURCE_DIR DRIVER_DIR
 'use strict';
 const { assert, fs, path, native, sourceDir, work, engine, sleep, nativeScreenOf, expectScreen, expectPicture,
-        expectShape, type, waitFor, titleShown, openPage, launch, run } = require('./browser_common');
+        expectShape, type, waitFor, titleShown, openPage, refusedPage, launch, run } = require('./browser_common');
 const { execFileSync } = require('child_process');
 
 const MeasureMs = 4000;
@@ -156,12 +156,7 @@ async function parameters(browser, address, errors) {
     ['?demo=demos/none.demo', /could not start: .*none\.demo/],
   ];
   for (const [query, expected] of cases) {
-    const page = await openPage(browser, address, query, []);
-    await waitFor(page, () => !document.getElementById('message').hidden);
-    const text = await page.evaluate(() => document.getElementById('message-text').textContent);
-    assert.match(text, expected, query);
-    await sleep(300);
-    assert.strictEqual(await page.evaluate(() => window.wendle.firstDrawMs()), null, query + ' started the game');
+    const page = await refusedPage(browser, address, query, expected);
     const link = await page.$('#restart:not([hidden])');
     assert.ok(link, query + ': no way back');
     await Promise.all([page.waitForNavigation(), link.click()]);

@@ -8,7 +8,7 @@ const { execFileSync } = require('child_process');
 const common = require('./browser_common');
 const { pictureOf } = require('./indexed_png');
 
-const { assert, fs, path, native, sourceDir, work, sleep, openPage, expectPicture, run } = common;
+const { assert, fs, path, native, sourceDir, work, openPage, refusedPage, expectPicture, run } = common;
 const data = path.join(sourceDir, 'data');
 const WaitMs = 30000;
 const SecondOfFrames = 200;
@@ -103,13 +103,7 @@ run('page_replay_test', async ({ browser, address, errors }) => {
   for (const [query, words] of [['?replay=demos/level03.demo', /The parameter replay must be a share code or a run code/],
                                 ['?replay=' + code + '&seek=0', /The parameter seek must be a frame from 1/],
                                 ['?seek=5', /replay/]]) {
-    const refused = await openPage(browser, address, query, []);
-    await waitFor(refused, () => !document.getElementById('message').hidden);
-    const text = await refused.evaluate(() => document.getElementById('message-text').textContent);
-    assert.match(text, words, query);
-    await sleep(300);
-    assert.strictEqual(await refused.evaluate(() => window.wendle.firstDrawMs()), null, query + ' started the game');
-    await refused.close();
+    await (await refusedPage(browser, address, query, words, WaitMs)).close();
   }
   assert.deepStrictEqual(errors, [], 'the console shows errors');
   console.log('?replay= and ?seek= stand at the frame; the bar seeks by a drag and by its keys, as the desktop shows');

@@ -1,7 +1,7 @@
-# Sourced by the window tests: a private X server, and the settings a sanitizer build
-# needs in a window. Expects $wendle and $source_dir; sets $workdir (removed at exit with
-# whatever is left running: $wendle_pid, the program under test, and the server) and,
-# once the server is up, $xvfb_pid and DISPLAY.
+# Sourced by the window tests: a private X server, the settings a sanitizer build needs in
+# a window, and how a test fails. Expects $wendle and $source_dir; sets $workdir (removed at
+# exit with whatever is left running: $wendle_pid, the program under test, and the server)
+# and, once the server is up, $xvfb_pid and DISPLAY.
 
 workdir=$(mktemp -d)
 # The player's own settings are never read or written by a test.
@@ -14,6 +14,27 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+
+# What a failed test shows after its message: the program's standard error where most tests
+# keep it. A test that keeps it elsewhere defines its own.
+failure_output() {
+    if [ -f "$workdir/err.log" ]; then cat "$workdir/err.log"; fi
+}
+
+# Ends the test with status 1, saying on standard error what failed under the test's name.
+fail() {
+    echo "$(basename "$0" .sh): $*" >&2
+    failure_output >&2
+    exit 1
+}
+
+# Fails the test unless every tool named is installed.
+need_tools() {  # tool...
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+}
 
 # The server picks a free display itself and names it on descriptor 3. Without -noreset it
 # starts afresh each time its last client leaves, and a client connecting just then is
@@ -92,6 +113,14 @@ await_end() {  # pid seconds
     done
 }
 
+# Waits up to SECONDS for the program under test to end, failing with WHAT while it still
+# runs; sets $status to its exit status, and the program is no longer ended at exit.
+program_ends() {  # seconds what
+    await_end "$wendle_pid" "$1"
+    [ -n "$status" ] || fail "$2"
+    wendle_pid=""
+}
+
 # Waits up to 10 s for the program's window; prints its id. SDL may replace the first
 # window it makes when its renderer needs another visual, so an id counts only once it
 # is the one window of that name and still there a moment later. The name is '^wendle$'
@@ -120,6 +149,24 @@ window_geometry() {  # window
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
         END { printf "%d %d %d %d", x, y, w, h }'
+}
+
+# The window's picture as the X server shows it, into FILE.
+window_picture() {  # window file
+    xwd -silent -id "$1" | convert xwd:- "$2"
+}
+
+# The window's picture into FILE (and FILE-again.png beside it) once it holds still: two
+# pictures GAP seconds apart alike. After TRIES the last is left there, still or not.
+still_window_picture() {  # window file tries gap
+    local again="${2%.png}-again.png" _
+    for _ in $(seq 1 "$3"); do
+        window_picture "$1" "$2"
+        sleep "$4"
+        window_picture "$1" "$again"
+        cmp -s "$2" "$again" && return 0
+    done
+    return 1
 }
 
 # Presses PrintScreen in WINDOW until the game's screen is the picture REFERENCE (a --screen
