@@ -35,7 +35,7 @@ if [[ ! "$JOBS" =~ ^[0-9]+$ ]] || [[ "$JOBS" -lt 1 ]]; then
   echo "run_fuzzers: JOBS must be a whole number from 1, not '$JOBS'" >&2
   exit 2
 fi
-readonly JS_TARGETS=(page_parameters page_settings page_stored_files serve_request)
+readonly JS_TARGETS=(page_parameters page_settings page_stored_files page_best_runs serve_request)
 targets=()
 js_targets=()
 for target in "$@"; do

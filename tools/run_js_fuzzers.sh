@@ -4,7 +4,7 @@
 # fails on an uncaught exception (the targets throw where a reader breaks its promise)
 # or a worker that dies; one that runs its whole time found nothing.
 #
-#   tools/run_js_fuzzers.sh SECONDS BUILD [TARGET...]   (targets: page_parameters page_settings page_stored_files serve_request)
+#   tools/run_js_fuzzers.sh SECONDS BUILD [TARGET...]   (targets: page_parameters page_settings page_stored_files page_best_runs serve_request)
 #
 # Findings are left in BUILD/findings/<target>/ (crash-*), each run's log in BUILD/logs/<target>.log.
 set -euo pipefail
@@ -13,7 +13,7 @@ readonly SECONDS_EACH="${1:?usage: tools/run_js_fuzzers.sh SECONDS BUILD [TARGET
 readonly BUILD="${2:?usage: tools/run_js_fuzzers.sh SECONDS BUILD [TARGET...]}"
 shift 2
 readonly ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-readonly JS_TARGETS=(page_parameters page_settings page_stored_files serve_request)
+readonly JS_TARGETS=(page_parameters page_settings page_stored_files page_best_runs serve_request)
 readonly FUZZER="$BUILD/js-fuzzer"
 readonly RSS_LIMIT_MB=2048
 readonly HANG_SECONDS=5
