@@ -66,22 +66,31 @@ const completionShown = (page) => waitFor(page, () => {
   return line && line.textContent.includes('\nLevel 1 ');
 });
 
-// Level 1's demo with the timer: the page keeps the attempt's code as the desktop does.
-async function keepsTheDemosRun(browser, address, errors, query) {
-  const page = await openPage(browser, address, '?mute=1&fps=0&demo=demos/level01.demo&timer=1' + query, errors);
-  await completionShown(page);
-  // The kept run is told by the program at the turn it keeps it, which need not be the
-  // turn that showed the completion: wait for a code in its place.
-  await waitFor(page, (key) => {
-    try {
-      return /^R1\.[!-~]{1,4000}$/.test(JSON.parse(window.localStorage.getItem(key))['1/1']);
-    } catch (error) {
-      return false;
-    }
-  }, RunsKey);
-  const kept = JSON.parse(await stored(page));
-  await page.close();
-  return kept;
+// A tab in a browser context of its own whose storage holds only `kept` as the page
+// starts. Tabs of one context share the storage, but not at once: a closing tab's last
+// writes can reach a tab opened after another tab cleared it (a best kept that way is not
+// beaten again, and its run is not kept), so no case leans on what another left.
+async function freshTab(browser, errors, address, kept) {
+  const context = await browser.createBrowserContext();
+  const page = await common.newPage(context, errors);
+  await page.evaluateOnNewDocument((values) => {
+    for (const [key, value] of Object.entries(values)) window.localStorage.setItem(key, value);
+  }, kept);
+  await page.goto(address);
+  return { context, page };
+}
+
+// Level 1's demo with the timer: the page keeps the attempt's code as the desktop does,
+// told before the timer that shows the completion.
+async function keepsTheDemosRun(browser, address, errors, query, kept = {}) {
+  const { context, page } =
+      await freshTab(browser, errors, address + '?mute=1&fps=0&demo=demos/level01.demo&timer=1' + query, kept);
+  try {
+    await completionShown(page);
+    return JSON.parse(await stored(page));
+  } finally {
+    await context.close();
+  }
 }
 
 // Values of shapes the page never writes, each set aside while the game plays.
@@ -106,26 +115,23 @@ run('page_best_ghost_test', async ({ browser, address, errors }) => {
   assert.deepStrictEqual(state.ghost, desktopGhost(state.frame, '1 1 ' + faster + '\n'),
                          'the page\'s ghost is not the desktop\'s racing the same best');
   assert.notDeepStrictEqual(state.ghost, desktopGhost(state.frame), 'the page raced the level\'s demo');
+  await page.close();
 
   for (const value of Garbage) {
-    await store(page, { [RunsKey]: value });
-    const kept = await keepsTheDemosRun(browser, address, errors, '&ghost=1');
+    const kept = await keepsTheDemosRun(browser, address, errors, '&ghost=1', { [RunsKey]: value });
     assert.deepStrictEqual(kept, { '1/1': demosRun }, 'after ' + value.slice(0, 40) + ' the page keeps ' +
                            JSON.stringify(kept).slice(0, 80));
   }
   // The game on the page's own thread tells the page the same.
-  await store(page, {});
   assert.deepStrictEqual(await keepsTheDemosRun(browser, address, errors, '&worker=0'), { '1/1': demosRun },
                          'the page\'s own thread keeps another code than the worker');
 
   // At half speed the run is assisted: its completion is neither a best nor a best run.
-  await store(page, {});
-  const slow = await openPage(browser, address, '?mute=1&fps=0&speed=50&demo=demos/level01.demo&timer=1', errors);
-  await completionShown(slow);
-  assert.deepStrictEqual(await slow.evaluate(() => Object.keys(window.localStorage)), [],
+  const slow = await freshTab(browser, errors, address + '?mute=1&fps=0&speed=50&demo=demos/level01.demo&timer=1', {});
+  await completionShown(slow.page);
+  assert.deepStrictEqual(await slow.page.evaluate(() => Object.keys(window.localStorage)), [],
                          'an assisted run kept a best or its run');
-  await slow.close();
-  await page.close();
+  await slow.context.close();
 
   // The level editor's program keeps no bests: it is handed none of them and opens.
   const editor = await openPage(browser, address, '?mute=1&edit=1&timer=1&ghost=1', errors);
