@@ -89,6 +89,10 @@ run('page_replay_test', async ({ browser, address, errors }) => {
                           { width: 844, height: 390, isMobile: true, hasTouch: true }]) {
     const small = await openPage(browser, address, '?replay=' + code + '&seek=' + SeekFrame + '&mute=1', errors, viewport);
     await standsAt(small, SeekFrame);
+    // The bar is made at the page's first word from the replay, which may come after the state's.
+    await waitFor(small, (f) => { const bar = document.getElementById('replay-bar');
+                                  return bar && (bar.getAttribute('aria-valuetext') || '').startsWith('frame ' + f + ' /'); },
+                  SeekFrame);
     const boxes = await small.evaluate(() => Object.fromEntries(['replay-line', 'replay-bar', 'replay-text', 'stage']
       .map((id) => { const r = document.getElementById(id).getBoundingClientRect(); return [id, [r.left, r.top, r.right, r.bottom]]; })));
     const size = viewport.width + 'x' + viewport.height;
