@@ -21,7 +21,10 @@ ReplayTurns::ReplayTurns() : turn_(programTurn) {}
 
 // The clock is read only where there are turns to give: the desktop's replays pay nothing.
 void ReplayTurns::step() {
-    if (turn_ == nullptr || (last_ && Clock::now() - *last_ < Every)) return;
+    if (turn_ == nullptr) return;
+    if (last_ && ++stepsUnlooked_ < StepsPerLook) return;
+    stepsUnlooked_ = 0;
+    if (last_ && Clock::now() - *last_ < Every) return;
     turn_();
     last_ = Clock::now();
 }

@@ -36,6 +36,9 @@ public:
     // Well under the 50 ms a browser counts as a long task, and long enough that the
     // turns cost a replay little.
     static constexpr std::chrono::milliseconds Every{25};
+    // Steps between two looks at the clock, which in the page is a call out of the wasm:
+    // a few frames' work, far under Every.
+    static constexpr int StepsPerLook = 32;
 
     ReplayTurns();
     // Called at every step of the replay: gives a turn when one is due.
@@ -44,6 +47,7 @@ public:
 private:
     ReplayTurn turn_;
     std::optional<Clock::time_point> last_;  // none before the first turn
+    int stepsUnlooked_ = 0;
 };
 
 }  // namespace wendle
