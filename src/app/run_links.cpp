@@ -48,21 +48,25 @@ std::optional<std::string> RunLinkRecorder::completedCode(std::size_t completion
 void RunLinkRecorder::settle() {
     if (log_.events.size() == outcomesSeen_) return;
     outcomesSeen_ = log_.events.size();
-    const OutcomeEvent& outcome = log_.events.back();
-    if (outcome.outcome == LevelOutcome::Completed) codes_.push_back(std::nullopt);
-    if (outcome.outcome == LevelOutcome::Completed && outcome.rewound) {
-        link_.reset();  // a rewound attempt's keys are not the run that was seen
-        if (made_) made_("");
-    } else if (outcome.outcome == LevelOutcome::Completed && !attempt_.steps().empty()) {
+    if (log_.events.back().outcome == LevelOutcome::Completed) completed(log_.events.back());
+    attempt_ = DemoRecorder{};
+}
+
+// A completed attempt's code and link. A rewound attempt's keys are not the run that was
+// seen: it has neither.
+void RunLinkRecorder::completed(const OutcomeEvent& outcome) {
+    codes_.emplace_back();
+    if (!outcome.rewound && attempt_.steps().empty()) return;
+    link_.reset();
+    if (!outcome.rewound) {
         try {
             codes_.back() = runCodeOf(RunCode{shownLevel(outcome.level), cells_, attempt_.steps()});
             link_ = runLinkOf(base_, *codes_.back());
         } catch (const std::invalid_argument&) {
-            link_.reset();  // a key no code carries, or too many: this attempt has no link
+            // A key no code carries, or too many: this attempt has no link.
         }
-        if (made_) made_(link_.value_or(""));
     }
-    attempt_ = DemoRecorder{};
+    if (made_) made_(link_.value_or(""));
 }
 
 RunPlay prepareRunPlay(const std::filesystem::path& dataFolder, std::string_view codeOrLink) {

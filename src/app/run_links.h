@@ -39,6 +39,7 @@ public:
 
 private:
     void settle();
+    void completed(const OutcomeEvent& outcome);
 
     const RunLog& log_;
     std::optional<SharedCells> cells_;
