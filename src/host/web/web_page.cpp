@@ -105,6 +105,7 @@ void timerChanged(const std::string& state) { pageTimerChanged(state.c_str()); }
 void replayShown(const ReplayBar& bar) {
     pageReplayShown(bar.frame, bar.end, bar.paused ? 1 : 0, bar.speed.c_str(), bar.keys.c_str());
 }
+
 // A timer, not a message posted to itself: the browser takes its input and draws only in
 // the gap a timer leaves (a posted message comes back before them, and a click waits).
 void yieldTurn() { emscripten_sleep(0); }
